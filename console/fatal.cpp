@@ -1,0 +1,88 @@
+#include "console/fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+
+namespace console {
+namespace {
+
+// The handlers installed for this thread; nullptr means the console program's own action.
+thread_local FatalHandler fatal_handler = nullptr;
+thread_local EndHandler end_handler = nullptr;
+
+// A number right-aligned in five characters, blank-filled.
+void append_decimal(std::string& out, unsigned value) {
+  char field[8];
+  std::snprintf(field, sizeof field, "%5u", value);
+  out += field;
+}
+
+// A blank and the number as four upper-case hexadecimal digits.
+void append_hex(std::string& out, unsigned value) {
+  char field[8];
+  std::snprintf(field, sizeof field, " %04X", value & 0xFFFFu);
+  out += field;
+}
+
+[[noreturn]] void end_process() {
+  flush_output();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+std::string fatal_report(std::uint16_t code, std::string_view message, std::uint16_t status) {
+  std::string report = "\r\n? Error: ";
+  report += message;
+  report += "\r\n  Error Code";
+  append_decimal(report, code);
+  if (status != 0) {
+    report += ", Status";
+    append_hex(report, status);
+  }
+  report += "\r\nPC =";
+  append_hex(report, 0);
+  report += ":";
+  append_hex(report, 0);
+  report += "; SS =";
+  append_hex(report, 0);
+  report += ", FP =";
+  append_hex(report, 0);
+  report += ", SP =";
+  append_hex(report, 0);
+  report += "\r\n";
+  return report;
+}
+
+void FATAL(std::uint16_t code, std::string_view message, std::uint16_t status) {
+  flush_output();
+  if (FatalHandler handler = fatal_handler) handler(code, message, status);
+  byte_sink().put(fatal_report(code, message, status));
+  end_process();
+}
+
+void ENDRUN() {
+  if (!last_op_was_read()) byte_sink().put("\r\n");
+  byte_sink().put("Stop - Program terminated.\r\n");
+  flush_output();
+  if (EndHandler handler = end_handler) handler();
+  end_process();
+}
+
+FatalHandler set_fatal_handler(FatalHandler handler) {
+  FatalHandler previous = fatal_handler;
+  fatal_handler = handler;
+  return previous;
+}
+
+EndHandler set_end_handler(EndHandler handler) {
+  EndHandler previous = end_handler;
+  end_handler = handler;
+  return previous;
+}
+
+}  // namespace console
