@@ -1,0 +1,13 @@
+// The program's dialogue: title and menu, the temperature/pressure question, one table, and
+// "Another (Y/N)?", until the user declines.
+#pragma once
+
+namespace app {
+
+// Runs the whole dialogue and ends the run through ENDRUN (or FATAL); never returns.
+[[noreturn]] void run_dialogue();
+
+// Every remembered value of the dialogue, the range entry and the tables back to program start.
+void reset_dialogue_state();
+
+}  // namespace app
