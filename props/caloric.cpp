@@ -1,0 +1,83 @@
+#include "props/caloric.h"
+
+#include "props/density.h"
+#include "props/helmholtz.h"
+#include "props/internal.h"
+
+namespace props {
+namespace {
+
+using LD = long double;
+
+constexpr double kRelativeStep = 1e-6;  // delta: the temperature step is T * delta
+
+// URD2O's last computation: density and temperature (64-bit widenings) and its result.
+struct RememberedEnergy {
+  double rho = 0.0;
+  double T = 0.0;
+  float u = 0.0f;
+};
+
+// SD2O's last computation: pressure, temperature (64-bit widening) and the derivative da/dT.
+struct RememberedEntropy {
+  float P = 0.0f;
+  double T = 0.0;
+  double d = 0.0;
+};
+
+thread_local RememberedEnergy energy;
+thread_local RememberedEntropy entropy;
+
+// The free energy a0 = a(rho, T), kJ/kg, and its forward difference quotient in temperature
+// d = (a(T + dT) - a0) / dT, kJ/(kg K), with dT = T * delta.
+struct FreeEnergySlope {
+  double a0;
+  double d;
+};
+
+// Evaluates AD2O at T + dT first, so that AD2O is left remembering T.
+FreeEnergySlope free_energy_slope(double rho, double T) {
+  ++internal::counters.caloric_derivatives;
+  const double dT = static_cast<double>(static_cast<LD>(T) * kRelativeStep);
+  const double T1 = static_cast<double>(static_cast<LD>(T) + dT);
+  const double a1 = AD2O(rho, T1);
+  const double a0 = AD2O(rho, T);
+  return {a0, static_cast<double>((static_cast<LD>(a1) - a0) / dT)};
+}
+
+}  // namespace
+
+void internal::reset_caloric_memory() {
+  energy = RememberedEnergy{};
+  entropy = RememberedEntropy{};
+}
+
+float URD2O(float RHO, float T) {
+  if (RHO == energy.rho && T == energy.T) return energy.u;
+  energy.rho = RHO;
+  energy.T = T;
+  const FreeEnergySlope slope = free_energy_slope(RHO, T);
+  energy.u = static_cast<float>(slope.a0 - static_cast<LD>(slope.d) * T);
+  return energy.u;
+}
+
+float UD2O(float P, float T) {
+  return URD2O(RHOD2O(P, T), T);
+}
+
+float HD2O(float P, float T) {
+  const float rho = RHOD2O(P, T);
+  const float u = URD2O(rho, T);
+  return static_cast<float>(static_cast<LD>(P) / rho + u);
+}
+
+float SD2O(float P, float T) {
+  if (P == entropy.P && T == entropy.T) return static_cast<float>(-entropy.d);
+  entropy.P = P;
+  entropy.T = T;
+  const double rho = RHOD2O(P, T);
+  entropy.d = free_energy_slope(rho, T).d;
+  return static_cast<float>(-entropy.d);
+}
+
+}  // namespace props

@@ -1,0 +1,164 @@
+// Density solver. Units: kPa, K, kg/m3, m3/kg. Constants are 32-bit unless marked 64-bit;
+// each formula is carried in extended precision and each working value rounded to its width
+// (32-bit or 64-bit) when it is stored.
+#include "props/density.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "console/fpmath.h"
+#include "props/helmholtz.h"
+#include "props/internal.h"
+#include "props/saturation.h"
+
+namespace props {
+namespace {
+
+using LD = long double;
+
+constexpr float Tmax = 1073.16f;     // highest temperature with a starting density
+constexpr float Pmax = 21660.1f;     // highest pressure with a starting density
+constexpr float Tliquid = 643.889f;  // highest temperature that can take the liquid start
+
+// Liquid start: ln rho = c0 + c1 T - c2 T^2 + c3 T^3 - c4 T^4.
+constexpr float c0 = 0.7955953f;
+constexpr float c1 = 0.0614442f;
+constexpr float c2 = 0.0002222647f;
+constexpr float c3 = 3.501397e-7f;
+constexpr float c4 = 2.062136e-10f;
+
+// Vapour start: the Dieterici equation P = R T/(v - bD) exp(-aD/(R T v)).
+constexpr float kTcA = 643.89f;  // critical temperature in aD
+constexpr float kTcB = 643.19f;  // critical temperature in bD (not 643.89)
+constexpr float kPc = 21660.0f;  // critical pressure in aD and bD
+constexpr float kE = 2.718282f;  // base of the natural logarithm
+constexpr float kFour = 4.0f;
+constexpr float kDietericiTolerance = 0.01f;
+
+// Newton stage.
+constexpr double kDensityStep = 1e-5;  // relative, 64-bit
+constexpr float kNewtonTolerance = 1e-5f;
+constexpr double kOne = 1.0;  // 64-bit, in 1/v and in the difference quotients
+constexpr double kTwo = 2.0;
+
+// The last computation: its pressure, its temperature (64-bit widening) and the density it
+// found (the last Newton iterate, 64-bit). A repeat of P and T answers from them. All 0 at start.
+struct RememberedDensity {
+  float Pm = 0.0f;
+  double Tm = 0.0;
+  double rhom = 0.0;
+};
+
+thread_local RememberedDensity memory;
+
+bool positive_finite(LD x) {
+  return x > 0.0L && std::isfinite(x);
+}
+
+// Writes the message record and P and T, then ends the run with code 2104 (the square root of
+// -1, as the legacy routine did). Does not return.
+void stop(const char* message_format, float P, float T) {
+  console::WRITEF(message_format);
+  console::WRITEL({P, T});
+  console::checked_sqrt(-1.0L);
+}
+
+void stop_no_guess(float P, float T) {
+  stop("(/' *** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T);
+}
+
+// A floating-point condition raised by the iteration is reported first, with its own code.
+void stop_no_convergence(float P, float T) {
+  console::check_fp_conditions();
+  stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T);
+}
+
+// Liquid starting density, kg/m3, from the correlation in T.
+double liquid_start(float T) {
+  const float T3 = static_cast<float>(console::int_pow(T, 3));
+  const float T4 = static_cast<float>(console::int_pow(T, 4));
+  const float s = static_cast<float>(static_cast<LD>(c1) * T - static_cast<LD>(T) * T * c2 +
+                                     static_cast<LD>(T3) * c3 - static_cast<LD>(T4) * c4 + c0);
+  return console::checked_exp_float(s);
+}
+
+// Vapour starting density, kg/m3: the Dieterici volume by Newton's method from the ideal gas,
+// at most MAXPASS passes, ending when the relative change is at most 0.01.
+double vapour_start(float P, float T) {
+  const float x = static_cast<float>(static_cast<LD>(kTcA) * RGAS / kE);
+  const float x2 = static_cast<float>(static_cast<LD>(x) * x);
+  const float aD = static_cast<float>(static_cast<LD>(x2) * kFour / kPc);
+  const float e2 = static_cast<float>(static_cast<LD>(kE) * kE);
+  const float bD = static_cast<float>(static_cast<LD>(kTcB) * RGAS / (static_cast<LD>(e2) * kPc));
+  float v = static_cast<float>(static_cast<LD>(RGAS) * T / P);
+  for (int pass = 1;; ++pass) {
+    const float v_old = v;
+    const float argument = static_cast<float>(-(aD / (static_cast<LD>(RGAS) * T * v_old)));
+    const float q = console::checked_exp_float(argument);
+    const float g =
+        static_cast<float>(static_cast<LD>(RGAS) * q * T - (static_cast<LD>(v_old) - bD) * P);
+    const float g_prime =
+        static_cast<float>(static_cast<LD>(aD) * q / (static_cast<LD>(v_old) * v_old) - P);
+    v = static_cast<float>(v_old - static_cast<LD>(g) / g_prime);
+    const float change = static_cast<float>(std::fabs(static_cast<LD>(v) - v_old) / v);
+    internal::counters.last_dieterici_passes = pass;
+    // The change test passes for any negative v, so the volume is checked as well.
+    if (change <= kDietericiTolerance) {
+      if (!positive_finite(v)) stop_no_convergence(P, T);
+      break;
+    }
+    if (pass == MAXPASS || !std::isfinite(v)) stop_no_convergence(P, T);
+  }
+  return static_cast<double>(kOne / static_cast<LD>(v));
+}
+
+// Newton's method on p(rho) - P with p = rho^2 da/drho, the derivatives central differences of
+// AD2O; at most MAXPASS passes, ending when the relative correction is at most 1e-5.
+double newton(float P, float T, double rho) {
+  const double T64 = T;
+  for (int pass = 1;; ++pass) {
+    if (!positive_finite(rho)) stop_no_convergence(P, T);
+    const float rho_s = static_cast<float>(rho);
+    const double delta = static_cast<double>(static_cast<LD>(rho) * kDensityStep);
+    const double a_plus = AD2O(static_cast<double>(static_cast<LD>(rho) + delta), T64);
+    const double a_zero = AD2O(rho, T64);
+    const double a_minus = AD2O(static_cast<double>(static_cast<LD>(rho) - delta), T64);
+    const double a1 =
+        static_cast<double>((static_cast<LD>(a_plus) - a_minus) / (static_cast<LD>(delta) * kTwo));
+    const double a2 = static_cast<double>(((a_plus - kTwo * static_cast<LD>(a_zero)) + a_minus) /
+                                          (static_cast<LD>(delta) * delta));
+    const float f = static_cast<float>(static_cast<LD>(rho) * rho * a1 - P);
+    const float f_prime =
+        static_cast<float>((kTwo * static_cast<LD>(a1) + static_cast<LD>(rho) * a2) * rho);
+    rho = static_cast<double>(rho_s - static_cast<LD>(f) / f_prime);
+    const float change = static_cast<float>(std::fabs((rho - static_cast<LD>(rho_s)) / rho_s));
+    internal::counters.last_newton_passes = pass;
+    if (change <= kNewtonTolerance) break;
+    if (pass == MAXPASS) stop_no_convergence(P, T);
+  }
+  if (!positive_finite(rho)) stop_no_convergence(P, T);
+  return rho;
+}
+
+}  // namespace
+
+void internal::reset_density_memory() {
+  memory = RememberedDensity{};
+}
+
+float RHOD2O(float P, float T) {
+  if (P == memory.Pm && T == memory.Tm) return static_cast<float>(memory.rhom);
+  memory.Pm = P;
+  memory.Tm = T;
+  // Beyond the starting densities; a pressure not above 0 has no vapour start either.
+  if (T > Tmax || P > Pmax || P <= 0.0f) stop_no_guess(P, T);
+  ++internal::counters.density_solutions;
+  const bool may_be_liquid = T <= Tliquid;
+  const float Ps = PSD2O(T);
+  internal::counters.last_dieterici_passes = 0;
+  const double start = may_be_liquid && P > Ps ? liquid_start(T) : vapour_start(P, T);
+  memory.rhom = newton(P, T, start);
+  return static_cast<float>(memory.rhom);
+}
+
+}  // namespace props

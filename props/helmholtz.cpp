@@ -1,0 +1,119 @@
+// a(rho, T) = psi0(T) + R T [ln rho + rho Q(rho, tau)], rho in g/cm3, tau = 1000/T, with
+// Q = (tau - 1.553) sum_j (tau - tau_a)^(j-2) [sum_i A(i,j) (rho - rho_a)^(i-1)
+//                                             + e^(-4.3 rho) (A(9,j) + A(10,j) rho)].
+// Units: kg/m3 and K in, kJ/kg out. The coefficients are the published decimals rounded to
+// 32-bit floats and widened to 64 bits. Each step is carried in extended precision and every
+// named quantity is rounded to a 64-bit float when it is formed.
+#include "props/helmholtz.h"
+
+#include "console/fpmath.h"
+#include "props/internal.h"
+
+namespace props {
+namespace {
+
+using console::int_pow;
+using LD = long double;
+
+// Density coefficients A(i, j), stored column by column: kA[j - 1][i - 1]. Rows 1 to 8 multiply
+// (rho - rho_a)^(i-1); rows 9 and 10 belong to the exponential term. Columns 3 to 7 have no
+// rows 5 to 8.
+constexpr double kA[7][10] = {
+    {73.13849f, -285.20416f, 535.7166f, -649.81f, 574.6328f, -387.92157f, 206.34569f, -79.89429f,
+     -996.3617f, -766.2729f},
+    {24.741083f, -105.57317f, 200.87303f, -235.18776f, 224.56976f, -40.099243f, 128.77155f,
+     -28.40908f, -1389.0801f, -1672.097f},
+    {11.647757f, -42.518204f, 72.455414f, -82.55391f, 0.0f, 0.0f, 0.0f, 0.0f, -267.85483f,
+     -998.64984f},
+    {2.6656663f, -9.196576f, 15.130969f, -7.2486095f, 0.0f, 0.0f, 0.0f, 0.0f, -46.839043f,
+     -227.34793f},
+    {-6.7340827f, 24.03602f, -41.0808f, 45.39111f, 0.0f, 0.0f, 0.0f, 0.0f, 139.2166f, 566.0231f},
+    {-5.2480297f, 18.526907f, -31.423973f, 26.432089f, 0.0f, 0.0f, 0.0f, 0.0f, 96.31412f,
+     453.20282f},
+    {-1.1758344f, 4.1381645f, -6.558422f, 4.757746f, 0.0f, 0.0f, 0.0f, 0.0f, 19.391844f, 103.5682f},
+};
+
+constexpr double A(int i, int j) {
+  return kA[j - 1][i - 1];
+}
+
+// Coefficients B(k) of the temperature part, t = T/1000: 1, t, t^2, t^3, t^4, t^5, ln T, t ln T.
+constexpr double kB[8] = {1866.73f,  4661.9f,  64.605f,  -284.8833f,
+                          100.1333f, -13.135f, 0.32684f, -1211.253f};
+
+constexpr double B(int k) {
+  return kB[k - 1];
+}
+
+// Fixed numbers of the formula, 64-bit.
+constexpr double kThousand = 1000.0;
+constexpr double kDensityToGramsPerCm3 = 0.001;  // kg/m3 to g/cm3
+constexpr double kTauA1 = 1.553;                 // tau_a of column 1, also in (tau - 1.553)
+constexpr double kRhoA1 = 0.7;
+constexpr double kTauA = 2.53;  // tau_a and rho_a of columns 2 to 7
+constexpr double kRhoA = 1.1;
+constexpr double kDecay = 4.3;  // E, cm3/g
+
+// The temperature part psi0, kJ/kg, and the temperature it was computed for (0 at start).
+struct TemperaturePart {
+  double T_last = 0.0;
+  double psi0 = 0.0;
+};
+
+thread_local TemperaturePart memory;
+
+// psi0(T) = B1 + B2 t + ... + B6 t^5 + B7 ln T + B8 t ln T, summed from the highest power down.
+double temperature_part(double T) {
+  const double t = static_cast<double>(T / static_cast<LD>(kThousand));
+  double psi0 = 0.0;
+  for (int k = 6; k >= 2; --k) {
+    const double power = static_cast<double>(int_pow(t, k - 1));
+    psi0 = static_cast<double>(power * static_cast<LD>(B(k)) + psi0);
+  }
+  const double L = static_cast<double>(console::checked_log(T));
+  return static_cast<double>(((t * static_cast<LD>(B(8)) * L + B(1)) + static_cast<LD>(L) * B(7)) +
+                             psi0);
+}
+
+}  // namespace
+
+void internal::reset_helmholtz_memory() {
+  memory = TemperaturePart{};
+}
+
+double AD2O(double RHO, double T) {
+  ++internal::counters.ad2o_evaluations;
+  const double tau = static_cast<double>(kThousand / static_cast<LD>(T));
+  if (T != memory.T_last) {
+    ++internal::counters.ad2o_temperature_parts;
+    memory.T_last = T;
+    memory.psi0 = temperature_part(T);
+  }
+  const double rho = static_cast<double>(static_cast<LD>(kDensityToGramsPerCm3) * RHO);
+  const double decay_argument = static_cast<double>(-(static_cast<LD>(rho) * kDecay));
+  const double decay = console::checked_exp_double(decay_argument);
+  const double tau_minus_1553 = static_cast<double>(static_cast<LD>(tau) - kTauA1);
+  double sigma = 0.0;
+  for (int j = 1; j <= 7; ++j) {
+    const double tau_a = j == 1 ? kTauA1 : kTauA;
+    const double rho_a = j == 1 ? kRhoA1 : kRhoA;
+    const double rho_difference = static_cast<double>(static_cast<LD>(rho) - rho_a);
+    const int imax = j > 2 ? 4 : 8;
+    double S = A(1, j);
+    for (int i = 2; i <= imax; ++i) {
+      const double power = static_cast<double>(int_pow(rho_difference, i - 1));
+      S = static_cast<double>(power * static_cast<LD>(A(i, j)) + S);
+    }
+    S = static_cast<double>((static_cast<LD>(rho) * A(10, j) + A(9, j)) * decay + S);
+    const double tau_difference = static_cast<double>(static_cast<LD>(tau) - tau_a);
+    // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
+    const double tau_power = static_cast<double>(int_pow(tau_difference, j - 2));
+    sigma = static_cast<double>(tau_power * static_cast<LD>(S) + sigma);
+  }
+  const double Q = static_cast<double>(tau_minus_1553 * static_cast<LD>(sigma));
+  const double ln_rho = static_cast<double>(console::checked_log(rho));
+  return static_cast<double>((static_cast<LD>(RGAS) * T) * (static_cast<LD>(rho) * Q + ln_rho) +
+                             memory.psi0);
+}
+
+}  // namespace props

@@ -1,0 +1,102 @@
+// Saturation curve: ln(p/pc) = (Tc/T) f(theta), theta = 1 - T/Tc, with
+// f(theta) = a10 theta^10 - a55 theta^5.5 - a2 theta^2 + a19 theta^1.9 - a1 theta.
+// Units: K, kPa. Every constant is a 32-bit float; each step is carried in extended precision
+// and rounded to 32 bits where its value is stored.
+#include "props/saturation.h"
+
+#include "console/console.h"
+#include "console/fpmath.h"
+#include "props/internal.h"
+
+namespace props {
+namespace {
+
+using console::checked_log;
+using console::checked_pow;
+using console::int_pow;
+using LD = long double;
+
+constexpr float Tc = 643.89f;       // critical temperature
+constexpr float pc = 21660.0f;      // critical pressure
+constexpr float Tlow = 276.949f;    // lowest temperature PSD2O accepts
+constexpr float Thigh = 643.8901f;  // highest: the float next above Tc
+
+// Coefficients of f(theta) and its real exponents.
+constexpr float a10 = 4.19174f;
+constexpr float a55 = 3.92488f;
+constexpr float a2 = 18.1747f;
+constexpr float a19 = 17.6012f;
+constexpr float a1 = 7.81583f;
+constexpr float e55 = 5.5f;
+constexpr float e19 = 1.9f;
+
+// Coefficients of the derivative of f, stored rounded (d45 and d09 to six digits).
+constexpr float d9 = 41.9174f;
+constexpr float d45 = 21.5868f;
+constexpr float d1 = 36.3494f;
+constexpr float d09 = 33.4423f;
+constexpr float d0 = 7.81583f;
+constexpr float e45 = 4.5f;
+constexpr float e09 = 0.9f;
+
+// Slope of the first estimate of TSD2O: ln(p/pc) ~ m (1 - Tc/T).
+constexpr float m = 7.85f;
+
+thread_local SATLST satlst;
+
+}  // namespace
+
+const SATLST& saturation_last() {
+  return satlst;
+}
+
+void internal::reset_saturation_memory() {
+  satlst = SATLST{};
+}
+
+float PSD2O(float T) {
+  if (T < Tlow || T > Thigh) {
+    console::WRITEF("(/' *** TEMP.',F9.2,' DEG. K OUT OF RANGE IN PSD2O ***'/)", {T});
+    checked_log(0.0L);  // the logarithm of 0 ends the run with code 2105; it does not return
+  }
+  ++internal::counters.psd2o_evaluations;
+  const float theta = static_cast<float>(1.0L - static_cast<LD>(T) / Tc);
+  satlst.theta = theta;
+  // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
+  const float q19 = static_cast<float>(checked_pow(theta, e19));
+  const float q55 = static_cast<float>(checked_pow(theta, e55));
+  const float q10 = static_cast<float>(int_pow(theta, 10));
+  const LD f = (((static_cast<LD>(a10) * q10 - static_cast<LD>(a55) * q55) -
+                 static_cast<LD>(a2) * theta * theta) +
+                static_cast<LD>(a19) * q19) -
+               static_cast<LD>(a1) * theta;
+  const float lambda = static_cast<float>(static_cast<LD>(Tc) / T * f);
+  satlst.lambda = lambda;
+  const float e = console::checked_exp_float(lambda);
+  return static_cast<float>(static_cast<LD>(e) * pc);
+}
+
+float TSD2O(float P) {
+  const float r = static_cast<float>(static_cast<LD>(P) / pc);
+  const float l = static_cast<float>(checked_log(r));  // P <= 0 ends the run with code 2105
+  float T = static_cast<float>(static_cast<LD>(Tc) / (1.0L - static_cast<LD>(l) / m));
+  for (int step = 0; step < 3; ++step) {
+    const float ps = PSD2O(T);
+    const float dp = static_cast<float>(static_cast<LD>(ps) - P);
+    const float theta = satlst.theta;
+    const float lambda = satlst.lambda;
+    const float r09 = static_cast<float>(checked_pow(theta, e09));
+    const float r45 = static_cast<float>(checked_pow(theta, e45));
+    const float r9 = static_cast<float>(int_pow(theta, 9));
+    // dp/dT = -(p/T) (lambda + f'(theta)), from lambda = (Tc/T) f(theta), dtheta/dT = -1/Tc.
+    const LD bracket = ((((static_cast<LD>(d9) * r9 + lambda) - static_cast<LD>(d45) * r45) -
+                         static_cast<LD>(d1) * theta) +
+                        static_cast<LD>(d09) * r09) -
+                       d0;
+    const float g = static_cast<float>(-(static_cast<LD>(ps) / T * bracket));
+    T = static_cast<float>(T - static_cast<LD>(dp) / g);
+  }
+  return T;
+}
+
+}  // namespace props
