@@ -1,0 +1,34 @@
+// Constants of the IAPWS Formulation 2017 for heavy water (IAPWS R16-17(2018)) and the range in
+// which this library evaluates it.
+//
+// Units: K, kPa, kg/m3, kJ/(kg K). The equation itself is written in molar quantities; the
+// specific gas constant R/M converts them.
+#pragma once
+
+namespace iapws2017 {
+
+// Critical (reducing) temperature, K: tau = critical_temperature / T.
+inline constexpr double critical_temperature = 643.847;
+// Critical (reducing) molar density, mol/dm3: delta = molar density / critical_molar_density.
+inline constexpr double critical_molar_density = 17.77555;
+// Critical pressure, kPa (a property of the equation, not one of its parameters).
+inline constexpr double critical_pressure = 21661.8;
+// Molar gas constant used by the formulation, J/(mol K).
+inline constexpr double molar_gas_constant = 8.3144598;
+// Molar mass of heavy water, g/mol (equal to kg/kmol).
+inline constexpr double molar_mass = 20.027508;
+// Specific gas constant, kJ/(kg K).
+inline constexpr double gas_constant = molar_gas_constant / molar_mass;
+// Critical density, kg/m3.
+inline constexpr double critical_density = critical_molar_density * molar_mass;
+// Triple point: temperature, K, and pressure, kPa.
+inline constexpr double triple_point_temperature = 276.969;
+inline constexpr double triple_point_pressure = 0.66159;
+
+// Range of validity of the formulation as evaluated here: the fluid from the triple-point
+// temperature to 825 K at pressures up to 1200 MPa.
+inline constexpr double min_temperature = triple_point_temperature;
+inline constexpr double max_temperature = 825.0;
+inline constexpr double max_pressure = 1.2e6;
+
+}  // namespace iapws2017

@@ -1,0 +1,174 @@
+// Reduced Helmholtz energy of heavy water, IAPWS Formulation 2017.
+//
+// Coefficients: IAPWS R16-17(2018), "Revised Release on the IAPWS Formulation 2017 for the
+// Thermodynamic Properties of Heavy Water", ideal-gas and residual coefficient tables (the
+// equation of Herrig, Thol, Harvey and Lemmon, J. Phys. Chem. Ref. Data 47, 043102 (2018)).
+// Numbers are written as in the release (0.122082060e-1 = 0.122082060 x 10^-1), term numbers i
+// as in the release. All quantities here are dimensionless.
+#include "iapws/helmholtz.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "iapws/constants.h"
+
+namespace iapws2017 {
+namespace {
+
+// Ideal-gas part: phi0 = ln(delta) + a1 + a2 tau + (c0 - 1) ln(tau)
+//                        + sum_{i=1..4} v_i ln(1 - exp(-u_i tau / Tc)).
+constexpr double a1 = -8.67099402264600;
+constexpr double a2 = 6.96033578458778;
+constexpr double c0_minus_1 = 3.0;
+
+struct EinsteinTerm {
+  double v, u;  // coefficient v_i; characteristic temperature u_i, K
+};
+constexpr EinsteinTerm einstein_terms[] = {
+    {0.10633e-1, 308.0},  // i = 1
+    {0.99787, 1695.0},    // i = 2
+    {0.21483e1, 3949.0},  // i = 3
+    {0.3549, 10317.0},    // i = 4
+};
+
+// Residual part, i = 1..6: n delta^d tau^t.
+struct PolyTerm {
+  double n, t;
+  int d;
+};
+constexpr PolyTerm poly_terms[] = {
+    {0.122082060e-1, 1.0000, 4},   // i = 1
+    {0.296956870e1, 0.6555, 1},    // i = 2
+    {-0.379004540e1, 0.9369, 1},   // i = 3
+    {0.941089600, 0.5610, 2},      // i = 4
+    {-0.922466250, 0.7017, 2},     // i = 5
+    {-0.139604190e-1, 1.0672, 3},  // i = 6
+};
+
+// Residual part, i = 7..12: n delta^d tau^t exp(-delta^l).
+struct ExpTerm {
+  double n, t;
+  int d, l;
+};
+constexpr ExpTerm exp_terms[] = {
+    {-0.125203570, 3.9515, 1, 1},     // i = 7
+    {-0.555391500e1, 4.6000, 1, 2},   // i = 8
+    {-0.493009740e1, 5.1590, 3, 2},   // i = 9
+    {-0.359470240e-1, 0.2000, 2, 1},  // i = 10
+    {-0.936172870e1, 5.4644, 2, 2},   // i = 11
+    {-0.691835150, 2.3660, 1, 2},     // i = 12
+};
+
+// Residual part, i = 13..24:
+// n delta^d tau^t exp(-eta (delta - epsilon)^2 - beta (tau - gamma)^2).
+struct GaussTerm {
+  double n, t;
+  int d;
+  double eta, beta, gamma, epsilon;
+};
+constexpr GaussTerm gauss_terms[] = {
+    {-0.456110600e-1, 3.4553, 1, 0.6014, 0.4200, 1.5414, 1.8663},  // i = 13
+    {-0.224513300e1, 1.4150, 3, 1.4723, 2.4318, 1.3794, 0.2895},   // i = 14
+    {0.860006070e1, 1.5745, 1, 1.5305, 1.2888, 1.7385, 0.5803},    // i = 15
+    {-0.248410420e1, 3.4540, 3, 2.4297, 8.2710, 1.3045, 0.2236},   // i = 16
+    {0.164476900e2, 3.8106, 1, 1.3086, 0.3673, 2.7242, 0.6815},    // i = 17
+    {0.270393360e1, 4.8950, 1, 1.3528, 0.9504, 3.5321, 0.9495},    // i = 18
+    {0.375637470e2, 1.4300, 2, 3.4456, 7.8318, 2.4552, 1.1158},    // i = 19
+    {-0.177607760e1, 1.5870, 2, 1.2645, 3.3281, 0.8319, 0.1607},   // i = 20
+    {0.220924640e1, 3.7900, 2, 2.5547, 7.1753, 1.3500, 0.4144},    // i = 21
+    {0.519652000e1, 2.6200, 1, 1.2148, 0.9465, 2.5617, 0.9683},    // i = 22
+    {0.421097400, 1.9000, 1, 18.738, 1177.0, 1.0491, 0.9488},      // i = 23
+    {-0.391921100, 4.3200, 1, 18.677, 1167.0, 1.0486, 0.9487},     // i = 24
+};
+
+// x^n for a small non-negative integer n.
+double small_power(double x, int n) {
+  double result = 1.0;
+  for (int k = 0; k < n; ++k) result *= x;
+  return result;
+}
+
+// Adds n * A * B of one term, with A and its delta derivatives given through the logarithmic
+// derivative g = A'/A and the second-derivative factor h = A''/A.
+void add_term(Derivatives& sum, double nA, double g, double h, double b, double b_t, double b_tt) {
+  sum.phi += nA * b;
+  sum.d += nA * g * b;
+  sum.dd += nA * h * b;
+  sum.t += nA * b_t;
+  sum.tt += nA * b_tt;
+  sum.dt += nA * g * b_t;
+}
+
+}  // namespace
+
+Derivatives ideal_part(double delta, double tau) {
+  Derivatives r{std::log(delta) + a1 + a2 * tau + c0_minus_1 * std::log(tau),
+                1.0 / delta,
+                -1.0 / (delta * delta),
+                a2 + c0_minus_1 / tau,
+                -c0_minus_1 / (tau * tau),
+                0.0};
+  for (const EinsteinTerm& e : einstein_terms) {
+    const double b = e.u / critical_temperature;
+    const double em1 = std::expm1(b * tau);  // exp(b tau) - 1
+    r.phi += e.v * std::log1p(-std::exp(-b * tau));
+    r.t += e.v * b / em1;
+    r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
+  }
+  return r;
+}
+
+ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
+  static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
+                term_count);
+  int k = 0;
+  // tau^t with d/dtau = t/tau times it.
+  auto set_power = [&](double t) {
+    b_[k] = std::pow(tau, t);
+    b_t_[k] = b_[k] * t / tau;
+    b_tt_[k] = b_[k] * t * (t - 1.0) / (tau * tau);
+    ++k;
+  };
+  for (const PolyTerm& p : poly_terms) set_power(p.t);
+  for (const ExpTerm& e : exp_terms) set_power(e.t);
+  for (const GaussTerm& g : gauss_terms) {
+    const double b = std::pow(tau, g.t) * std::exp(-g.beta * (tau - g.gamma) * (tau - g.gamma));
+    const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
+    b_[k] = b;
+    b_t_[k] = b * lt;
+    b_tt_[k] = b * (lt * lt - g.t / (tau * tau) - 2.0 * g.beta);
+    ++k;
+  }
+}
+
+Derivatives ResidualIsotherm::at(double delta) const {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const double inv = 1.0 / delta;
+  const double exp_delta[3] = {0.0, std::exp(-delta), std::exp(-delta * delta)};  // by l
+  int k = 0;
+  for (const PolyTerm& p : poly_terms) {
+    const double g = p.d * inv;
+    const double h = p.d * (p.d - 1) * inv * inv;
+    add_term(r, p.n * small_power(delta, p.d), g, h, b_[k], b_t_[k], b_tt_[k]);
+    ++k;
+  }
+  for (const ExpTerm& e : exp_terms) {
+    const double dl = small_power(delta, e.l);
+    const double q = e.d - e.l * dl;  // delta A'/A
+    const double g = q * inv;
+    const double h = (q * (q - 1.0) - e.l * e.l * dl) * inv * inv;
+    add_term(r, e.n * small_power(delta, e.d) * exp_delta[e.l], g, h, b_[k], b_t_[k], b_tt_[k]);
+    ++k;
+  }
+  for (const GaussTerm& s : gauss_terms) {
+    const double x = delta - s.epsilon;
+    const double a = small_power(delta, s.d) * std::exp(-s.eta * x * x);
+    const double g = s.d * inv - 2.0 * s.eta * x;
+    const double h = g * g - s.d * inv * inv - 2.0 * s.eta;
+    add_term(r, s.n * a, g, h, b_[k], b_t_[k], b_tt_[k]);
+    ++k;
+  }
+  return r;
+}
+
+}  // namespace iapws2017

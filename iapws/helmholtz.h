@@ -1,0 +1,42 @@
+// Reduced Helmholtz energy of heavy water, IAPWS Formulation 2017 (IAPWS R16-17(2018)):
+// phi(delta, tau) = f / (R T) = phi0(delta, tau) + phir(delta, tau), with the reduced density
+// delta = rho / rhoc and the inverse reduced temperature tau = Tc / T.
+#pragma once
+
+#include <array>
+
+namespace iapws2017 {
+
+// One part of the reduced Helmholtz energy and its partial derivatives: d = d/d(delta) and
+// t = d/d(tau) with the other variable held constant.
+struct Derivatives {
+  double phi, d, dd, t, tt, dt;
+};
+
+// Ideal-gas part phi0 and its derivatives (dt is identically zero). Requires delta > 0, tau > 0.
+Derivatives ideal_part(double delta, double tau);
+
+// Residual part phir on one isotherm. Every term is n * A(delta) * B(tau); the constructor
+// computes the tau factors B, dB/dtau and d2B/dtau2 of all terms once, so that evaluations at
+// many densities of one temperature (root searches) cost only the density factors.
+class ResidualIsotherm {
+ public:
+  explicit ResidualIsotherm(double tau);
+
+  double tau() const { return tau_; }
+
+  // phir and its derivatives at reduced density delta > 0.
+  Derivatives at(double delta) const;
+
+ private:
+  static constexpr int term_count = 24;
+  double tau_;
+  std::array<double, term_count> b_, b_t_, b_tt_;
+};
+
+// Residual part phir and its derivatives at one state.
+inline Derivatives residual_part(double delta, double tau) {
+  return ResidualIsotherm(tau).at(delta);
+}
+
+}  // namespace iapws2017

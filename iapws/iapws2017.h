@@ -1,0 +1,74 @@
+// Thermodynamic properties of heavy water (D2O) from the IAPWS Formulation 2017
+// (IAPWS R16-17(2018), "Revised Release on the IAPWS Formulation 2017 for the Thermodynamic
+// Properties of Heavy Water"), in double precision.
+//
+// Units, as in the legacy tables: T in K, p in kPa, rho in kg/m3, v in m3/kg, u and h in kJ/kg,
+// s, cv and cp in kJ/(kg K), speed of sound w in m/s. Energies and entropies refer to the
+// formulation's own reference state: u = 0 and s = 0 for the saturated liquid at the triple
+// point (276.969 K), so h = u + p v is slightly above zero there.
+//
+// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h); saturation from the
+// triple point to max_saturation_temperature, just below the critical temperature. Outside it,
+// and whenever a requested phase does not exist or an iteration fails, the functions throw
+// iapws2017::Error. Nothing is remembered between calls; all functions are thread-safe.
+#pragma once
+
+#include "iapws/constants.h"
+#include "iapws/error.h"
+
+namespace iapws2017 {
+
+// Highest temperature, K, at which saturation is solved: 1 mK below the critical temperature.
+inline constexpr double max_saturation_temperature = critical_temperature - 1e-3;
+
+// One state of the fluid.
+struct State {
+  double T;    // temperature, K
+  double rho;  // density, kg/m3
+  double p;    // pressure, kPa
+  double u;    // specific internal energy, kJ/kg
+  double h;    // specific enthalpy, kJ/kg
+  double s;    // specific entropy, kJ/(kg K)
+  double cv;   // isochoric heat capacity, kJ/(kg K)
+  double cp;   // isobaric heat capacity, kJ/(kg K)
+  double w;    // speed of sound, m/s
+
+  double v() const { return 1.0 / rho; }  // specific volume, m3/kg
+};
+
+// The state at density rho > 0 (kg/m3) and temperature T (K), wherever the equation is
+// evaluated, metastable and unstable densities inside the two-phase region included (there cp
+// and w are those of the equation's continuation and may be negative or not finite). Error
+// out_of_range for T outside the range, rho not positive, or a pressure above max_pressure.
+State state_rho_t(double rho, double T);
+
+// Pressure, kPa, at density rho (kg/m3) and temperature T (K); the checks of state_rho_t.
+double pressure(double rho, double T);
+
+// Which root of p(rho, T) = p a density search returns.
+enum class Phase { liquid, vapour };
+
+// The state at pressure p (kPa) and temperature T (K) on the requested phase's branch of the
+// isotherm, the part where the pressure rises with density: the vapour branch from zero density
+// up to the vapour spinodal, the liquid branch from the liquid spinodal up. Below the saturation
+// pressure the vapour root is the stable one and the liquid root is metastable (superheated),
+// above it the reverse. At and above the critical temperature the isotherm has one branch and
+// `phase` makes no difference. Error out_of_range outside the range; no_root when the branch
+// does not reach p (beyond its spinodal).
+State state_pt(double p, double T, Phase phase);
+
+// Two coexisting phases: equal temperature, pressure and Gibbs energy.
+struct Saturation {
+  double T;  // K
+  double p;  // kPa
+  State liquid, vapour;
+};
+
+// Saturation at temperature T (K), triple_point_temperature <= T <= max_saturation_temperature.
+Saturation saturation_at_t(double T);
+
+// Saturation at pressure p (kPa), from the saturation pressure of the formulation at the triple
+// point up to that at max_saturation_temperature.
+Saturation saturation_at_p(double p);
+
+}  // namespace iapws2017

@@ -1,0 +1,24 @@
+// All properties of one state from the reduced Helmholtz energy.
+#pragma once
+
+#include "iapws/helmholtz.h"
+#include "iapws/iapws2017.h"
+
+namespace iapws2017 {
+
+// Compressibility factor Z = p / (rho R T) at reduced density delta, from the residual part.
+inline double compressibility(double delta, const Derivatives& r) {
+  return 1.0 + delta * r.d;
+}
+
+// (dp/drho at constant T) / (R T): positive where the fluid is mechanically stable, zero at a
+// spinodal.
+inline double stability(double delta, const Derivatives& r) {
+  return 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+}
+
+// The state at reduced density delta > 0 on the isotherm T (K) whose residual part is given.
+// Remembers nothing.
+State properties(const ResidualIsotherm& residual, double T, double delta);
+
+}  // namespace iapws2017

@@ -1,0 +1,52 @@
+// Single states of the IAPWS-2017 formulation: at given density and temperature, and at given
+// pressure and temperature on a chosen phase's branch.
+#include <cmath>
+#include <limits>
+
+#include "iapws/iapws2017.h"
+#include "iapws/isotherm.h"
+#include "iapws/properties.h"
+#include "iapws/range.h"
+
+namespace iapws2017 {
+namespace {
+
+// The density and temperature checks common to state_rho_t and pressure.
+void require_density_and_temperature(double rho, double T) {
+  require_within(T, min_temperature, max_temperature, "temperature", "K");
+  require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+}
+
+void require_pressure_limit(double p) {
+  if (!(p <= max_pressure))
+    throw Error(ErrorKind::out_of_range, "pressure " + message_number(p) + " kPa above " +
+                                             message_number(max_pressure) + " kPa");
+}
+
+}  // namespace
+
+State state_rho_t(double rho, double T) {
+  require_density_and_temperature(rho, T);
+  const State state =
+      properties(ResidualIsotherm(critical_temperature / T), T, rho / critical_density);
+  require_pressure_limit(state.p);
+  return state;
+}
+
+double pressure(double rho, double T) {
+  require_density_and_temperature(rho, T);
+  const double delta = rho / critical_density;
+  const double p = rho * gas_constant * T *
+                   compressibility(delta, residual_part(delta, critical_temperature / T));
+  require_pressure_limit(p);
+  return p;
+}
+
+State state_pt(double p, double T, Phase phase) {
+  require_within(T, min_temperature, max_temperature, "temperature", "K");
+  require_positive(p, max_pressure, "pressure", "kPa");
+  const Isotherm isotherm(T);
+  return isotherm.state(isotherm.density(p, phase));
+}
+
+}  // namespace iapws2017
