@@ -1,0 +1,29 @@
+// The d2o-table command: what one invocation asks for, and its run from the parsed command line
+// to the exit status.
+#pragma once
+
+#include <string>
+
+#include "cli/row_source.h"
+#include "cli/table.h"
+#include "cli/writer.h"
+
+namespace cli {
+
+// Exit statuses of the command.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitTableStopped = 1;  // a state not computable, or the output failed
+inline constexpr int kExitUsage = 2;         // a bad command line or an output file not opened
+
+struct Invocation {
+  TableRequest request;
+  OutputFormat format = OutputFormat::text;
+  std::string output_path;  // empty: standard output
+  const RowSource* source = &kLegacyRows;
+};
+
+// Writes the table to the output; on a stop, the rows written so far stay in the output and the
+// message goes to standard error after them. Returns the exit status.
+int run_command(const Invocation& invocation);
+
+}  // namespace cli

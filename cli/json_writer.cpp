@@ -1,0 +1,121 @@
+// The JSON format: one object with the table kind, its parameters, the unit of every named
+// quantity, and the rows as objects keyed by column name, one row per line. A table that stops
+// early still ends as a complete document, with an "error" member holding the message.
+#include <cstdio>
+#include <utility>
+
+#include "cli/decimal.h"
+#include "cli/writer.h"
+
+namespace cli {
+namespace {
+
+// text as a JSON string, quotes included.
+void append_string(OutputBuffer& out, std::string_view text) {
+  out.append('"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out.append('\\');
+      out.append(c);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[7];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out.append(escape);
+    } else {
+      out.append(c);
+    }
+  }
+  out.append('"');
+}
+
+void append_number(OutputBuffer& out, float value) {
+  char* p = out.reserve(kMaxFloatText);
+  out.commit(write_shortest(value, p));
+}
+
+// The key of the next member of an object written on one line, after a separator unless it is
+// the first; the caller writes the value.
+void append_key(OutputBuffer& out, bool& first, std::string_view key) {
+  if (!first) out.append(", ");
+  first = false;
+  append_string(out, key);
+  out.append(": ");
+}
+
+class JsonWriter final : public TableWriter {
+ public:
+  explicit JsonWriter(OutputBuffer& out) : out_(out) {}
+
+  void begin(const Heading& heading) override {
+    columns_ = heading.layout.columns;
+    const TableRequest& request = heading.request;
+    const bool fixed_pressure = request.kind == TableKind::single_phase;
+    const std::string_view key_unit = heading.layout.key_unit;
+
+    out_.append("{\n  \"table\": ");
+    append_string(out_, heading.layout.kind_name);
+
+    out_.append(",\n  \"parameters\": {");
+    bool first = true;
+    if (fixed_pressure) {
+      append_key(out_, first, "pressure");
+      append_number(out_, request.pressure);
+      append_key(out_, first, "saturation_temperature");
+      append_number(out_, heading.saturation_celsius);
+    }
+    const std::pair<std::string_view, std::int32_t> range[] = {
+        {"from", request.range.IBEG}, {"to", request.range.IEND}, {"step", request.range.ISTEP}};
+    for (const auto& [key, hundredths] : range) {
+      append_key(out_, first, key);
+      out_.append(format_hundredths(hundredths));
+    }
+
+    out_.append("},\n  \"units\": {");
+    first = true;
+    const auto unit = [&](std::string_view key, std::string_view unit) {
+      append_key(out_, first, key);
+      append_string(out_, unit);
+    };
+    if (fixed_pressure) {
+      unit("pressure", "kPa");
+      unit("saturation_temperature", "°C");
+    }
+    for (const auto& member : range) unit(member.first, key_unit);
+    for (const Column& c : columns_) unit(c.name, c.unit);
+
+    out_.append("},\n  \"rows\": [");
+  }
+
+  void row(const Row& values) override {
+    out_.append(rows_ == 0 ? "\n    {" : ",\n    {");
+    bool first = true;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      append_key(out_, first, columns_[k].name);
+      append_number(out_, values[k]);
+    }
+    out_.append('}');
+    ++rows_;
+  }
+
+  void end(std::string_view failure) override {
+    out_.append(rows_ == 0 ? "]" : "\n  ]");
+    if (!failure.empty()) {
+      out_.append(",\n  \"error\": ");
+      append_string(out_, failure);
+    }
+    out_.append("\n}\n");
+  }
+
+ private:
+  OutputBuffer& out_;
+  std::span<const Column> columns_;
+  std::size_t rows_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TableWriter> make_json_writer(OutputBuffer& out) {
+  return std::make_unique<JsonWriter>(out);
+}
+
+}  // namespace cli

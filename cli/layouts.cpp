@@ -1,0 +1,44 @@
+// The columns of the three tables, in the order and with the fields of the interactive tables.
+// Each row of the text table is a record whose first character is carriage control and is
+// dropped: for the saturation tables a leading blank, for the single-phase table the first
+// character of its temperature field (a blank for every temperature the library accepts).
+#include "cli/table.h"
+
+namespace cli {
+namespace {
+
+constexpr Column kSaturationByTemperature[] = {
+    {"T", "°C", 1, 7, 2},      {"Psat", "kPa", 1, 9, 3}, {"Vf", "m3/kg", 3, 9, 7},
+    {"Vg", "m3/kg", 0, 12, 6}, {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
+    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1},
+};
+
+constexpr Column kSaturationByPressure[] = {
+    {"P", "kPa", 1, 7, 2},     {"Tsat", "°C", 1, 9, 3},  {"Vf", "m3/kg", 3, 9, 7},
+    {"Vg", "m3/kg", 0, 12, 6}, {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
+    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1},
+};
+
+constexpr Column kSinglePhase[] = {
+    {"T", "°C", 0, 7, 2},     {"V", "m3/kg", 0, 12, 7},     {"H", "kJ/kg", 0, 12, 1},
+    {"U", "kJ/kg", 0, 12, 1}, {"S", "kJ/(kg K)", 0, 12, 4},
+};
+
+const Layout kLayouts[] = {
+    {"saturation-t", "°C", kSaturationByTemperature,
+     "                   SATURATION TABLE FOR D2O BASED ON TEMPERATURE",
+     " DEG.C   Psat(KPa)      Vf (m3/Kg)  Vg        Hf (KJ/Kg) Hg      Uf (KJ/Kg) Ug"},
+    {"saturation-p", "kPa", kSaturationByPressure,
+     "                   SATURATION TABLE FOR D2O BASED ON PRESSURE",
+     " P(KPa)   Tsat (C)      Vf (m3/Kg)  Vg        Hf (KJ/Kg) Hg      Uf (KJ/Kg) Ug"},
+    {"single-phase", "°C", kSinglePhase, "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O",
+     " DEG.C   V, m3/Kg      H, KJ/Kg    U, KJ/Kg   S, KJ/(KgK)"},
+};
+
+}  // namespace
+
+const Layout& layout_of(TableKind kind) {
+  return kLayouts[static_cast<int>(kind)];
+}
+
+}  // namespace cli

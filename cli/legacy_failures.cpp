@@ -1,0 +1,79 @@
+#include "cli/legacy_failures.h"
+
+namespace cli {
+namespace {
+
+// The limits of the library as a table shows them. The saturation curve accepts 276.949 K to
+// just above the critical temperature 643.89 K: in hundredths of a degree Celsius, 3.80 to
+// 370.74 deg C. The critical pressure is 21660 kPa; the lowest pressure in hundredths whose
+// saturation temperature the library finds is 0.67 kPa (below it the iteration leaves the
+// curve).
+constexpr std::int32_t kCriticalCelsiusHundredths = 37074;
+constexpr float kCriticalPressure = 21660.0f;
+constexpr std::int32_t kCriticalPressureHundredths = 2166000;
+constexpr std::string_view kBelowCurve =
+    "is below the lowest temperature of the saturation curve (3.80 °C)";
+constexpr std::string_view kAboveCriticalTemperature =
+    "is above the critical temperature (370.74 °C)";
+constexpr std::string_view kBelowCurvePressure =
+    "is below the lowest pressure of the saturation curve (0.67 kPa)";
+constexpr std::string_view kAboveCriticalPressure = "is above the critical pressure (21660 kPa)";
+
+bool mentions(const console::FatalError& error, std::string_view text) {
+  return error.diagnostic().find(text) != std::string::npos;
+}
+
+// Floating-point conditions of the arithmetic, by their run-time library codes.
+std::optional<std::string_view> floating_point_cause(std::uint16_t code) {
+  switch (code) {
+    case 2100:
+      return "makes the property calculation divide by zero";
+    case 2101:
+      return "makes the property calculation overflow";
+    case 2136:
+      return "makes the property calculation invalid";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string legacy_failure_cause(const console::FatalError& error, const TableRequest& request,
+                                 std::optional<std::int32_t> I) {
+  if (const auto cause = floating_point_cause(error.code())) return std::string(*cause);
+  if (mentions(error, "NO CONVERGENCE"))
+    return request.kind == TableKind::single_phase
+               ? "is too close to the saturation curve or the critical point: the density "
+                 "iteration does not converge"
+               : "is too close to the critical point: the density iteration does not converge";
+
+  // The saturation curve refused a temperature (out of range, or the first float above the
+  // critical temperature, code 2133), or the density solver had no starting value.
+  const bool off_curve = mentions(error, "OUT OF RANGE") || error.code() == 2133;
+  const bool no_guess = mentions(error, "NO GUESS");
+  const bool keyed_by_pressure = !I || request.kind == TableKind::saturation_p;
+  if (keyed_by_pressure) {
+    const bool positive = I ? *I > 0 : request.pressure > 0.0f;
+    const bool above_critical =
+        I ? *I > kCriticalPressureHundredths : request.pressure > kCriticalPressure;
+    if (!positive) return "is not a positive pressure";
+    if (off_curve)
+      return std::string(above_critical ? kAboveCriticalPressure : kBelowCurvePressure);
+    if (no_guess)
+      return "is too close to the critical pressure (21660 kPa) for the saturated-liquid density";
+  } else {
+    const bool above_critical = *I > kCriticalCelsiusHundredths;
+    // The single-phase table has no state above the critical temperature: the saturation
+    // curve decides the phase, and the density solver has no start above 1073.16 K.
+    if (off_curve || (no_guess && request.kind == TableKind::single_phase))
+      return std::string(above_critical ? kAboveCriticalTemperature : kBelowCurve);
+    if (no_guess)
+      return "is too close to the critical temperature (370.74 °C) for the saturated-liquid "
+             "density";
+  }
+  std::string message = error.message();
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return "stops the property library: " + message + " (error " + std::to_string(error.code()) + ")";
+}
+
+}  // namespace cli

@@ -1,0 +1,135 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "cli/decimal.h"
+
+namespace cli {
+namespace {
+
+// The texts of the table's arguments, converted once the whole command line is read.
+struct ArgumentTexts {
+  std::string pressure;
+  std::string from, to, step;
+};
+
+struct TableCommand {
+  TableKind kind;
+  const char* name;
+  const char* description;
+  const char* key;  // what the range steps over, for the help text
+};
+
+constexpr TableCommand kTableCommands[] = {
+    {TableKind::saturation_t, "saturation-t", "Saturation table by temperature (°C)",
+     "temperature, °C"},
+    {TableKind::saturation_p, "saturation-p", "Saturation table by pressure (kPa)",
+     "pressure, kPa"},
+    {TableKind::single_phase, "single-phase",
+     "Liquid and vapour table at a fixed pressure, by temperature (°C)", "temperature, °C"},
+};
+
+// A range value in exact hundredths; a usage error names the argument and the text.
+std::int32_t hundredths_of(const char* name, const std::string& text) {
+  const Hundredths h = parse_hundredths(text);
+  if (h.error != DecimalError::none)
+    throw CLI::ValidationError(name, "'" + text + "' " + std::string(describe(h.error)));
+  return h.value;
+}
+
+// The fixed pressure as the interactive program reads it: the decimal to the nearest 64-bit
+// float, then to the nearest 32-bit float.
+float pressure_of(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  const bool number = error == std::errc() && end == last && std::isfinite(value);
+  if (!number || std::fabs(value) > std::numeric_limits<float>::max())
+    throw CLI::ValidationError("PRESSURE", "'" + text + "' is not a pressure in kPa");
+  return static_cast<float>(value);
+}
+
+Range range_of(const ArgumentTexts& texts) {
+  Range range{hundredths_of("FROM", texts.from), hundredths_of("TO", texts.to),
+              hundredths_of("STEP", texts.step)};
+  if (range.ISTEP == 0) throw CLI::ValidationError("STEP", "must not be zero");
+  return range;
+}
+
+OutputFormat format_of(const std::string& name) {
+  return name == "csv"    ? OutputFormat::csv
+         : name == "json" ? OutputFormat::json
+                          : OutputFormat::text;
+}
+
+std::string usage_failure(const CLI::App*, const CLI::Error& e) {
+  return std::string("d2o-table: ") + e.what() + "\nRun 'd2o-table --help' for more information.\n";
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+  CLI::App app(
+      "Prints the property tables of heavy water (D2O) of the d2o program as text, CSV "
+      "or JSON.",
+      "d2o-table");
+  app.set_version_flag("--version", "d2o-table " D2O_VERSION);
+  app.failure_message(usage_failure);
+  app.require_subcommand(1);
+  app.footer(
+      "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
+      "FROM, FROM+STEP, ... that does not pass TO. Exit status: 0 success, 1 a state the\n"
+      "library cannot compute (the rows before it are written), 2 a usage error.\n"
+      "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv");
+
+  Invocation invocation;
+  std::string format = "text";
+  app.add_option("--format", format, "Output format: text, csv or json (default text)")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->option_text("FORMAT");
+  app.add_option("-o,--output", invocation.output_path,
+                 "Write the table to FILE instead of standard output")
+      ->option_text("FILE");
+
+  ArgumentTexts texts;
+  for (const TableCommand& command : kTableCommands) {
+    CLI::App* sub = app.add_subcommand(command.name, command.description);
+    sub->fallthrough();
+    sub->footer("The options --format FORMAT and -o FILE may come before or after the arguments.");
+    const std::string key = command.key;
+    if (command.kind == TableKind::single_phase)
+      sub->add_option("PRESSURE", texts.pressure, "Fixed pressure, kPa")
+          ->type_name("NUMBER")
+          ->required();
+    sub->add_option("FROM", texts.from, "First value of the range (" + key + ")")
+        ->type_name("NUMBER")
+        ->required();
+    sub->add_option("TO", texts.to, "Last value of the range (" + key + ")")
+        ->type_name("NUMBER")
+        ->required();
+    sub->add_option("STEP", texts.step, "Step, not zero (" + key + ")")
+        ->type_name("NUMBER")
+        ->required();
+    sub->callback([&invocation, kind = command.kind] { invocation.request.kind = kind; });
+  }
+
+  try {
+    app.parse(argc, argv);
+    invocation.format = format_of(format);
+    invocation.request.range = range_of(texts);
+    if (invocation.request.kind == TableKind::single_phase)
+      invocation.request.pressure = pressure_of(texts.pressure);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return {std::nullopt, status == 0 ? kExitSuccess : kExitUsage};
+  }
+  return {invocation, kExitSuccess};
+}
+
+}  // namespace cli

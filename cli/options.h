@@ -1,0 +1,26 @@
+// The command line of d2o-table:
+//
+//   d2o-table [--format text|csv|json] [-o FILE] saturation-t FROM TO STEP
+//   d2o-table [--format text|csv|json] [-o FILE] saturation-p FROM TO STEP
+//   d2o-table [--format text|csv|json] [-o FILE] single-phase PRESSURE FROM TO STEP
+//
+// The options may also follow the table's arguments.
+#pragma once
+
+#include <optional>
+
+#include "cli/command.h"
+
+namespace cli {
+
+struct CommandLine {
+  std::optional<Invocation> invocation;  // none: the run ends with exit_status
+  int exit_status = kExitSuccess;
+};
+
+// Parses the arguments. --help and --version write their text to standard output and give no
+// invocation with status 0; a usage error writes its message to standard error and gives no
+// invocation with status 2.
+CommandLine parse_command_line(int argc, const char* const* argv);
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+// One table from request to writer: the heading, then one guarded row per loop integer of the
+// range, stopping at the first state the row source cannot compute.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cli/row_source.h"
+#include "cli/table.h"
+#include "cli/writer.h"
+
+namespace cli {
+
+struct TableOutcome {
+  std::size_t rows = 0;
+  // Empty when the table is complete; otherwise the one-line message saying what stopped it
+  // and where: "saturation-t: 380.00 °C is above the critical temperature (370.74 °C); 12 rows
+  // written".
+  std::string failure;
+};
+
+// Writes the table through writer (begin, the rows, end). A failure of the single-phase heading
+// writes nothing; a failure in a row leaves the rows before it written and the table ended.
+TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer);
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+// The output formats of a table. A writer gets the heading once, then the rows as they are
+// computed, then the end, which says whether the table stopped early.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "cli/output_buffer.h"
+#include "cli/table.h"
+
+namespace cli {
+
+enum class OutputFormat {
+  text,  // the interactive table's heading and columns, LF line ends
+  csv,   // a header of column names and units, then the shortest exact decimals
+  json,  // one object: table kind, parameters, units, rows
+};
+
+// What a heading shows besides the layout.
+struct Heading {
+  const TableRequest& request;
+  const Layout& layout;
+  float saturation_celsius;  // deg C at the fixed pressure; single-phase table only
+};
+
+class TableWriter {
+ public:
+  virtual ~TableWriter() = default;
+  virtual void begin(const Heading& heading) = 0;
+  virtual void row(const Row& values) = 0;
+  // failure: the one-line message when the table stopped before its end, else empty.
+  virtual void end(std::string_view failure) = 0;
+};
+
+// A writer of the format into out; it remembers the layout given to begin.
+std::unique_ptr<TableWriter> make_writer(OutputFormat format, OutputBuffer& out);
+std::unique_ptr<TableWriter> make_text_writer(OutputBuffer& out);
+std::unique_ptr<TableWriter> make_csv_writer(OutputBuffer& out);
+std::unique_ptr<TableWriter> make_json_writer(OutputBuffer& out);
+
+// Longest text of one 32-bit float from write_shortest.
+inline constexpr std::size_t kMaxFloatText = 16;
+
+// The shortest decimal that reads back to the same 32-bit float, at out; returns its end.
+char* write_shortest(float value, char* out);
+
+}  // namespace cli
