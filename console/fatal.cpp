@@ -41,7 +41,7 @@ std::string fatal_report(std::uint16_t code, std::string_view message, std::uint
   report += "\r\n  Error Code";
   append_decimal(report, code);
   if (status != 0) {
-    report += ", Status";
+    report += ", Status ";
     append_hex(report, status);
   }
   report += "\r\nPC =";
