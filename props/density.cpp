@@ -156,6 +156,7 @@ float RHOD2O(float P, float T) {
   const bool may_be_liquid = T <= Tliquid;
   const float Ps = PSD2O(T);
   internal::counters.last_dieterici_passes = 0;
+  internal::counters.last_newton_passes = 0;
   const double start = may_be_liquid && P > Ps ? liquid_start(T) : vapour_start(P, T);
   memory.rhom = newton(P, T, start);
   return static_cast<float>(memory.rhom);

@@ -6,6 +6,8 @@
 // named quantity is rounded to a 64-bit float when it is formed.
 #include "props/helmholtz.h"
 
+#include <array>
+
 #include "console/fpmath.h"
 #include "props/internal.h"
 
@@ -58,6 +60,9 @@ constexpr double kDecay = 4.3;  // E, cm3/g
 struct TemperaturePart {
   double T_last = 0.0;
   double psi0 = 0.0;
+  // The factors (tau - tau_a)^(j-2) of columns j = 1 to 7 (index j), which depend on T alone
+  // too; remembered with psi0 because the density solver calls AD2O many times at one T.
+  std::array<double, 8> tau_power{};
 };
 
 thread_local TemperaturePart memory;
@@ -75,6 +80,14 @@ double temperature_part(double T) {
                              psi0);
 }
 
+// (rho - rho_a)^n for n = 1 to 7, each by repeated squaring and rounded to 64 bits; index n.
+using DensityPowers = std::array<double, 8>;
+
+void density_powers(double rho, double rho_a, DensityPowers& power) {
+  const double difference = static_cast<double>(static_cast<LD>(rho) - rho_a);
+  for (int n = 1; n <= 7; ++n) power[n] = static_cast<double>(int_pow(difference, n));
+}
+
 }  // namespace
 
 void internal::reset_helmholtz_memory() {
@@ -84,36 +97,41 @@ void internal::reset_helmholtz_memory() {
 double AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
   const double tau = static_cast<double>(kThousand / static_cast<LD>(T));
-  if (T != memory.T_last) {
+  TemperaturePart& part = memory;
+  if (T != part.T_last) {
     ++internal::counters.ad2o_temperature_parts;
-    memory.T_last = T;
-    memory.psi0 = temperature_part(T);
+    part.T_last = T;
+    part.psi0 = temperature_part(T);
+    for (int j = 1; j <= 7; ++j) {
+      const double tau_a = j == 1 ? kTauA1 : kTauA;
+      const double tau_difference = static_cast<double>(static_cast<LD>(tau) - tau_a);
+      // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
+      part.tau_power[j] = static_cast<double>(int_pow(tau_difference, j - 2));
+    }
   }
   const double rho = static_cast<double>(static_cast<LD>(kDensityToGramsPerCm3) * RHO);
+  // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
+  DensityPowers column1_powers, other_powers;
+  density_powers(rho, kRhoA1, column1_powers);
+  density_powers(rho, kRhoA, other_powers);
   const double decay_argument = static_cast<double>(-(static_cast<LD>(rho) * kDecay));
   const double decay = console::checked_exp_double(decay_argument);
   const double tau_minus_1553 = static_cast<double>(static_cast<LD>(tau) - kTauA1);
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
-    const double tau_a = j == 1 ? kTauA1 : kTauA;
-    const double rho_a = j == 1 ? kRhoA1 : kRhoA;
-    const double rho_difference = static_cast<double>(static_cast<LD>(rho) - rho_a);
+    const DensityPowers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
     for (int i = 2; i <= imax; ++i) {
-      const double power = static_cast<double>(int_pow(rho_difference, i - 1));
-      S = static_cast<double>(power * static_cast<LD>(A(i, j)) + S);
+      S = static_cast<double>(power[i - 1] * static_cast<LD>(A(i, j)) + S);
     }
     S = static_cast<double>((static_cast<LD>(rho) * A(10, j) + A(9, j)) * decay + S);
-    const double tau_difference = static_cast<double>(static_cast<LD>(tau) - tau_a);
-    // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
-    const double tau_power = static_cast<double>(int_pow(tau_difference, j - 2));
-    sigma = static_cast<double>(tau_power * static_cast<LD>(S) + sigma);
+    sigma = static_cast<double>(part.tau_power[j] * static_cast<LD>(S) + sigma);
   }
   const double Q = static_cast<double>(tau_minus_1553 * static_cast<LD>(sigma));
   const double ln_rho = static_cast<double>(console::checked_log(rho));
   return static_cast<double>((static_cast<LD>(RGAS) * T) * (static_cast<LD>(rho) * Q + ln_rho) +
-                             memory.psi0);
+                             part.psi0);
 }
 
 }  // namespace props
