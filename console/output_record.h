@@ -1,0 +1,47 @@
+// The output record built by one write.
+#pragma once
+
+#include <string_view>
+
+#include "console/line_discipline.h"
+
+namespace console {
+
+// The characters of the record being built. At most 128 are held at a time: when more come, the
+// 128 held are sent as a piece that leaves the line open, and the record goes on in a new piece.
+// Nothing reaches the byte sink before the record (or a full piece) is sent.
+class OutputRecord {
+ public:
+  static constexpr int kCapacity = 128;
+
+  void append(std::string_view chars);
+  void append_blanks(int count);
+
+  // Sends what is held through the line discipline and starts a new, empty record.
+  void end(RecordEnd how);
+
+  // Drops what is held: it is never sent.
+  void discard() { length_ = 0; }
+
+ private:
+  void send_full_piece();
+
+  char chars_[kCapacity];
+  int length_ = 0;
+};
+
+// Marks the record of the write in progress on this thread for as long as the write runs. A write
+// started while another is in progress (a diagnostic written from inside a deferred item)
+// discards the pending record of the interrupted write.
+class ActiveWrite {
+ public:
+  explicit ActiveWrite(OutputRecord& record);
+  ~ActiveWrite();
+  ActiveWrite(const ActiveWrite&) = delete;
+  ActiveWrite& operator=(const ActiveWrite&) = delete;
+
+ private:
+  OutputRecord* interrupted_;
+};
+
+}  // namespace console
