@@ -28,7 +28,8 @@ std::int32_t scale_of(std::int32_t n) {
 // magnitude has no 32-bit loop integer: that input is reported like a number out of range.
 std::int32_t scaled(float value, std::int32_t scale) {
   const double product = std::trunc(static_cast<double>(value) * scale);
-  if (!(std::fabs(product) < 2147483648.0)) console::FATAL(1236, "Data format error in file USER", 14);
+  if (!(std::fabs(product) < 2147483648.0))
+    console::FATAL(1236, "Data format error in file USER", 14);
   return static_cast<std::int32_t>(product);
 }
 
@@ -56,6 +57,8 @@ void GETRNG(std::string_view VNAME, std::int32_t& IBEG, std::int32_t& IEND, std:
   if (ISTEP == 0) ISTEP = 1;
 }
 
-void reset_range_state() { typed = TypedRange{}; }
+void reset_range_state() {
+  typed = TypedRange{};
+}
 
 }  // namespace app

@@ -70,6 +70,8 @@ void single_phase_table() {
   });
 }
 
-void reset_table_state() { PFIX = 0.0f; }
+void reset_table_state() {
+  PFIX = 0.0f;
+}
 
 }  // namespace app

@@ -49,16 +49,16 @@ const std::string kHeadingP =
     "\r\n\r\n                   SATURATION TABLE FOR D2O BASED ON PRESSURE\r\n\r\n"
     " P(KPa)   Tsat (C)      Vf (m3/Kg)  Vg        Hf (KJ/Kg) Hg      Uf (KJ/Kg) Ug";
 const std::string kTitleB = "\r\n\r\n     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O\r\n";
-const std::string kHeading1000 =
-    kTitleB +
-    "\r\nPRESSURE =  1000.00 KPa,    SAT. TEMP. = 180.38 DEG C\r\n"
-    " DEG.C   V, m3/Kg      H, KJ/Kg    U, KJ/Kg   S, KJ/(KgK)";
+const std::string kHeading1000 = kTitleB +
+                                 "\r\nPRESSURE =  1000.00 KPa,    SAT. TEMP. = 180.38 DEG C\r\n"
+                                 " DEG.C   V, m3/Kg      H, KJ/Kg    U, KJ/Kg   S, KJ/(KgK)";
 const std::string kRow20 =
     "\r\n  20.00     1.999    .0009048   60.809080     68.55   2350.8     68.55   2229.2";
 const std::string kRow40 =
     "\r\n  40.00     6.549    .0009091   19.802570    153.35   2384.1    153.34   2254.5";
 const std::string kRow5000 =
     "\r\n5000.00   263.510    .0011625     .035235   1112.01   2590.8   1106.19   2414.6";
+const std::string kDiagnostic64517 = "\r\n*** TEMP.   645.17 DEG. K OUT OF RANGE IN PSD2O ***\r\n";
 const std::string kRow150 = "\r\n150.00    .0009827       613.5       612.5      1.7778";
 
 struct Dialogue {
@@ -82,32 +82,46 @@ const Dialogue kDialogues[] = {
     {"any_other_answer_to_another_ends", "Z\nQ\n", menu('A') + kAnother + kStop},
     {"empty_range_gives_heading_only", "a\nt\n0\n100\n-10\nn\n",
      menu('A') + base_question('T') + kTemp + kHeadingT + kAnotherAfterTable + kStop},
-    {"lower_case_b_is_remembered_upper_case_and_defaults_kept", "b\n1000\n150\n\n\ny\n\n/\n/\n\n\nn\n",
-     menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 + kRow150 + kAnotherAfterTable +
-         menu('B') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 + kRow150 +
-         kAnotherAfterTable + kStop},
+    {"lower_case_b_is_remembered_upper_case_and_defaults_kept",
+     "b\n1000\n150\n\n\ny\n\n/\n/\n\n\nn\n",
+     menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 + kRow150 +
+         kAnotherAfterTable + menu('B') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 +
+         kRow150 + kAnotherAfterTable + kStop},
     {"menu_a_then_invalid_base_sets_menu_default_only", "b\n1000\n150\n\n\ny\na\nx\ny\nq\nn\n",
-     menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 + kRow150 + kAnotherAfterTable +
-         menu('B') + base_question('T') + kAnother + menu('A') + kAnother + kStop},
-    {"pressure_base_is_remembered_and_null_initial_reuses_value", "a\np\n5000\n\n\ny\na\n\n/\n\n\nn\n",
+     menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kHeading1000 + kRow150 +
+         kAnotherAfterTable + menu('B') + base_question('T') + kAnother + menu('A') + kAnother +
+         kStop},
+    {"pressure_base_is_remembered_and_null_initial_reuses_value",
+     "a\np\n5000\n\n\ny\na\n\n/\n\n\nn\n",
      menu('A') + base_question('T') + kPres + kHeadingP + kRow5000 + kAnotherAfterTable +
-         menu('A') + base_question('P') + kPres + kHeadingP + kRow5000 + kAnotherAfterTable + kStop},
+         menu('A') + base_question('P') + kPres + kHeadingP + kRow5000 + kAnotherAfterTable +
+         kStop},
     {"gate_in_mid_table_keeps_rows_then_diagnostic_and_report", "a\nt\n40\n-5\n-20\n",
      menu('A') + base_question('T') + kTemp + kHeadingT + kRow40 + kRow20 +
          "\r\n\r\n*** TEMP.   273.15 DEG. K OUT OF RANGE IN PSD2O ***\r\n" + kLnReport},
     {"first_single_phase_with_null_pressure_stops_in_heading", "b\n/\n20\n\n\n",
      menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kTitleB + kLnReport},
+    // 22000 kPa is above the critical pressure: the first estimate of the saturation temperature,
+    // worked out as Tc / (1 - ln(P/pc)/7.85) in 32-bit steps, is 645.17 K.
+    {"pressure_table_above_critical_pressure_stops_at_first_estimate", "a\np\n22000\n\n\n",
+     menu('A') + base_question('T') + kPres + kHeadingP + "\r\n" + kDiagnostic64517 + kLnReport},
+    {"single_phase_above_critical_pressure_drops_the_pending_pressure_line", "b\n22000\n100\n\n\n",
+     menu('A') + "\r\nEnter pressure (KPa): " + kTemp + kTitleB + "\r\n" + kDiagnostic64517 +
+         kLnReport},
     {"end_of_input_at_menu", "", menu('A') + kEndOfInput},
     {"ctrl_z_at_line_start_is_end_of_input", "\x1a\nb\n", menu('A') + kEndOfInput},
     {"end_of_input_at_base_question", "a\n", menu('A') + base_question('T') + kEndOfInput},
     {"end_of_input_after_empty_lines_at_initial", "a\nt\n\n\n",
      menu('A') + base_question('T') + "Initial Temp. (deg.C): " + kEndOfInput},
     {"end_of_input_at_final", "a\nt\n5\n",
-     menu('A') + base_question('T') + "Initial Temp. (deg.C):   Final Temp. (deg.C): " + kEndOfInput},
-    {"end_of_input_at_pressure_prompt", "b\n", menu('A') + "\r\nEnter pressure (KPa): " + kEndOfInput},
+     menu('A') + base_question('T') +
+         "Initial Temp. (deg.C):   Final Temp. (deg.C): " + kEndOfInput},
+    {"end_of_input_at_pressure_prompt", "b\n",
+     menu('A') + "\r\nEnter pressure (KPa): " + kEndOfInput},
     {"end_of_input_at_another", "Z\n", menu('A') + kAnother + kEndOfInput},
     {"non_number_at_final", "a\nt\n5\nabc\n",
-     menu('A') + base_question('T') + "Initial Temp. (deg.C):   Final Temp. (deg.C): " + kDataFormat},
+     menu('A') + base_question('T') +
+         "Initial Temp. (deg.C):   Final Temp. (deg.C): " + kDataFormat},
     {"line_of_132_characters", std::string(132, 'x') + "\n", menu('A') + kLongLine},
     {"line_of_131_characters_is_read", "Z" + std::string(130, 'x') + "\r\nn\r\n",
      menu('A') + kAnother + kStop},
@@ -118,7 +132,9 @@ const Dialogue kDialogues[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(kDialogues),
-                         [](const testing::TestParamInfo<Dialogue>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Dialogue>& info) {
+                           return info.param.name;
+                         });
 
 // The golden dialogues: exact standard output for a given standard input, computed
 // independently of this program.
