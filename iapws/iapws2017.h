@@ -18,8 +18,9 @@
 
 namespace iapws2017 {
 
-// Highest temperature, K, at which saturation is solved: 1 mK below the critical temperature.
-inline constexpr double max_saturation_temperature = critical_temperature - 1e-3;
+// Highest temperature, K, at which saturation is solved: 0.1 mK below the critical temperature
+// (closer, the two phases differ by less than the rounding of their Gibbs energies).
+inline constexpr double max_saturation_temperature = critical_temperature - 1e-4;
 
 // One state of the fluid.
 struct State {
