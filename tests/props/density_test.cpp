@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "props/props.h"
 #include "tests/props/stop.h"
@@ -106,6 +108,19 @@ TEST_F(Density, RepeatIsAnsweredFromMemory) {
   RHOD2O(1000.5f, 500.0f);
   RHOD2O(1000.5f, 500.5f);
   EXPECT_EQ(property_counters().density_solutions, before.density_solutions + 2);
+}
+
+// Each thread remembers its own answer: another thread solves the same state afresh.
+TEST_F(Density, EachThreadHasItsOwnMemory) {
+  const float here = RHOD2O(1000.0f, 500.0f);
+  float there = 0.0f;
+  std::uint64_t solutions_there = 0;
+  std::thread([&] {
+    there = RHOD2O(1000.0f, 500.0f);
+    solutions_there = property_counters().density_solutions;
+  }).join();
+  EXPECT_EQ(there, here);
+  EXPECT_EQ(solutions_there, 1u);
 }
 
 TEST_F(Density, ProgramStartAnswersZeroForZeroArguments) {
