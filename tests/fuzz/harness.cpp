@@ -120,7 +120,7 @@ bool is_hex_digit(char c) {
 void check_report_layout(std::string_view report, const KnownFatal& known) {
   char code_line[48];
   if (known.status != 0)
-    std::snprintf(code_line, sizeof code_line, "  Error Code%5u, Status %04X\r\n", known.code,
+    std::snprintf(code_line, sizeof code_line, "  Error Code%5u, Status  %04X\r\n", known.code,
                   known.status);
   else
     std::snprintf(code_line, sizeof code_line, "  Error Code%5u\r\n", known.code);
