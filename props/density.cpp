@@ -38,8 +38,8 @@ constexpr float kDietericiTolerance = 0.01f;
 // Newton stage.
 constexpr double kDensityStep = 1e-5;  // relative, 64-bit
 constexpr float kNewtonTolerance = 1e-5f;
-constexpr double kOne = 1.0;  // 64-bit, in 1/v and in the difference quotients
-constexpr double kTwo = 2.0;
+constexpr double kOne = 1.0;  // 64-bit, in 1/v
+constexpr double kTwo = 2.0;  // 64-bit, in the difference quotients
 
 // The last computation: its pressure, its temperature (64-bit widening) and the density it
 // found (the last Newton iterate, 64-bit). A repeat of P and T answers from them. All 0 at start.
