@@ -43,17 +43,20 @@ double reduced_pressure(double delta, const Derivatives& r) {
 }  // namespace
 
 Isotherm::Isotherm(double T) : T_(T), residual_(critical_temperature / T) {
+  // The vapour side is sampled upwards and the liquid side downwards, each up to its first
+  // unstable sample; the samples between are never needed.
   std::array<double, grid_size> stable{}, p{};
-  int first_unstable = -1, last_unstable = -1;
-  for (int k = 0; k < grid_size; ++k) {
+  auto sample = [&](int k) {
     const Derivatives r = residual_.at(grid[k]);
     stable[k] = stability(grid[k], r);
     p[k] = pressure_of(grid[k], r);
-    if (stable[k] <= 0.0) {
-      if (first_unstable < 0) first_unstable = k;
-      last_unstable = k;
-    }
-  }
+    return stable[k] > 0.0;
+  };
+  int first_unstable = 0;
+  while (first_unstable < grid_size && sample(first_unstable)) ++first_unstable;
+  int last_unstable = grid_size - 1;
+  while (last_unstable > first_unstable && sample(last_unstable)) --last_unstable;
+  if (first_unstable == grid_size) first_unstable = last_unstable = -1;
   if (first_unstable == 0 || last_unstable == grid_size - 1)
     throw Error(ErrorKind::no_convergence,
                 "isotherm " + message_number(T) + " K unstable at the end of its sampling grid");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ constexpr VerificationValue verification_values[] = {
     {8, 625, 0, "h_vap", "0.472460343e5"},        {8, 625, 0, "s_liq", "0.731042291e2"},
     {8, 625, 0, "s_vap", "0.967725149e2"},
 };
+
+void PrintTo(const VerificationValue& v, std::ostream* out) {
+  *out << "table " << v.table << ", T = " << v.T << " K, rho = " << v.rho << " mol/dm3, "
+       << v.property << " = " << v.value;
+}
 
 // Half a unit in the last printed digit of a value written as 0.ddd...e<N>; a value printed
 // without a decimal point (the identically zero phi0_dt) is exact.
