@@ -10,7 +10,8 @@
 // Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h); saturation from the
 // triple point to max_saturation_temperature, just below the critical temperature. Outside it,
 // and whenever a requested phase does not exist or an iteration fails, the functions throw
-// iapws2017::Error. Nothing is remembered between calls; all functions are thread-safe.
+// iapws2017::Error. The functions are thread-safe and remember nothing between calls, except
+// that saturation_at_p computes the bounds of its range once, on first use.
 #pragma once
 
 #include "iapws/constants.h"
@@ -19,7 +20,7 @@
 namespace iapws2017 {
 
 // Highest temperature, K, at which saturation is solved: 0.1 mK below the critical temperature
-// (closer, the two phases differ by less than the rounding of their Gibbs energies).
+// (within about 1e-5 K of it the Gibbs-energy difference of the two branches drowns in rounding).
 inline constexpr double max_saturation_temperature = critical_temperature - 1e-4;
 
 // One state of the fluid.

@@ -163,11 +163,11 @@ double Isotherm::density(double p, Phase phase) const {
                     " kPa, T = " + message_number(T_) + " K: its branch spans " +
                     message_number(bottom.p) + " to " + message_number(top.p) + " kPa");
   }
-  const Sample* upper =
+  const auto upper =
       std::lower_bound(branch.samples.begin(), branch.samples.begin() + branch.count, p,
                        [](const Sample& sample, double value) { return sample.p < value; });
   if (upper->p == p) return upper->delta;
-  const Sample* lower = upper - 1;
+  const auto lower = upper - 1;
 
   // Newton steps approach the root monotonically from the low-density side of the concave
   // vapour branch and from the high-density side of the convex liquid branch.

@@ -150,6 +150,14 @@ TEST(Saturation, EqualPressureAndGibbsEnergyFromTriplePointToCriticalPoint) {
   }
 }
 
+// Zero point of the formulation's energies: u = 0 and s = 0 for the saturated liquid at the
+// triple-point temperature (to the rounding of the published constants a1 and a2).
+TEST(Saturation, ReferenceStateIsTheSaturatedLiquidAtTheTriplePoint) {
+  const Saturation s = saturation_at_t(triple_point_temperature);
+  EXPECT_NEAR(s.liquid.u, 0.0, 1e-9);
+  EXPECT_NEAR(s.liquid.s, 0.0, 1e-12);
+}
+
 // The legacy console turns a pending division-by-zero, overflow or invalid-operation flag into
 // a fatal error, so the library must leave none, even on its error paths.
 TEST(FloatingPointFlags, NoneRaisedAcrossTheRange) {
