@@ -60,18 +60,6 @@ long double checked_pow(long double x, long double y) {
   return std::fmod(y, 2.0L) == 0.0L ? magnitude : -magnitude;
 }
 
-long double int_pow(long double x, int n) {
-  unsigned long bits = n < 0 ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-  long double result = 1.0L;
-  long double power = x;
-  while (bits != 0) {
-    if (bits & 1u) result *= power;
-    bits >>= 1;
-    if (bits != 0) power *= power;
-  }
-  return n < 0 ? 1.0L / result : result;
-}
-
 void check_fp_conditions() {
   const int raised = std::fetestexcept(kFatalFlags);
   if (raised == 0) return;
@@ -81,6 +69,8 @@ void check_fp_conditions() {
   FATAL(2136, "REAL Indefinite (uninitialized or previous error)", 0);
 }
 
-void clear_fp_conditions() { std::feclearexcept(FE_ALL_EXCEPT); }
+void clear_fp_conditions() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 }  // namespace console

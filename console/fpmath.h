@@ -33,7 +33,17 @@ long double checked_pow(long double x, long double y);
 // of |n| are taken from the lowest up, the result multiplied by the running power for each set
 // bit, the running power squared while higher set bits remain. Negative n gives 1/result.
 // n = 0 gives exactly 1.
-long double int_pow(long double x, int n);
+inline long double int_pow(long double x, int n) {
+  unsigned bits = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  long double result = 1.0L;
+  long double power = x;
+  while (bits != 0) {
+    if (bits & 1u) result *= power;
+    bits >>= 1;
+    if (bits != 0) power *= power;
+  }
+  return n < 0 ? 1.0L / result : result;
+}
 
 // Reports a pending division by zero (2100), overflow (2101) or invalid operation (2136)
 // through FATAL; otherwise does nothing. Inexact, underflow and denormal flags are ignored.
