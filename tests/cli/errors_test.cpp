@@ -1,0 +1,184 @@
+// Errors of the command: usage errors exit with 2 and a message before anything is written; a
+// state the library cannot compute stops the table after the rows before it, with a one-line
+// message in words on standard error and exit status 1. The states that stop are the limits of
+// the library: the saturation curve from 276.949 K to the critical temperature 643.89 K
+// (3.80 to 370.74 deg C), no saturated-liquid density at 643.89 K itself, the critical pressure
+// 21660 kPa, and no saturation temperature for a pressure of 0 or one below the curve.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "run_command.h"
+
+namespace {
+
+const std::string kCommand = D2O_TABLE;
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"missing_argument", {"saturation-t", "20", "40"}, "STEP is required"},
+    {"missing_table", {"--format", "csv"}, "A subcommand is required"},
+    {"extra_argument",
+     {"saturation-p", "1", "2", "1", "4"},
+     "The following argument was not expected: 4"},
+    {"bad_number", {"saturation-t", "20", "forty", "10"}, "TO: 'forty' is not a decimal number"},
+    {"three_decimals",
+     {"saturation-t", "20", "40", "0.001"},
+     "STEP: '0.001' has more than two decimals"},
+    {"exponent_below_hundredths",
+     {"saturation-p", "1e-3", "1", "1"},
+     "FROM: '1e-3' has more than two decimals"},
+    {"zero_step", {"saturation-p", "1", "2", "0.00"}, "STEP: must not be zero"},
+    {"beyond_32_bit_hundredths",
+     {"saturation-p", "21474836.48", "1", "1"},
+     "FROM: '21474836.48' is out of range (at most 21474836.47 in magnitude)"},
+    {"bad_pressure",
+     {"single-phase", "1000kPa", "150", "200", "5"},
+     "PRESSURE: '1000kPa' is not a pressure in kPa"},
+    {"unknown_format",
+     {"saturation-t", "20", "40", "10", "--format", "xml"},
+     "--format: xml not in {text,csv,json}"},
+};
+
+class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, ExitsWithTwoBeforeWritingAnything) {
+  const UsageCase& c = GetParam();
+  const std::string file = testing::TempDir() + "d2o-table-usage-" + c.name;
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"-o", file});
+  const CommandRun run = run_command(kCommand, args);
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "d2o-table: " + c.message + "\nRun 'd2o-table --help' for more information.\n");
+  EXPECT_NE(std::system(("test -e '" + file + "'").c_str()), 0) << "the output file was created";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrorTest, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::size_t rows;  // rows written before the stop
+  double last_key;   // the key value of the last row written (when rows > 0)
+  std::string message;
+};
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const StopCase kStopCases[] = {
+    {"above_critical_temperature_mid_table",
+     {"saturation-t", "360", "380", "1"},
+     11,
+     370.0,
+     "saturation-t: 371.00 °C is above the critical temperature (370.74 °C); 11 rows written"},
+    {"below_lowest_temperature",
+     {"saturation-t", "3.79", "10", "0.01"},
+     0,
+     0.0,
+     "saturation-t: 3.79 °C is below the lowest temperature of the saturation curve (3.80 °C); "
+     "0 rows written"},
+    {"no_saturated_liquid_density_at_critical_temperature",
+     {"saturation-t", "370", "371", "0.74"},
+     1,
+     370.0,
+     "saturation-t: 370.74 °C is too close to the critical temperature (370.74 °C) for the "
+     "saturated-liquid density; 1 row written"},
+    {"above_critical_pressure_mid_table",
+     {"saturation-p", "21600", "21700", "100"},
+     1,
+     21600.0,
+     "saturation-p: 21700.00 kPa is above the critical pressure (21660 kPa); 1 row written"},
+    {"zero_pressure",
+     {"saturation-p", "0", "10", "1"},
+     0,
+     0.0,
+     "saturation-p: 0.00 kPa is not a positive pressure; 0 rows written"},
+    {"below_lowest_pressure",
+     {"saturation-p", "0.5", "10", "0.5"},
+     0,
+     0.0,
+     "saturation-p: 0.50 kPa is below the lowest pressure of the saturation curve (0.67 kPa); "
+     "0 rows written"},
+    {"single_phase_above_critical_temperature",
+     {"single-phase", "1000", "365", "380", "5"},
+     2,
+     370.0,
+     "single-phase: 375.00 °C at 1000 kPa is above the critical temperature (370.74 °C); "
+     "2 rows written"},
+};
+
+class StopTest : public testing::TestWithParam<StopCase> {};
+
+// The CSV rows written before the stop, the message and the status.
+TEST_P(StopTest, WritesTheRowsBeforeTheStopThenTheMessage) {
+  const StopCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"--format", "csv"});
+  const CommandRun run = run_command(kCommand, args);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, c.message + "\n");
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), c.rows + 1) << run.out;
+  if (c.rows > 0) {
+    EXPECT_NEAR(std::strtod(lines.back().c_str(), nullptr), c.last_key, 0.005);
+  }
+}
+
+// With -o the rows before the stop are in the file, and standard output stays empty.
+TEST_P(StopTest, LeavesTheRowsBeforeTheStopInTheOutputFile) {
+  const StopCase& c = GetParam();
+  const std::string file = testing::TempDir() + "d2o-table-stop-" + c.name + ".txt";
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"-o", file});
+  const CommandRun run = run_command(kCommand, args);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.message + "\n");
+  // Title, blank line, the pressure line of the single-phase table, column header, the rows.
+  const std::size_t heading = c.args[0] == "single-phase" ? 4 : 3;
+  EXPECT_EQ(lines_of(file_content(file)).size(), heading + c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StopTest, testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StopTest, HeadingWithoutSaturationTemperatureWritesNothing) {
+  const CommandRun run = run_command(kCommand, {"single-phase", "22000", "20", "30", "5"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "single-phase: 22000 kPa is above the critical pressure (21660 kPa); 0 rows written\n");
+}
+
+// A JSON document that stops early is still complete: the rows, then the message as "error".
+TEST(StopTest, JsonEndsWithTheErrorMember) {
+  const CommandRun run =
+      run_command(kCommand, {"saturation-t", "369", "372", "1", "--format", "json"});
+  EXPECT_EQ(run.exit_status, 1);
+  const std::string message =
+      "saturation-t: 371.00 °C is above the critical temperature (370.74 °C); 2 rows written";
+  EXPECT_EQ(run.err, message + "\n");
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_GE(lines.size(), 5u) << run.out;
+  EXPECT_EQ(lines[lines.size() - 5].rfind("    {\"T\": 369", 0), 0u) << run.out;
+  EXPECT_EQ(lines[lines.size() - 4].rfind("    {\"T\": 370", 0), 0u) << run.out;
+  EXPECT_EQ(lines[lines.size() - 3], "  ],");
+  EXPECT_EQ(lines[lines.size() - 2], "  \"error\": \"" + message + "\"");
+  EXPECT_EQ(lines[lines.size() - 1], "}");
+}
+
+}  // namespace
