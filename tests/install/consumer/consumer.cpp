@@ -1,0 +1,38 @@
+// Calls the installed property library and checks two values it must reproduce: the saturation
+// pressure at the critical temperature, and the specific volume that the single-phase table
+// prints for 1000 kPa and 150 deg C. Prints its closing line only when every check passed.
+#include <props/props.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int failures = 0;
+
+void check(bool passed, const char* what) {
+  if (!passed) {
+    std::printf("consumer: FAILED: %s\n", what);
+    ++failures;
+  }
+}
+
+}  // namespace
+
+int main() {
+  // T = Tc: the reduced temperature and every power of it are 0, so p = pc exactly.
+  const float critical_pressure = props::PSD2O(643.89f);
+  std::printf("consumer: PSD2O(643.89) = %.9g kPa\n", critical_pressure);
+  check(critical_pressure == 21660.0f, "PSD2O(643.89) == 21660 kPa");
+
+  // The table's temperature of 150.00 deg C: 150 + 273.15 in extended precision, rounded once.
+  const float T = static_cast<float>(150.0L + 273.15f);
+  const float volume = static_cast<float>(1.0L / props::RHOD2O(1000.0f, T));
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.7f", static_cast<double>(volume));
+  std::printf("consumer: 1/RHOD2O(1000 kPa, 150 deg C) = %s m3/kg\n", printed);
+  check(std::strcmp(printed, "0.0009827") == 0, "specific volume rounds to .0009827 m3/kg");
+
+  if (failures == 0) std::printf("consumer: all checks passed\n");
+  return failures == 0 ? 0 : 1;
+}
