@@ -17,6 +17,15 @@ class OutputRecord {
   void append(std::string_view chars);
   void append_blanks(int count);
 
+  // Room for the next count characters, to be written by the caller, when they fit in the
+  // piece being held; nullptr (and nothing reserved) when they do not.
+  char* room(int count) {
+    if (count > kCapacity - length_) return nullptr;
+    char* start = chars_ + length_;
+    length_ += count;
+    return start;
+  }
+
   // Sends what is held through the line discipline and starts a new, empty record.
   void end(RecordEnd how);
 

@@ -32,6 +32,7 @@ void write_text(OutputRecord& record, int width, std::string_view text) {
 void write_real(OutputRecord& record, const Descriptor& f, const Item& item) {
   const float value = item.real();
   if (item.kind() == Item::Kind::deferred) check_fp_conditions();
+  if (char* slot = record.room(f.width)) return edit_f(value, f.width, f.decimals, slot);
   char field[kMaxFormatNumber];
   edit_f(value, f.width, f.decimals, field);
   record.append(std::string_view(field, static_cast<std::size_t>(f.width)));
