@@ -4,6 +4,7 @@
 
 #include "app/range.h"
 #include "cli/decimal.h"
+#include "console/fpmath.h"
 #include "console/guard.h"
 
 namespace cli {
@@ -47,13 +48,17 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source,
   TableOutcome outcome;
   std::int32_t current = request.range.IBEG;
   try {
-    const Range& r = request.range;
-    app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
-      current = I;
-      const Row row =
-          console::run_guarded([&] { return source.row(request.kind, request.pressure, I); });
-      writer.row(row);
-      ++outcome.rows;
+    // One guard for the whole loop; a floating-point condition raised by a row stops the
+    // table before that row is written, as the console's check before each write does.
+    console::run_guarded([&] {
+      const Range& r = request.range;
+      app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
+        current = I;
+        const Row row = source.row(request.kind, request.pressure, I);
+        console::check_fp_conditions();
+        writer.row(row);
+        ++outcome.rows;
+      });
     });
   } catch (const console::FatalError& error) {
     outcome.failure = failure_message(request, source, error, current, outcome.rows);
