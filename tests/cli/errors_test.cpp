@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ TEST_P(UsageErrorTest, ExitsWithTwoBeforeWritingAnything) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "d2o-table: " + c.message + "\nRun 'd2o-table --help' for more information.\n");
-  EXPECT_NE(std::system(("test -e '" + file + "'").c_str()), 0) << "the output file was created";
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the output file was created";
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrorTest, testing::ValuesIn(kUsageCases),

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,22 +14,14 @@ extern char** environ;
 
 namespace {
 
-// A temporary file, already unlinked: the descriptor is all that is left of it.
-int anonymous_file() {
-  char name[] = "/tmp/d2o-table-test-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd < 0) throw std::runtime_error("mkstemp failed");
-  unlink(name);
-  return fd;
-}
-
-std::string content_of(int fd) {
+// The whole content of a temporary file, which is closed (and so removed).
+std::string content_of(std::FILE* file) {
   std::string text;
-  lseek(fd, 0, SEEK_SET);
+  std::rewind(file);
   char buffer[65536];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  close(fd);
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  std::fclose(file);
   return text;
 }
 
@@ -37,14 +30,16 @@ std::string content_of(int fd) {
 CommandRun run_command(const std::string& path, const std::vector<std::string>& args) {
   // Output goes to files rather than pipes, so neither stream can block the command.
   const int in_fd = open("/dev/null", O_RDONLY);
-  const int out_fd = anonymous_file();
-  const int err_fd = anonymous_file();
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (in_fd < 0 || out == nullptr || err == nullptr)
+    throw std::runtime_error("no files to run with");
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_fd, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
-  posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+  posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
 
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -59,8 +54,8 @@ CommandRun run_command(const std::string& path, const std::vector<std::string>& 
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
-  run.out = content_of(out_fd);
-  run.err = content_of(err_fd);
+  run.out = content_of(out);
+  run.err = content_of(err);
   return run;
 }
 
