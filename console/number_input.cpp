@@ -127,7 +127,10 @@ float NumberInput::value(int scale_down) const {
     data_format_error();
   }
   if (std::fabs(value) > kLargestConvertible) data_format_error();
-  return static_cast<float>(value);
+  // Rounded through a volatile, so that the rounding cannot be moved past the restoring of the
+  // flags.
+  volatile float rounded = static_cast<float>(value);
+  return rounded;
 }
 
 }  // namespace console

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cfloat>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "console/console.h"
@@ -149,6 +151,7 @@ TEST(ConsoleInput, ReadsAnF90Field) {
       {"1,5\n", 1.0f},  // a comma ends the field
       {"123456789123\n", 123456789.0f},
       {"12345678 9\n", 123456780.0f},
+      {"123456789abc\n", 123456789.0f},  // nothing after the field is looked at
       {"7\r\n", 7.0f},
       {"1E-50\n", 0.0f},
       {"-1E-50\n", -0.0f},
@@ -183,7 +186,8 @@ TEST(ConsoleInput, ReadsAListDirectedValue) {
       {"25,30\n", 25.0f},
       {"25 30\n", 25.0f},
       {"25/\n", 25.0f},
-      {",\n", 99.0f},  // null values keep the target
+      {"25 abc\n", 25.0f},  // nothing after the value is looked at
+      {",\n", 99.0f},       // null values keep the target
       {"/\n", 99.0f},
       {" ,5\n", 99.0f},
       {"3*\n", 99.0f},
@@ -245,7 +249,64 @@ TEST(ConsoleInput, DiscardsTheRestOfTheLine) {
   EXPECT_EQ(third, 5.0f);
 }
 
-TEST(ConsoleInput, SendsNothingForSkippedLinesAndFlushesBeforeReading) {
+TEST(ConsoleInput, ReadsSeveralFieldsOfOneFormat) {
+  ConsoleSession session("12345678\n  15\n1,2\n");
+  float first = 0.0f, second = 0.0f, third = 0.0f, fourth = 0.0f;
+  char pair[2], padded[3], last[3];
+  // nX skips characters, "/" goes on to the next line, F4.1 without a point divides by 10.
+  READF("(F3.0,2X,A2/F4.1)", {first, std::span<char>(pair), second});
+  READF("(F9.0,F9.0)", {third, fourth});  // the comma ends the first field
+  EXPECT_EQ(first, 123.0f);
+  EXPECT_EQ(std::string(pair, 2), "67");
+  EXPECT_EQ(second, 1.5f);
+  EXPECT_EQ(third, 1.0f);
+  EXPECT_EQ(fourth, 2.0f);
+
+  ConsoleSession texts("abcdef\n");
+  // A1 into three characters fills up with blanks; A5 keeps the last three of five.
+  READF("(A1,A5)", {std::span<char>(padded), std::span<char>(last)});
+  EXPECT_EQ(std::string(padded, 3), "a  ");
+  EXPECT_EQ(std::string(last, 3), "def");
+}
+
+TEST(ConsoleInput, LeavesNoFloatingPointFlagsBehind) {
+  ConsoleSession session("0.1\n1E-50\n");
+  float value = 0.0f;
+  READL(value);
+  READF("(F9.0)", {value});
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+// Records the order of output, flushes and input.
+class EventLog final : public console::ByteSink, public console::ByteSource {
+ public:
+  void put(std::string_view bytes) override { events.append(bytes); }
+  void flush() override { events += "<flush>"; }
+  int get() override {
+    events += "<get>";
+    return next_ < input_.size() ? input_[next_++] : -1;
+  }
+  std::string events;
+
+ private:
+  std::string input_ = "x\n";
+  std::size_t next_ = 0;
+};
+
+TEST(ConsoleInput, FlushesTheOutputBeforeReading) {
+  ConsoleSession session;
+  EventLog log;
+  console::ByteSink* sink = console::set_byte_sink(&log);
+  console::ByteSource* source = console::set_byte_source(&log);
+  WRITEF("(' q')");
+  read_character();
+  const std::string events = log.events;
+  console::set_byte_source(source);
+  console::set_byte_sink(sink);
+  EXPECT_EQ(visible(events), visible("q\r\n<flush><get><get>"));
+}
+
+TEST(ConsoleInput, SendsNothingForSkippedLines) {
   ConsoleSession session("\n\n5\n");
   WRITEF("(1X,'Initial ',A13,': ',$)", {"Temp. (deg.C)"});
   float value = 0.0f;
