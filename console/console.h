@@ -58,20 +58,24 @@ class Target {
   std::span<char> text_;
 };
 
-// Formatted write of the items with the format text.
+// Formatted write of the items with the format text. A format that breaks the grammar, or an
+// item without a data descriptor of its kind (A for a text, F for a float), ends the run with
+// the "Data format" error 1236.
 void WRITEF(std::string_view format, std::initializer_list<Item> items = {});
 
-// Formatted read of one input line into the targets.
+// Formatted read of one input line into the targets (F into a float, A into characters); bad
+// input ends the run through FATAL.
 void READF(std::string_view format, std::initializer_list<Target> targets);
 
-// List-directed read of one 32-bit float; a null value leaves the target unchanged.
+// List-directed read of one 32-bit float; a null value leaves the target unchanged. Lines
+// holding only blanks are skipped; bad input ends the run through FATAL.
 void READL(float& target);
 
 // List-directed write of 32-bit floats as one record (used by a diagnostic of the density
 // solver).
 void WRITEL(std::initializer_list<float> values);
 
-// The F edit of one value: writes the w characters of x under Fw.d to out.
+// The F edit of one value: writes the w characters (w >= 1) of x under Fw.d to out.
 void edit_f(float x, int w, int d, char* out);
 
 // Byte-level seams of the console, kept per thread. The defaults are standard output (buffered,
@@ -90,7 +94,8 @@ class ByteSource {
 };
 
 // Install a sink or source for the calling thread; nullptr restores the default. Returns the
-// previous one (nullptr for the default).
+// previous one (nullptr for the default). Changing the sink first flushes the one in use;
+// installing a source forgets that the previous one had ended.
 ByteSink* set_byte_sink(ByteSink* sink);
 ByteSource* set_byte_source(ByteSource* source);
 
