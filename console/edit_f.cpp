@@ -27,8 +27,8 @@ void edit_nonfinite(float x, int w, char* out) {
   std::uint32_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   const std::uint32_t fraction = bits & 0x7FFFFF;
-  constexpr std::uint32_t kIndefinite =
-      0xFFC00000;  // negative quiet NaN, highest fraction bit only
+  // The indefinite value: a negative quiet NaN whose only fraction bit is the highest.
+  constexpr std::uint32_t kIndefinite = 0xFFC00000;
   const char* text = fraction == 0 ? "*#INF" : bits == kIndefinite ? "*#IND" : "*#NAN";
   const int shown = std::min(w, 5);
   std::memcpy(out, text, static_cast<std::size_t>(shown));
