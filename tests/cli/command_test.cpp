@@ -3,6 +3,7 @@
 // writes the same bytes as standard output; a table larger than the output buffer arrives whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // value is the printed value at its printed precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -59,7 +60,8 @@ std::vector<std::string> golden_table(const std::string& name) {
   }
   std::size_t first = 0;
   while (first < lines.size() && lines[first].find("TABLE") == std::string::npos) ++first;
-  std::size_t last = first + 2;
+  if (first == lines.size()) return {};
+  std::size_t last = std::min(first + 2, lines.size());
   while (last < lines.size() && !lines[last].empty()) ++last;
   return {lines.begin() + first, lines.begin() + last};
 }
@@ -67,7 +69,10 @@ std::vector<std::string> golden_table(const std::string& name) {
 // The rows of a golden table: the lines after its column header line.
 std::vector<std::string> golden_rows(const std::vector<std::string>& table) {
   std::size_t header = 0;
-  while (table[header].rfind(" DEG.C", 0) != 0 && table[header].rfind(" P(KPa)", 0) != 0) ++header;
+  while (header < table.size() && table[header].rfind(" DEG.C", 0) != 0 &&
+         table[header].rfind(" P(KPa)", 0) != 0)
+    ++header;
+  if (header == table.size()) return {};
   return {table.begin() + header + 1, table.end()};
 }
 
@@ -115,8 +120,10 @@ class GoldenTest : public testing::TestWithParam<Fixture> {};
 
 TEST_P(GoldenTest, TextIsTheInteractiveTable) {
   const Fixture& fixture = GetParam();
+  const std::vector<std::string> table = golden_table(fixture.name);
+  ASSERT_FALSE(table.empty()) << "no table in the golden dialogue " << fixture.name;
   std::string expected;
-  for (const std::string& line : golden_table(fixture.name)) expected += line + "\n";
+  for (const std::string& line : table) expected += line + "\n";
   const CommandRun run = run_command(kCommand, fixture.args);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.out, expected);
@@ -131,6 +138,7 @@ TEST_P(GoldenTest, CsvValuesShowAsThePrintedValues) {
 
   const std::vector<std::string> csv = lines_of(run.out);
   const std::vector<std::string> printed = golden_rows(golden_table(fixture.name));
+  ASSERT_FALSE(printed.empty()) << "no rows in the golden dialogue " << fixture.name;
   ASSERT_EQ(csv.size(), printed.size() + 1) << run.out;
   for (std::size_t r = 0; r < printed.size(); ++r) {
     const std::vector<std::string> values = split(csv[r + 1], ',');
