@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench/console_seams.h"
 #include "bench/counters.h"
 #include "props/props.h"
 
@@ -16,6 +17,8 @@ namespace {
 // call computes the temperature part (as the caloric routines do), otherwise only the density
 // changes (as in the Newton steps of RHOD2O).
 void BM_AD2O(benchmark::State& state) {
+  const bench::ConsoleSeams seams;
+  props::reset_property_state();
   const bool new_temperature = state.range(0) != 0;
   const double RHO[2] = {1000.0, 1000.01};
   const double T[2] = {573.15, new_temperature ? 573.16 : 573.15};
@@ -32,6 +35,8 @@ BENCHMARK(BM_AD2O)->ArgName("new_temperature")->Arg(0)->Arg(1);
 
 // A fresh RHOD2O solution at P kPa and T or T + 0.01 K in turn.
 void fresh_density(benchmark::State& state, float P, float T) {
+  const bench::ConsoleSeams seams;
+  props::reset_property_state();
   const float temperatures[2] = {T, T + 0.01f};
   const props::PropertyCounters before = props::property_counters();
   int next = 0;
