@@ -177,11 +177,22 @@ CompiledFormat compile_format(std::string_view text) {
 }
 
 const CompiledFormat& cached_format(std::string_view text) {
-  // The compiled forms met so far by this thread, keyed by their text. Nodes never move, so the
-  // references handed out stay valid when later formats are added.
-  thread_local std::unordered_map<std::string, CompiledFormat, TextHash, std::equal_to<>> cache;
-  if (auto found = cache.find(text); found != cache.end()) return found->second;
-  return cache.emplace(std::string(text), compile_format(text)).first->second;
+  // The compiled forms met so far by this thread, keyed by their text, and the entry the latest
+  // lookup found. Nodes never move, so the references handed out (and the latest entry) stay
+  // valid when later formats are added. A table writes one row format many times in a row:
+  // comparing the text with the latest entry's spares hashing it.
+  using Cache = std::unordered_map<std::string, CompiledFormat, TextHash, std::equal_to<>>;
+  struct FormatCache {
+    Cache compiled;
+    const Cache::value_type* latest = nullptr;
+  };
+  thread_local FormatCache cache;
+  if (cache.latest != nullptr && cache.latest->first == text) return cache.latest->second;
+  auto found = cache.compiled.find(text);
+  if (found == cache.compiled.end())
+    found = cache.compiled.emplace(std::string(text), compile_format(text)).first;
+  cache.latest = &*found;
+  return found->second;
 }
 
 }  // namespace console
