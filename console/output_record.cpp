@@ -17,7 +17,7 @@ void OutputRecord::append(std::string_view chars) {
   }
 }
 
-void OutputRecord::append_blanks(int count) {
+void OutputRecord::append_many_blanks(int count) {
   while (count > 0) {
     if (length_ == kCapacity) send_full_piece();
     const int taken = std::min(count, kCapacity - length_);

@@ -1,6 +1,7 @@
 // The output record built by one write.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 #include "console/line_discipline.h"
@@ -15,7 +16,18 @@ class OutputRecord {
   static constexpr int kCapacity = 128;
 
   void append(std::string_view chars);
-  void append_blanks(int count);
+
+  void append_blanks(int count) {
+    // A short run that fits (the nX of a row): one fixed-size store of kShortRun blanks, of which
+    // the first count join the record; the others lie beyond its length and are overwritten by
+    // what comes next.
+    if (count <= kShortRun && kCapacity - length_ >= kShortRun) {
+      std::memcpy(chars_ + length_, kBlanks, kShortRun);
+      length_ += count;
+      return;
+    }
+    append_many_blanks(count);
+  }
 
   // Room for the next count characters, to be written by the caller, when they fit in the
   // piece being held; nullptr (and nothing reserved) when they do not.
@@ -33,6 +45,10 @@ class OutputRecord {
   void discard() { length_ = 0; }
 
  private:
+  static constexpr int kShortRun = 16;
+  static constexpr char kBlanks[kShortRun + 1] = "                ";
+
+  void append_many_blanks(int count);
   void send_full_piece();
 
   char chars_[kCapacity];
