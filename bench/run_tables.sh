@@ -46,7 +46,7 @@ printf '%-48s %7s %9s %11s %8s %s\n' "d2o, output to /dev/null" rows seconds row
 interactive_seconds=""
 for entry in "${tables[@]}"; do
   IFS='|' read -r name rows target dialogue <<<"$entry"
-  printf "$dialogue" >"$work/dialogue"
+  printf '%b' "$dialogue" >"$work/dialogue"
   read -r seconds kb < <(best_of "$work/dialogue" "$build/d2o")
   [ -z "$interactive_seconds" ] && interactive_seconds=$seconds
   verdict=$(awk -v s="$seconds" -v t="$target" 'BEGIN { print (s < t ? "met" : "MISSED") }')
