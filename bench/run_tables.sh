@@ -47,6 +47,11 @@ interactive_seconds=""
 for entry in "${tables[@]}"; do
   IFS='|' read -r name rows target dialogue <<<"$entry"
   printf '%b' "$dialogue" >"$work/dialogue"
+  # The timings count only if the program wrote the whole table and ended normally.
+  if ! "$build/d2o" <"$work/dialogue" | tail -c 64 | grep -q 'Stop - Program terminated'; then
+    echo "run_tables.sh: d2o did not finish the table: $name" >&2
+    exit 1
+  fi
   read -r seconds kb < <(best_of "$work/dialogue" "$build/d2o")
   [ -z "$interactive_seconds" ] && interactive_seconds=$seconds
   verdict=$(awk -v s="$seconds" -v t="$target" 'BEGIN { print (s < t ? "met" : "MISSED") }')
