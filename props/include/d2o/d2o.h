@@ -1,0 +1,132 @@
+// Heavy-water (D2O) properties of the legacy tables, for programs that embed them: each
+// function returns, bit for bit, the 32-bit value the d2o console program computes for the same
+// arguments, and reports a failure as a d2o::Error exception where the program would print its
+// fatal-error report and end.
+//
+// Units, as in the tables: temperature T in K (the tables show degrees Celsius, T - 273.15),
+// pressure P in kPa, density in kg/m3, specific volume in m3/kg, enthalpy and internal energy in
+// kJ/kg, entropy in kJ/(kg K). Arguments and results are 32-bit floats; a double argument is
+// rounded to the nearest float on the way in.
+//
+// Ranges, and what happens outside them. The saturation curve runs from 276.949 K to 643.89 K
+// (0.66007 kPa to 21660 kPa). Single-phase states need 0 < P <= 21660.1 kPa and T on the
+// saturation curve's range. Outside these ranges every function throws d2o::Error with the code,
+// message and diagnostic the program would have printed; each function's comment gives its own.
+// Within about half a kelvin of the critical temperature, where P is within a few millionths of
+// the saturation pressure (the saturated states themselves included), the density iteration may
+// fail to converge: code 2104 with the diagnostic "*** NO CONVERGENCE IN RHOD2O SUBR *** ...".
+//
+// After an error the library is fully usable: the calling thread's remembered values are cleared,
+// so no later call answers from a value remembered by the failed one.
+//
+// Threads: the routines remember the arguments and result of their last call and answer an
+// identical repeat without computing. These remembered values, like the capture of the
+// diagnostic lines, are kept per calling thread: calls on different threads are independent and
+// may run at the same time, each seeing only its own thread's history. The results do not depend
+// on that history. Each call clears the calling thread's pending floating-point exception flags.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace d2o {
+
+// A state the library cannot compute. The code and message are those of the program's fatal
+// report, for example 2105 "LN of non-positive argument " (a temperature outside the saturation
+// curve), 2104 "SQRT of negative argument " (no density), 2133 "negative REAL to REAL power ";
+// status is 0 for these floating-point errors. diagnostic() holds the non-empty lines the program
+// writes before the report, joined by "\n", for example
+// "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. what() is
+// the message.
+class Error : public std::runtime_error {
+ public:
+  Error(std::uint16_t code, const std::string& message, std::uint16_t status,
+        const std::string& diagnostic);
+  ~Error() override;
+
+  std::uint16_t code() const { return code_; }
+  const std::string& message() const { return message_; }
+  std::uint16_t status() const { return status_; }
+  const std::string& diagnostic() const { return diagnostic_; }
+
+ private:
+  std::uint16_t code_;
+  std::string message_;
+  std::uint16_t status_;
+  std::string diagnostic_;
+};
+
+// Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89 (exactly 21660 at 643.89).
+// Below or above: code 2105 after the diagnostic "*** TEMP. ... DEG. K OUT OF RANGE IN PSD2O ***";
+// at the float 643.8901 just above 643.89: code 2133 without a diagnostic.
+float saturation_pressure(float T);
+
+// Saturation temperature, K, at P in kPa, from 0.66007 kPa (276.949 K) to 21660 kPa (643.89 K).
+// P <= 0: code 2105 without a diagnostic. Below 0.66007 kPa or above 21660 kPa: an estimate of
+// the inverse leaves the saturation curve, code 2105 after the out-of-range diagnostic showing
+// that estimate (2133 without a diagnostic a few thousandths of a kPa above 21660).
+float saturation_temperature(float P);
+
+// Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or of the
+// superheated vapour (P at or below it), 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K.
+// P <= 0 or P > 21660.1: code 2104 after the diagnostic "*** NO GUESS IN RHOD2O SUBR ***
+// P(KPa),T(K)=" and a line with P and T. T outside the saturation curve: as
+// saturation_pressure(T) (T above 1073.16 K gives the no-guess diagnostic instead).
+float density(float P, float T);
+
+// Specific internal energy, kJ/kg, at P in kPa and T in K; the range and errors of density().
+float internal_energy(float P, float T);
+
+// Specific enthalpy, kJ/kg, at P in kPa and T in K; the range and errors of density().
+float enthalpy(float P, float T);
+
+// Specific entropy, kJ/(kg K), at P in kPa and T in K; the range and errors of density().
+float entropy(float P, float T);
+
+// Specific volumes, m3/kg, and specific enthalpies, kJ/kg, of saturated liquid and of saturated
+// vapour at T in K, 276.949 <= T < 643.89 (saturated_liquid_*) or <= 643.89 (saturated_vapour_*).
+// Below 591 K (the liquid volume: from 280 K to 591 K) they come from closed-form correlations,
+// elsewhere from the equation of state just off the saturation pressure. T outside the
+// saturation curve: as saturation_pressure(T). The liquid at 643.89 K and just below, where
+// 1.00001 times the saturation pressure exceeds 21660.1 kPa: code 2104 after the no-guess
+// diagnostic.
+float saturated_liquid_volume(float T);
+float saturated_vapour_volume(float T);
+float saturated_liquid_enthalpy(float T);
+float saturated_vapour_enthalpy(float T);
+
+// One row of a saturation table. Internal energies u = h - P v, with the row's pressure.
+struct SaturationRow {
+  float temperature;             // K
+  float pressure;                // kPa
+  float liquid_volume;           // m3/kg
+  float vapour_volume;           // m3/kg
+  float liquid_enthalpy;         // kJ/kg
+  float vapour_enthalpy;         // kJ/kg
+  float liquid_internal_energy;  // kJ/kg
+  float vapour_internal_energy;  // kJ/kg
+};
+
+// The row of the temperature-based saturation table at T in K: pressure saturation_pressure(T)
+// and the saturated-state properties at T. Range and errors of saturated_liquid_volume(T).
+SaturationRow saturation_row_by_temperature(float T);
+
+// The row of the pressure-based saturation table at P in kPa: temperature
+// saturation_temperature(P), the saturated-state properties there, u = h - P v with the given P.
+// Range and errors of saturation_temperature(P), and near 21660 kPa those of the liquid.
+SaturationRow saturation_row_by_pressure(float P);
+
+// One row of the single-phase table at a fixed pressure.
+struct SinglePhaseRow {
+  float temperature;      // K
+  float volume;           // m3/kg, 1 / density
+  float enthalpy;         // kJ/kg
+  float internal_energy;  // kJ/kg
+  float entropy;          // kJ/(kg K)
+};
+
+// The row of the single-phase table at P in kPa and T in K; the range and errors of density().
+SinglePhaseRow single_phase_row(float P, float T);
+
+}  // namespace d2o

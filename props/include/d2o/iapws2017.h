@@ -1,0 +1,78 @@
+// Heavy-water (D2O) properties of the modern standard, the IAPWS Formulation 2017 (IAPWS
+// R16-17(2018)), beside the legacy values of d2o/d2o.h: the same functions and rows, in double
+// precision, under the namespace d2o::iapws2017.
+//
+// Units as in d2o/d2o.h: T in K, P in kPa, density in kg/m3, volume in m3/kg, enthalpy and
+// internal energy in kJ/kg, entropy in kJ/(kg K). Energies and entropies refer to the
+// formulation's own reference state (u = 0 and s = 0 for the saturated liquid at the triple point,
+// 276.969 K), not to that of the legacy tables: differences between states compare, values do
+// not.
+//
+// Ranges: single-phase states 276.969 K <= T <= 825 K and 0 < P <= 1200 MPa; the saturation
+// curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical temperature
+// 643.847 K (about 21661.8 kPa). Outside them, and whenever an iteration fails, a function throws
+// d2o::Error with code() 0, status() 0, an empty diagnostic() and a message saying what was
+// refused, for example "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
+//
+// Threads: the functions remember nothing between calls (the bounds of the saturation pressure
+// range are computed once, on first use) and may be called from any number of threads at once.
+#pragma once
+
+#include "d2o/d2o.h"
+
+namespace d2o::iapws2017 {
+
+// Saturation pressure, kPa, at T in K on the saturation curve.
+double saturation_pressure(double T);
+
+// Saturation temperature, K, at P in kPa on the saturation curve.
+double saturation_temperature(double P);
+
+// Density, kg/m3, of the stable phase at P in kPa and T in K: below the critical temperature the
+// liquid or the vapour root, whichever has the lower Gibbs energy (the vapour when they are
+// equal, on the saturation curve itself, as in the legacy tables); at and above it the one
+// supercritical root.
+double density(double P, double T);
+
+// Specific internal energy, kJ/kg, enthalpy, kJ/kg, and entropy, kJ/(kg K), of the stable phase
+// at P in kPa and T in K, as density().
+double internal_energy(double P, double T);
+double enthalpy(double P, double T);
+double entropy(double P, double T);
+
+// Specific volumes, m3/kg, and specific enthalpies, kJ/kg, of saturated liquid and of saturated
+// vapour at T in K on the saturation curve.
+double saturated_liquid_volume(double T);
+double saturated_vapour_volume(double T);
+double saturated_liquid_enthalpy(double T);
+double saturated_vapour_enthalpy(double T);
+
+// One row of a saturation table; u = h - P v of each phase.
+struct SaturationRow {
+  double temperature;             // K
+  double pressure;                // kPa
+  double liquid_volume;           // m3/kg
+  double vapour_volume;           // m3/kg
+  double liquid_enthalpy;         // kJ/kg
+  double vapour_enthalpy;         // kJ/kg
+  double liquid_internal_energy;  // kJ/kg
+  double vapour_internal_energy;  // kJ/kg
+};
+
+// The saturation state at T in K, and at P in kPa.
+SaturationRow saturation_row_by_temperature(double T);
+SaturationRow saturation_row_by_pressure(double P);
+
+// One row of a single-phase table.
+struct SinglePhaseRow {
+  double temperature;      // K
+  double volume;           // m3/kg
+  double enthalpy;         // kJ/kg
+  double internal_energy;  // kJ/kg
+  double entropy;          // kJ/(kg K)
+};
+
+// The stable phase at P in kPa and T in K, as density().
+SinglePhaseRow single_phase_row(double P, double T);
+
+}  // namespace d2o::iapws2017
