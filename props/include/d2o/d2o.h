@@ -96,17 +96,20 @@ float saturated_vapour_volume(float T);
 float saturated_liquid_enthalpy(float T);
 float saturated_vapour_enthalpy(float T);
 
-// One row of a saturation table. Internal energies u = h - P v, with the row's pressure.
-struct SaturationRow {
-  float temperature;             // K
-  float pressure;                // kPa
-  float liquid_volume;           // m3/kg
-  float vapour_volume;           // m3/kg
-  float liquid_enthalpy;         // kJ/kg
-  float vapour_enthalpy;         // kJ/kg
-  float liquid_internal_energy;  // kJ/kg
-  float vapour_internal_energy;  // kJ/kg
+// One row of a saturation table, in the precision of its formulation: Real is float here and
+// double in d2o::iapws2017. Internal energies u = h - P v.
+template <class Real>
+struct BasicSaturationRow {
+  Real temperature;             // K
+  Real pressure;                // kPa
+  Real liquid_volume;           // m3/kg
+  Real vapour_volume;           // m3/kg
+  Real liquid_enthalpy;         // kJ/kg
+  Real vapour_enthalpy;         // kJ/kg
+  Real liquid_internal_energy;  // kJ/kg
+  Real vapour_internal_energy;  // kJ/kg
 };
+using SaturationRow = BasicSaturationRow<float>;
 
 // The row of the temperature-based saturation table at T in K: pressure saturation_pressure(T)
 // and the saturated-state properties at T. Range and errors of saturated_liquid_volume(T).
@@ -117,14 +120,16 @@ SaturationRow saturation_row_by_temperature(float T);
 // Range and errors of saturation_temperature(P), and near 21660 kPa those of the liquid.
 SaturationRow saturation_row_by_pressure(float P);
 
-// One row of the single-phase table at a fixed pressure.
-struct SinglePhaseRow {
-  float temperature;      // K
-  float volume;           // m3/kg, 1 / density
-  float enthalpy;         // kJ/kg
-  float internal_energy;  // kJ/kg
-  float entropy;          // kJ/(kg K)
+// One row of the single-phase table at a fixed pressure, in the precision of its formulation.
+template <class Real>
+struct BasicSinglePhaseRow {
+  Real temperature;      // K
+  Real volume;           // m3/kg, 1 / density
+  Real enthalpy;         // kJ/kg
+  Real internal_energy;  // kJ/kg
+  Real entropy;          // kJ/(kg K)
 };
+using SinglePhaseRow = BasicSinglePhaseRow<float>;
 
 // The row of the single-phase table at P in kPa and T in K; the range and errors of density().
 SinglePhaseRow single_phase_row(float P, float T);

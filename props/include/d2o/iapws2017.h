@@ -47,30 +47,13 @@ double saturated_vapour_volume(double T);
 double saturated_liquid_enthalpy(double T);
 double saturated_vapour_enthalpy(double T);
 
-// One row of a saturation table; u = h - P v of each phase.
-struct SaturationRow {
-  double temperature;             // K
-  double pressure;                // kPa
-  double liquid_volume;           // m3/kg
-  double vapour_volume;           // m3/kg
-  double liquid_enthalpy;         // kJ/kg
-  double vapour_enthalpy;         // kJ/kg
-  double liquid_internal_energy;  // kJ/kg
-  double vapour_internal_energy;  // kJ/kg
-};
+// The rows of d2o/d2o.h in double precision.
+using SaturationRow = BasicSaturationRow<double>;
+using SinglePhaseRow = BasicSinglePhaseRow<double>;
 
 // The saturation state at T in K, and at P in kPa.
 SaturationRow saturation_row_by_temperature(double T);
 SaturationRow saturation_row_by_pressure(double P);
-
-// One row of a single-phase table.
-struct SinglePhaseRow {
-  double temperature;      // K
-  double volume;           // m3/kg
-  double enthalpy;         // kJ/kg
-  double internal_energy;  // kJ/kg
-  double entropy;          // kJ/(kg K)
-};
 
 // The stable phase at P in kPa and T in K, as density().
 SinglePhaseRow single_phase_row(double P, double T);
