@@ -1,5 +1,8 @@
-// The CSV format: a header line of column names with their units, then one line per row of the
-// shortest decimals that read back to the row's 32-bit values. No field is ever too narrow.
+// The CSV format: for the IAPWS-2017 and comparison tables a comment line starting with "# "
+// that states the reference state of the energies and entropies, then a header line of column
+// names with their units, then one line per row of the shortest decimals that read back to the
+// row's values (32-bit or 64-bit, as the column holds them). A column without a value is an
+// empty field. No field is ever too narrow.
 #include "cli/writer.h"
 
 namespace cli {
@@ -11,6 +14,11 @@ class CsvWriter final : public TableWriter {
 
   void begin(const Heading& heading) override {
     columns_ = heading.layout.columns;
+    if (heading.formulation != Formulation::legacy) {
+      out_.append("# ");
+      out_.append(reference_state_line(heading));
+      out_.append('\n');
+    }
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       if (k > 0) out_.append(',');
       out_.append(columns_[k].name);
@@ -22,10 +30,10 @@ class CsvWriter final : public TableWriter {
   }
 
   void row(const Row& values) override {
-    char* p = out_.reserve(kMaxColumns * (kMaxFloatText + 1));
+    char* p = out_.reserve(kMaxColumns * (kMaxDoubleText + 1));
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       if (k > 0) *p++ = ',';
-      p = write_shortest(values[k], p);
+      if (values[k]) p = write_shortest(columns_[k].precision, *values[k], p);
     }
     *p++ = '\n';
     out_.commit(p);

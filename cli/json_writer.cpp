@@ -1,7 +1,10 @@
-// The JSON format: one object with the table kind, its parameters, the unit of every named
-// quantity, and the rows as objects keyed by column name, one row per line. A table that stops
-// early still ends as a complete document, with an "error" member holding the message.
+// The JSON format: one object with the table kind, for the IAPWS-2017 and comparison tables the
+// formulation and the reference shift of the energies and entropies, the table's parameters,
+// the unit of every named quantity, and the rows as objects keyed by column name, one row per
+// line; a column without a value is null. A table that stops early still ends as a complete
+// document, with an "error" member holding the message.
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "cli/decimal.h"
@@ -28,9 +31,21 @@ void append_string(OutputBuffer& out, std::string_view text) {
   out.append('"');
 }
 
-void append_number(OutputBuffer& out, float value) {
-  char* p = out.reserve(kMaxFloatText);
+template <class Number>
+void append_number(OutputBuffer& out, Number value) {
+  char* p = out.reserve(kMaxDoubleText);
   out.commit(write_shortest(value, p));
+}
+
+// A value held at the precision, or null.
+void append_optional(OutputBuffer& out, const std::optional<double>& value,
+                     Precision precision = Precision::float64) {
+  if (!value) {
+    out.append("null");
+    return;
+  }
+  char* p = out.reserve(kMaxDoubleText);
+  out.commit(write_shortest(precision, *value, p));
 }
 
 // The key of the next member of an object written on one line, after a separator unless it is
@@ -49,19 +64,44 @@ class JsonWriter final : public TableWriter {
   void begin(const Heading& heading) override {
     columns_ = heading.layout.columns;
     const TableRequest& request = heading.request;
+    const TableConstants& constants = heading.constants;
+    const Formulation formulation = heading.formulation;
     const bool fixed_pressure = request.kind == TableKind::single_phase;
     const std::string_view key_unit = heading.layout.key_unit;
 
     out_.append("{\n  \"table\": ");
     append_string(out_, heading.layout.kind_name);
+    if (formulation != Formulation::legacy) {
+      out_.append(",\n  \"formulation\": ");
+      append_string(out_, formulation == Formulation::compare ? "compare" : "iapws2017");
+      out_.append(",\n  \"reference_shift\": {");
+      bool first = true;
+      for (const auto& [key, value] : {std::pair<std::string_view, double>{"T", constants.shift.T},
+                                       {"du", constants.shift.du},
+                                       {"ds", constants.shift.ds}}) {
+        append_key(out_, first, key);
+        append_number(out_, value);
+      }
+      out_.append('}');
+    }
 
     out_.append(",\n  \"parameters\": {");
     bool first = true;
     if (fixed_pressure) {
       append_key(out_, first, "pressure");
-      append_number(out_, request.pressure);
-      append_key(out_, first, "saturation_temperature");
-      append_number(out_, heading.saturation_celsius);
+      if (formulation == Formulation::iapws2017) {
+        append_number(out_, request.decimal_pressure);
+        append_key(out_, first, "saturation_temperature");
+        append_optional(out_, constants.iapws_saturation_celsius);
+      } else {
+        append_number(out_, request.pressure);
+        append_key(out_, first, "saturation_temperature");
+        append_number(out_, constants.saturation_celsius);
+      }
+      if (formulation == Formulation::compare) {
+        append_key(out_, first, "saturation_temperature_iapws");
+        append_optional(out_, constants.iapws_saturation_celsius);
+      }
     }
     const std::pair<std::string_view, std::int32_t> range[] = {
         {"from", request.range.IBEG}, {"to", request.range.IEND}, {"step", request.range.ISTEP}};
@@ -76,9 +116,14 @@ class JsonWriter final : public TableWriter {
       append_key(out_, first, key);
       append_string(out_, unit);
     };
+    if (formulation != Formulation::legacy) {
+      append_key(out_, first, "reference_shift");
+      out_.append("{\"T\": \"K\", \"du\": \"kJ/kg\", \"ds\": \"kJ/(kg K)\"}");
+    }
     if (fixed_pressure) {
       unit("pressure", "kPa");
       unit("saturation_temperature", "°C");
+      if (formulation == Formulation::compare) unit("saturation_temperature_iapws", "°C");
     }
     for (const auto& member : range) unit(member.first, key_unit);
     for (const Column& c : columns_) unit(c.name, c.unit);
@@ -91,7 +136,7 @@ class JsonWriter final : public TableWriter {
     bool first = true;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       append_key(out_, first, columns_[k].name);
-      append_number(out_, values[k]);
+      append_optional(out_, values[k], columns_[k].precision);
     }
     out_.append('}');
     ++rows_;

@@ -1,4 +1,5 @@
-// The columns of the three tables, in the order and with the fields of the interactive tables.
+// The columns of the three legacy tables, in the order and with the fields of the interactive
+// tables, and the choice of a table's layout by its formulation.
 // Each row of the text table is a record whose first character is carriage control and is
 // dropped: for the saturation tables a leading blank, for the single-phase table the first
 // character of its temperature field (a blank for every temperature the library accepts).
@@ -37,8 +38,20 @@ const Layout kLayouts[] = {
 
 }  // namespace
 
-const Layout& layout_of(TableKind kind) {
+const Layout& legacy_layout(TableKind kind) {
   return kLayouts[static_cast<int>(kind)];
+}
+
+const Layout& layout_of(TableKind kind, Formulation formulation) {
+  switch (formulation) {
+    case Formulation::iapws2017:
+      return iapws_layout(kind);
+    case Formulation::compare:
+      return compare_layout(kind);
+    case Formulation::legacy:
+      break;
+  }
+  return legacy_layout(kind);
 }
 
 }  // namespace cli

@@ -41,9 +41,9 @@ std::int32_t hundredths_of(const char* name, const std::string& text) {
   return h.value;
 }
 
-// The fixed pressure as the interactive program reads it: the decimal to the nearest 64-bit
-// float, then to the nearest 32-bit float.
-float pressure_of(const std::string& text) {
+// The fixed pressure to the nearest 64-bit float; the interactive program rounds that to the
+// nearest 32-bit float.
+double pressure_of(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   if (first != last && *first == '+') ++first;
@@ -52,7 +52,7 @@ float pressure_of(const std::string& text) {
   const bool number = error == std::errc() && end == last && std::isfinite(value);
   if (!number || std::fabs(value) > std::numeric_limits<float>::max())
     throw CLI::ValidationError("PRESSURE", "'" + text + "' is not a pressure in kPa");
-  return static_cast<float>(value);
+  return value;
 }
 
 Range range_of(const ArgumentTexts& texts) {
@@ -66,6 +66,12 @@ OutputFormat format_of(const std::string& name) {
   return name == "csv"    ? OutputFormat::csv
          : name == "json" ? OutputFormat::json
                           : OutputFormat::text;
+}
+
+Formulation formulation_of(const std::string& name) {
+  return name == "iapws2017" ? Formulation::iapws2017
+         : name == "compare" ? Formulation::compare
+                             : Formulation::legacy;
 }
 
 std::string usage_failure(const CLI::App*, const CLI::Error& e) {
@@ -86,6 +92,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
       "FROM, FROM+STEP, ... that does not pass TO. Exit status: 0 success, 1 a state the\n"
       "library cannot compute (the rows before it are written), 2 a usage error.\n"
+      "With --formulation compare, a row outside the range of IAPWS-2017 keeps its legacy\n"
+      "values and leaves the IAPWS-2017 columns and the differences empty.\n"
       "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv");
 
   Invocation invocation;
@@ -93,6 +101,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   app.add_option("--format", format, "Output format: text, csv or json (default text)")
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->option_text("FORMAT");
+  std::string formulation = "legacy";
+  app.add_option("--formulation", formulation,
+                 "Values from: legacy (the d2o program, default), iapws2017 (the IAPWS "
+                 "Formulation 2017) or compare (legacy beside IAPWS-2017, with differences)")
+      ->check(CLI::IsMember({"legacy", "iapws2017", "compare"}))
+      ->option_text("NAME");
   app.add_option("-o,--output", invocation.output_path,
                  "Write the table to FILE instead of standard output")
       ->option_text("FILE");
@@ -101,7 +115,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   for (const TableCommand& command : kTableCommands) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->fallthrough();
-    sub->footer("The options --format FORMAT and -o FILE may come before or after the arguments.");
+    sub->footer(
+        "The options --format FORMAT, --formulation NAME and -o FILE may come before or after "
+        "the arguments.");
     const std::string key = command.key;
     if (command.kind == TableKind::single_phase)
       sub->add_option("PRESSURE", texts.pressure, "Fixed pressure, kPa")
@@ -122,9 +138,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   try {
     app.parse(argc, argv);
     invocation.format = format_of(format);
+    invocation.source = &row_source(formulation_of(formulation));
     invocation.request.range = range_of(texts);
-    if (invocation.request.kind == TableKind::single_phase)
-      invocation.request.pressure = pressure_of(texts.pressure);
+    if (invocation.request.kind == TableKind::single_phase) {
+      invocation.request.decimal_pressure = pressure_of(texts.pressure);
+      invocation.request.pressure = static_cast<float>(invocation.request.decimal_pressure);
+    }
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     return {std::nullopt, status == 0 ? kExitSuccess : kExitUsage};

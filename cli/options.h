@@ -1,8 +1,10 @@
 // The command line of d2o-table:
 //
-//   d2o-table [--format text|csv|json] [-o FILE] saturation-t FROM TO STEP
-//   d2o-table [--format text|csv|json] [-o FILE] saturation-p FROM TO STEP
-//   d2o-table [--format text|csv|json] [-o FILE] single-phase PRESSURE FROM TO STEP
+//   d2o-table [OPTIONS] saturation-t FROM TO STEP
+//   d2o-table [OPTIONS] saturation-p FROM TO STEP
+//   d2o-table [OPTIONS] single-phase PRESSURE FROM TO STEP
+//
+// with the options --format text|csv|json, --formulation legacy|iapws2017|compare, -o FILE.
 //
 // The options may also follow the table's arguments.
 #pragma once

@@ -1,31 +1,34 @@
 // Where the values of a table come from: a formulation of the properties of heavy water,
-// computing one row of any table kind from its loop integer. The command picks the source; the
-// range, the stepping and the writers are the same for every source.
+// computing the constants of a table and one row of any table kind from its loop integer. The
+// command picks the source; the range, the stepping and the writers are the same for every
+// source.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "cli/table.h"
-#include "console/guard.h"
 
 namespace cli {
 
 struct RowSource {
-  // Saturation temperature, deg C, at the pressure P in kPa (the single-phase heading).
-  float (*saturation_celsius)(float P);
-  // The row of the table kind at loop integer I (hundredths of the key variable); P is the
-  // fixed pressure of the single-phase table in kPa. Ends through FATAL on a state the
-  // formulation cannot compute.
-  Row (*row)(TableKind kind, float P, std::int32_t I);
-  // Why the state of the request at loop integer I (none: the heading) could not be computed,
-  // as a phrase that follows the state: "is above the critical temperature (370.74 °C)".
-  std::string (*failure_cause)(const console::FatalError& error, const TableRequest& request,
-                               std::optional<std::int32_t> I);
+  Formulation formulation;
+  // The constants of the request's table (the single-phase saturation temperature, the
+  // reference shift); fails as row does.
+  TableConstants (*constants)(const TableRequest& request);
+  // The row of the request's table at loop integer I (hundredths of the key variable). Ends
+  // through FATAL (legacy library) or throws iapws2017::Error on a state the formulation cannot
+  // compute.
+  Row (*row)(const TableRequest& request, const TableConstants& constants, std::int32_t I);
 };
 
 // The library of the interactive program: every value is the 32-bit number that program prints.
 extern const RowSource kLegacyRows;
+// The IAPWS-2017 formulation at the decimal states of the rows, in its own reference state.
+extern const RowSource kIapwsRows;
+// The legacy rows beside the IAPWS-2017 values at the same 32-bit states, shifted to the legacy
+// reference state, and their differences.
+extern const RowSource kCompareRows;
+
+const RowSource& row_source(Formulation formulation);
 
 }  // namespace cli

@@ -19,8 +19,9 @@ struct TableOutcome {
   std::string failure;
 };
 
-// Writes the table through writer (begin, the rows, end). A failure of the single-phase heading
-// writes nothing; a failure in a row leaves the rows before it written and the table ended.
+// Writes the table through writer (begin, the rows, end). A failure of the table's constants
+// (such as the single-phase saturation temperature) writes nothing; a failure in a row leaves
+// the rows before it written and the table ended.
 TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer);
 
 }  // namespace cli

@@ -1,9 +1,11 @@
 // What a table is, apart from how its rows are computed and how they are written: its kind,
-// its range in hundredths, its fixed pressure, and the columns it shows.
+// the formulation its values come from, its range in hundredths, its fixed pressure, and the
+// columns it shows.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,6 +15,12 @@ enum class TableKind {
   saturation_t,  // saturation table keyed by temperature, deg C
   saturation_p,  // saturation table keyed by pressure, kPa
   single_phase,  // liquid and vapour table at a fixed pressure, keyed by temperature, deg C
+};
+
+enum class Formulation {
+  legacy,     // the property library of the interactive program, 32-bit values
+  iapws2017,  // the IAPWS Formulation 2017 for heavy water, 64-bit values
+  compare,    // each legacy value beside its IAPWS-2017 value and their difference
 };
 
 // A range of the key variable in hundredths, as the tables step it; the step is never 0.
@@ -25,35 +33,76 @@ struct Range {
 struct TableRequest {
   TableKind kind = TableKind::saturation_t;
   Range range;
-  float pressure = 0.0f;  // kPa; the fixed pressure of the single-phase table, unused otherwise
+  // The fixed pressure of the single-phase table in kPa, unused otherwise: the typed decimal as
+  // the interactive program keeps it (to the nearest 64-bit, then 32-bit float), and to the
+  // nearest 64-bit float for the IAPWS-2017 table.
+  float pressure = 0.0f;
+  double decimal_pressure = 0.0;
 };
 
-// One column: its name and unit (CSV header, JSON keys) and its field in the text table, which
-// is the interactive table's field: blanks before it and an Fw.d edit.
+// How a column's values are held and written: the 32-bit numbers of the legacy library (the
+// shortest decimal of the float, the interactive F edit) or 64-bit numbers (the shortest decimal
+// of the double, an F or E edit of the double).
+enum class Precision { float32, float64 };
+enum class TextEdit { fixed, scientific };
+
+// One column: its name and unit (CSV header, JSON keys) and its field in the text table: blanks
+// before it and an edit of width w with d decimals (Fw.d, or d decimals of the mantissa).
 struct Column {
   std::string_view name;
   std::string_view unit;
   int blanks;
   int width;
   int decimals;
+  Precision precision = Precision::float32;
+  TextEdit edit = TextEdit::fixed;
 };
 
-// The most columns a table has.
-inline constexpr std::size_t kMaxColumns = 8;
+// The most columns a table has (the temperature-keyed comparison).
+inline constexpr std::size_t kMaxColumns = 26;
 
-// One row's values in column order, 32-bit as the tables compute them.
-using Row = std::array<float, kMaxColumns>;
+// One row's values in column order; a column without a value (a state outside the range of
+// the IAPWS-2017 formulation, in a comparison) is empty. 32-bit values are held exactly.
+using Row = std::array<std::optional<double>, kMaxColumns>;
 
 struct Layout {
   std::string_view kind_name;  // the command name: "saturation-t"
   std::string_view key_unit;   // unit of the range values
   std::span<const Column> columns;
-  // The heading of the text table: title line, blank line (the single-phase table's pressure
-  // line follows here), and the column header line.
+  // The heading of the text table: the title line, a blank line, then the table's heading lines
+  // (the single-phase pressure line, the reference-state lines), then the column header line.
+  // An empty column header stands for two lines made from the columns: names, then units.
   std::string_view title;
   std::string_view column_header;
 };
 
-const Layout& layout_of(TableKind kind);
+const Layout& layout_of(TableKind kind, Formulation formulation);
+
+// The IAPWS-2017 energies and entropies moved to the reference state of the legacy library:
+// h and u plus du (kJ/kg), s plus ds (kJ/(kg K)), the legacy minus the IAPWS-2017 values of the
+// saturated liquid at the temperature T (K). All zero: the formulation's own reference state.
+struct ReferenceShift {
+  double T = 0.0;
+  double du = 0.0;
+  double ds = 0.0;
+};
+
+// The values computed once per table before its first row: shown by the heading and used by
+// the rows.
+struct TableConstants {
+  // Saturation temperature of the fixed pressure, deg C: the legacy library's (single-phase
+  // legacy and comparison tables) and the IAPWS-2017 one (none outside its saturation curve).
+  float saturation_celsius = 0.0f;
+  std::optional<double> iapws_saturation_celsius;
+  // K: the IAPWS-2017 single-phase rows are liquid below this temperature and vapour at and
+  // above it (the one supercritical root above the critical temperature).
+  double iapws_phase_boundary = 0.0;
+  ReferenceShift shift;  // comparison tables only
+};
+
+// The legacy and IAPWS-2017 layouts of a kind, and its comparison layout.
+const Layout& legacy_layout(TableKind kind);
+const Layout& iapws_layout(TableKind kind);
+const Layout& compare_layout(TableKind kind);
 
 }  // namespace cli

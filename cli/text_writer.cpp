@@ -1,15 +1,58 @@
 // The text format: the interactive table's heading and fixed columns, one line per row, LF
 // line ends. Fields too narrow for their value show asterisks, as in the interactive table.
+// Every record starts with a carriage-control character that is not written: a blank, or for
+// the single-phase table the first character of its temperature field. The IAPWS-2017 and
+// comparison tables add the lines that state their reference state after the title, and head
+// their columns with two lines made from the columns, names and units, right-aligned over the
+// fields; a field without a value shows "n/a".
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "cli/double_edit.h"
 #include "cli/writer.h"
 #include "console/console.h"
 
 namespace cli {
 namespace {
 
-// Longest row record, carriage-control character included.
-constexpr std::size_t kMaxRecord = 128;
+constexpr std::string_view kCompareLegend =
+    "NAME_iapws: the IAPWS-2017 value; NAME_rel: legacy / IAPWS-2017 - 1; NAME_diff: legacy - "
+    "IAPWS-2017";
+
+// The width of a row's record, carriage control included.
+std::size_t record_length(std::span<const Column> columns) {
+  std::size_t length = 0;
+  for (const Column& c : columns) length += static_cast<std::size_t>(c.blanks + c.width);
+  return length;
+}
+
+// The number of terminal columns of UTF-8 text: its bytes that do not continue a character.
+std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
+// The F7.2 field of an IAPWS-2017 temperature, or "n/a".
+void edit_celsius(const std::optional<double>& celsius, char* out) {
+  if (celsius)
+    edit_fixed(*celsius, 7, 2, out);
+  else
+    edit_missing(7, out);
+}
+
+// The field of the column holding value, w characters at out.
+void edit_value(const Column& c, const std::optional<double>& value, char* out) {
+  if (!value)
+    edit_missing(c.width, out);
+  else if (c.precision == Precision::float32)
+    console::edit_f(static_cast<float>(*value), c.width, c.decimals, out);
+  else if (c.edit == TextEdit::scientific)
+    edit_scientific(*value, c.width, c.decimals, out);
+  else
+    edit_fixed(*value, c.width, c.decimals, out);
+}
 
 class TextWriter final : public TableWriter {
  public:
@@ -17,48 +60,96 @@ class TextWriter final : public TableWriter {
 
   void begin(const Heading& heading) override {
     columns_ = heading.layout.columns;
+    record_length_ = record_length(columns_);
     out_.append(heading.layout.title);
     out_.append("\n\n");
+    if (heading.formulation != Formulation::legacy) {
+      out_.append(reference_state_line(heading));
+      out_.append('\n');
+    }
+    if (heading.formulation == Formulation::compare) {
+      out_.append(kCompareLegend);
+      out_.append('\n');
+    }
     if (heading.request.kind == TableKind::single_phase) write_pressure_line(heading);
-    out_.append(heading.layout.column_header);
-    out_.append('\n');
+    if (!heading.layout.column_header.empty()) {
+      out_.append(heading.layout.column_header);
+      out_.append('\n');
+    } else {
+      write_column_labels(&Column::name);
+      write_column_labels(&Column::unit);
+    }
   }
 
-  // The record of the row's fields, written without its carriage-control character.
   void row(const Row& values) override {
-    char record[kMaxRecord];
+    char* const record = out_.reserve(record_length_ + 1);
     char* p = record;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       const Column& c = columns_[k];
       std::memset(p, ' ', c.blanks);
       p += c.blanks;
-      console::edit_f(values[k], c.width, c.decimals, p);
+      edit_value(c, values[k], p);
       p += c.width;
     }
-    *p++ = '\n';
-    const std::size_t length = static_cast<std::size_t>(p - record) - 1;
-    char* at = out_.reserve(length);
-    std::memcpy(at, record + 1, length);
-    out_.commit(at + length);
+    *p = '\n';
+    drop_carriage_control(record);
   }
 
   void end(std::string_view) override {}
 
  private:
-  // "PRESSURE =", the pressure in F9.2, the saturation temperature in F7.2.
+  // The committed record at the reserved start, without its first character.
+  void drop_carriage_control(char* record) {
+    std::memmove(record, record + 1, record_length_);
+    out_.commit(record + record_length_);
+  }
+
+  // One header line: the label of every column right-aligned over its blanks and field (a
+  // label is narrower than them; the width of "°C" is two columns).
+  void write_column_labels(std::string_view Column::*label) {
+    std::string line;
+    for (const Column& c : columns_) {
+      const std::string_view text = c.*label;
+      const std::size_t n = static_cast<std::size_t>(c.blanks + c.width);
+      line.append(n - std::min(n, display_width(text)), ' ');
+      line.append(text);
+    }
+    out_.append(std::string_view(line).substr(1));
+    out_.append('\n');
+  }
+
+  // "PRESSURE =", the pressure in F9.2, the saturation temperature in F7.2, of the table's
+  // formulation; a comparison adds the IAPWS-2017 saturation temperature.
   void write_pressure_line(const Heading& heading) {
+    const TableConstants& constants = heading.constants;
+    const std::optional<double>& iapws_celsius = constants.iapws_saturation_celsius;
+    const bool iapws = heading.formulation == Formulation::iapws2017;
     char field[9];
     out_.append("PRESSURE =");
-    console::edit_f(heading.request.pressure, 9, 2, field);
+    if (iapws)
+      edit_fixed(heading.request.decimal_pressure, 9, 2, field);
+    else
+      console::edit_f(heading.request.pressure, 9, 2, field);
     out_.append(std::string_view(field, 9));
     out_.append(" KPa,    SAT. TEMP. =");
-    console::edit_f(heading.saturation_celsius, 7, 2, field);
+    if (iapws)
+      edit_celsius(iapws_celsius, field);
+    else
+      console::edit_f(constants.saturation_celsius, 7, 2, field);
     out_.append(std::string_view(field, 7));
-    out_.append(" DEG C\n");
+    out_.append(" DEG C");
+    if (heading.formulation == Formulation::compare) {
+      out_.append(", IAPWS-2017");
+      edit_celsius(iapws_celsius, field);
+      out_.append(std::string_view(field, 7));
+      out_.append(" DEG C");
+    }
+    out_.append('\n');
   }
 
   OutputBuffer& out_;
   std::span<const Column> columns_;
+  std::size_t record_length_ = 0;
 };
 
 }  // namespace

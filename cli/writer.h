@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cli/output_buffer.h"
@@ -20,7 +21,8 @@ enum class OutputFormat {
 struct Heading {
   const TableRequest& request;
   const Layout& layout;
-  float saturation_celsius;  // deg C at the fixed pressure; single-phase table only
+  Formulation formulation;
+  const TableConstants& constants;
 };
 
 class TableWriter {
@@ -38,10 +40,21 @@ std::unique_ptr<TableWriter> make_text_writer(OutputBuffer& out);
 std::unique_ptr<TableWriter> make_csv_writer(OutputBuffer& out);
 std::unique_ptr<TableWriter> make_json_writer(OutputBuffer& out);
 
-// Longest text of one 32-bit float from write_shortest.
+// Longest text of one 32-bit and of one 64-bit float from write_shortest.
 inline constexpr std::size_t kMaxFloatText = 16;
+inline constexpr std::size_t kMaxDoubleText = 24;
 
-// The shortest decimal that reads back to the same 32-bit float, at out; returns its end.
+// The shortest decimal that reads back to the same 32-bit or 64-bit float, at out; returns its
+// end.
 char* write_shortest(float value, char* out);
+char* write_shortest(double value, char* out);
+
+// The sentence that states the reference state of the IAPWS-2017 energies and entropies of an
+// IAPWS-2017 or comparison table: the formulation's own, or its shift to the legacy one.
+std::string reference_state_line(const Heading& heading);
+
+// The shortest decimal of a value held at the precision (a 32-bit value is held exactly in the
+// double), at out; returns its end.
+char* write_shortest(Precision precision, double value, char* out);
 
 }  // namespace cli

@@ -1,0 +1,116 @@
+// The comparison tables: each legacy row, then the IAPWS-2017 values at the same 32-bit state
+// (the row's temperature and pressure widened exactly), shifted to the legacy reference state,
+// and the differences legacy minus IAPWS-2017: relative for pressures and volumes, absolute
+// for temperatures, enthalpies, internal energies and entropies. A state the IAPWS-2017
+// formulation refuses (outside its range, which is narrower than the legacy one) leaves the
+// IAPWS-2017 columns and the differences empty; the legacy row stops the table as always.
+#include <span>
+
+#include "app/range.h"
+#include "cli/iapws_rows.h"
+#include "cli/row_source.h"
+#include "console/fpmath.h"
+#include "iapws/iapws2017.h"
+#include "props/props.h"
+
+namespace cli {
+namespace {
+
+// The first 32-bit temperature at or above the IAPWS-2017 triple point 276.969 K, where the
+// formulation has its zeros of u and s (276.969f itself is 276.968994 K, below it):
+// 276.96902465820312 K. Both formulations are aligned at their saturated liquid there, at one
+// and the same temperature. The legacy values there are small too (about 0.07 kJ/kg for u).
+constexpr float kAlignmentTemperature = 276.969025f;
+
+// Raises the saturation pressure just into the liquid, as the legacy saturated-state routines do.
+constexpr float kLiquidFactor = 1.00001f;
+
+enum class Difference { relative, absolute };
+constexpr Difference kRelative = Difference::relative;
+constexpr Difference kAbsolute = Difference::absolute;
+
+// How each legacy column after the key is compared.
+constexpr Difference kSaturationByTemperature[] = {kRelative, kRelative, kRelative, kAbsolute,
+                                                   kAbsolute, kAbsolute, kAbsolute};
+constexpr Difference kSaturationByPressure[] = {kAbsolute, kRelative, kRelative, kAbsolute,
+                                                kAbsolute, kAbsolute, kAbsolute};
+constexpr Difference kSinglePhase[] = {kRelative, kAbsolute, kAbsolute, kAbsolute};
+
+std::span<const Difference> differences(TableKind kind) {
+  switch (kind) {
+    case TableKind::saturation_t:
+      return kSaturationByTemperature;
+    case TableKind::saturation_p:
+      return kSaturationByPressure;
+    case TableKind::single_phase:
+      break;
+  }
+  return kSinglePhase;
+}
+
+// The legacy u and s (UD2O, SD2O at the legacy saturated-liquid pressure) minus the IAPWS-2017
+// u and s of the saturated liquid, at the alignment temperature.
+ReferenceShift legacy_reference_shift() {
+  const float T = kAlignmentTemperature;
+  const float P = static_cast<float>(static_cast<long double>(props::PSD2O(T)) * kLiquidFactor);
+  const float u = props::UD2O(P, T);
+  const float s = props::SD2O(P, T);
+  console::check_fp_conditions();
+  const iapws2017::State liquid = iapws2017::saturation_at_t(T).liquid;
+  console::clear_fp_conditions();
+  return {T, u - liquid.u, s - liquid.s};
+}
+
+TableConstants compare_constants(const TableRequest& request) {
+  TableConstants constants = kLegacyRows.constants(request);
+  constants.shift = legacy_reference_shift();
+  if (request.kind == TableKind::single_phase) set_iapws_saturation(request.pressure, constants);
+  return constants;
+}
+
+// The IAPWS-2017 row at the legacy row's state, or none where the formulation refuses it.
+std::optional<Row> iapws_row_at_legacy_state(const TableRequest& request,
+                                             const TableConstants& constants, std::int32_t I) {
+  const double T = props::temperature_of_step(I, app::NDEC);
+  const double p = request.kind == TableKind::saturation_p ? props::pressure_of_step(I, app::NDEC)
+                                                           : request.pressure;
+  std::optional<Row> row;
+  try {
+    row = iapws_row(request.kind, 0.0, T, p, constants);
+  } catch (const iapws2017::Error&) {
+  }
+  console::clear_fp_conditions();
+  return row;
+}
+
+Row compare_row(const TableRequest& request, const TableConstants& constants, std::int32_t I) {
+  const Row legacy = kLegacyRows.row(request, constants, I);
+  const std::optional<Row> iapws = iapws_row_at_legacy_state(request, constants, I);
+  const std::span<const Difference> compared = differences(request.kind);
+
+  Row row;
+  std::size_t k = 0;
+  row[k++] = legacy[0];
+  for (std::size_t j = 1; j <= compared.size(); ++j) {
+    const double L = *legacy[j];
+    row[k++] = L;
+    if (iapws) {
+      const double M = *(*iapws)[j];
+      row[k++] = M;
+      row[k++] = compared[j - 1] == kRelative ? (L - M) / M : L - M;
+    } else {
+      k += 2;
+    }
+  }
+  // The IAPWS-2017 columns without a legacy counterpart.
+  const std::size_t iapws_columns = iapws_layout(request.kind).columns.size();
+  for (std::size_t j = compared.size() + 1; j < iapws_columns; ++j)
+    row[k++] = iapws ? (*iapws)[j] : std::nullopt;
+  return row;
+}
+
+}  // namespace
+
+const RowSource kCompareRows = {Formulation::compare, compare_constants, compare_row};
+
+}  // namespace cli

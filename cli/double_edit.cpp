@@ -1,0 +1,60 @@
+#include "cli/double_edit.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace cli {
+namespace {
+
+// Longest text to_chars writes here: a sign, 309 integer digits, the point and the decimals are
+// more than any field holds, so a text that does not fit this buffer does not fit its field.
+constexpr int kMaxText = 64;
+
+// Places the n characters of text right-aligned in the w characters at out, or w asterisks
+// when they do not fit.
+void place(const char* text, int n, int w, char* out) {
+  if (n > w) {
+    std::memset(out, '*', w);
+    return;
+  }
+  std::memset(out, ' ', w - n);
+  std::memcpy(out + (w - n), text, n);
+}
+
+}  // namespace
+
+void edit_fixed(double x, int w, int d, char* out) {
+  char text[kMaxText];
+  const std::to_chars_result r =
+      std::to_chars(text, text + kMaxText, x, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) {
+    std::memset(out, '*', w);
+    return;
+  }
+  char* begin = text;
+  char* end = r.ptr;
+  // "0.25" is written ".25", "-0.05" "-.05".
+  char* const digits = *begin == '-' ? begin + 1 : begin;
+  if (digits + 1 < end && digits[0] == '0' && digits[1] == '.') {
+    std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
+    --end;
+  }
+  place(begin, static_cast<int>(end - begin), w, out);
+}
+
+void edit_scientific(double x, int w, int d, char* out) {
+  char text[kMaxText];
+  const std::to_chars_result r =
+      std::to_chars(text, text + kMaxText, x, std::chars_format::scientific, d);
+  if (r.ec != std::errc()) {
+    std::memset(out, '*', w);
+    return;
+  }
+  place(text, static_cast<int>(r.ptr - text), w, out);
+}
+
+void edit_missing(int w, char* out) {
+  place("n/a", 3, w, out);
+}
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+#include "cli/iapws_failures.h"
+
+#include "cli/iapws_rows.h"
+#include "iapws/iapws2017.h"
+
+namespace cli {
+namespace {
+
+// The limits of the formulation as a table shows them: the triple point 276.969 K (3.819 deg C,
+// 0.66159 kPa), the critical point 643.847 K (370.697 deg C, 21661.8 kPa), and the range of the
+// single-phase states up to 825 K (551.85 deg C) and 1200 MPa.
+constexpr std::string_view kBelowTriplePointTemperature =
+    "is below the triple-point temperature of IAPWS-2017 (3.819 °C)";
+constexpr std::string_view kAboveCriticalTemperature =
+    "is above the critical temperature of IAPWS-2017 (370.697 °C)";
+constexpr std::string_view kAboveHighestTemperature =
+    "is above the highest temperature of IAPWS-2017 (551.85 °C)";
+constexpr std::string_view kNotPositive = "is not a positive pressure";
+constexpr std::string_view kBelowTriplePointPressure =
+    "is below the triple-point pressure of IAPWS-2017 (0.66159 kPa)";
+constexpr std::string_view kAboveCriticalPressure =
+    "is above the critical pressure of IAPWS-2017 (21661.8 kPa)";
+constexpr std::string_view kAboveHighestPressure =
+    "is above the highest pressure of IAPWS-2017 (1200000 kPa)";
+
+// The library's message without its "iapws2017: " prefix.
+std::string library_message(const iapws2017::Error& error) {
+  std::string message = error.what();
+  const std::string_view prefix = "iapws2017: ";
+  if (message.starts_with(prefix)) message.erase(0, prefix.size());
+  return message;
+}
+
+}  // namespace
+
+std::string iapws_failure_cause(const iapws2017::Error& error, const TableRequest& request,
+                                std::optional<std::int32_t> I) {
+  if (error.kind() != iapws2017::ErrorKind::out_of_range)
+    return "stops the IAPWS-2017 formulation: " + library_message(error);
+
+  // Only the range of the pressure is checked for the single-phase constants.
+  if (!I || request.kind == TableKind::saturation_p) {
+    const double p = I ? decimal_of_step(*I) : request.decimal_pressure;
+    if (!(p > 0.0)) return std::string(kNotPositive);
+    if (!I) return std::string(kAboveHighestPressure);
+    return std::string(p < iapws2017::triple_point_pressure ? kBelowTriplePointPressure
+                                                            : kAboveCriticalPressure);
+  }
+  if (kelvin_of_step(*I) < iapws2017::min_temperature)
+    return std::string(kBelowTriplePointTemperature);
+  return std::string(request.kind == TableKind::saturation_t ? kAboveCriticalTemperature
+                                                             : kAboveHighestTemperature);
+}
+
+}  // namespace cli

@@ -1,0 +1,56 @@
+// The columns of the IAPWS-2017 tables: the legacy tables' columns in their order and fields,
+// a wider pressure key, then the isobaric heat capacity and the speed of sound. Every value is
+// a 64-bit number.
+#include "cli/columns.h"
+
+namespace cli {
+namespace {
+
+constexpr Precision k64 = Precision::float64;
+
+// The columns of the saturated states after the key and the saturation pressure or
+// temperature, the same in both saturation tables.
+constexpr std::array<Column, 10> kSaturatedStates = {{
+    {"Vf", "m3/kg", 3, 9, 7, k64},
+    {"Vg", "m3/kg", 0, 12, 6, k64},
+    {"Hf", "kJ/kg", 3, 7, 2, k64},
+    {"Hg", "kJ/kg", 3, 6, 1, k64},
+    {"Uf", "kJ/kg", 3, 7, 2, k64},
+    {"Ug", "kJ/kg", 3, 6, 1, k64},
+    {"Cpf", "kJ/(kg K)", 3, 9, 4, k64},
+    {"Cpg", "kJ/(kg K)", 3, 9, 4, k64},
+    {"Wf", "m/s", 3, 6, 1, k64},
+    {"Wg", "m/s", 3, 6, 1, k64},
+}};
+
+constexpr auto kSaturationByTemperature =
+    join(std::array<Column, 2>{{{"T", "°C", 1, 7, 2, k64}, {"Psat", "kPa", 1, 9, 3, k64}}},
+         kSaturatedStates);
+
+constexpr auto kSaturationByPressure =
+    join(std::array<Column, 2>{{{"P", "kPa", 1, 9, 2, k64}, {"Tsat", "°C", 1, 9, 3, k64}}},
+         kSaturatedStates);
+
+constexpr Column kSinglePhase[] = {
+    {"T", "°C", 0, 7, 2, k64},         {"V", "m3/kg", 0, 12, 7, k64},
+    {"H", "kJ/kg", 0, 12, 1, k64},     {"U", "kJ/kg", 0, 12, 1, k64},
+    {"S", "kJ/(kg K)", 0, 12, 4, k64}, {"Cp", "kJ/(kg K)", 0, 12, 4, k64},
+    {"W", "m/s", 0, 12, 1, k64},
+};
+
+const Layout kLayouts[] = {
+    {"saturation-t", "°C", kSaturationByTemperature,
+     "                   SATURATION TABLE FOR D2O BASED ON TEMPERATURE, IAPWS-2017", ""},
+    {"saturation-p", "kPa", kSaturationByPressure,
+     "                   SATURATION TABLE FOR D2O BASED ON PRESSURE, IAPWS-2017", ""},
+    {"single-phase", "°C", kSinglePhase,
+     "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017", ""},
+};
+
+}  // namespace
+
+const Layout& iapws_layout(TableKind kind) {
+  return kLayouts[static_cast<int>(kind)];
+}
+
+}  // namespace cli

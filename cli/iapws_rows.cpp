@@ -1,0 +1,102 @@
+// The IAPWS-2017 tables in double precision at the decimal states of the rows, h, u and s in the
+// formulation's own reference state (u = 0, s = 0 for the saturated liquid at the triple point).
+#include "cli/iapws_rows.h"
+
+#include <limits>
+
+#include "app/range.h"
+#include "cli/row_source.h"
+#include "console/fpmath.h"
+#include "iapws/iapws2017.h"
+#include "iapws/range.h"
+
+namespace cli {
+namespace {
+
+static_assert(app::NDEC == 2, "the loop integers are hundredths");
+
+// 0 deg C in K, and in hundredths of a degree.
+constexpr double kCelsiusZero = 273.15;
+constexpr std::int64_t kCelsiusZeroHundredths = 27315;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Saturated liquid (f) and vapour (g) in the column order of the saturation tables after the
+// key and the saturation pressure or temperature.
+Row saturation_row(double key, double second, const iapws2017::Saturation& s,
+                   const ReferenceShift& shift) {
+  const iapws2017::State& f = s.liquid;
+  const iapws2017::State& g = s.vapour;
+  return {
+      key,  second, f.v(), g.v(), f.h + shift.du, g.h + shift.du, f.u + shift.du, g.u + shift.du,
+      f.cp, g.cp,   f.w,   g.w};
+}
+
+TableConstants iapws_constants(const TableRequest& request) {
+  TableConstants constants;
+  constants.shift.T = iapws2017::triple_point_temperature;
+  if (request.kind == TableKind::single_phase) {
+    // Every row of the table would be refused at this pressure.
+    iapws2017::require_positive(request.decimal_pressure, iapws2017::max_pressure, "pressure",
+                                "kPa");
+    set_iapws_saturation(request.decimal_pressure, constants);
+  }
+  return constants;
+}
+
+Row iapws_table_row(const TableRequest& request, const TableConstants& constants, std::int32_t I) {
+  const double key = decimal_of_step(I);
+  const bool by_pressure = request.kind == TableKind::saturation_p;
+  const Row row = iapws_row(request.kind, key, by_pressure ? 0.0 : kelvin_of_step(I),
+                            by_pressure ? key : request.decimal_pressure, constants);
+  // The formulation reports its own failures; flags left by its trial evaluations mean nothing.
+  console::clear_fp_conditions();
+  return row;
+}
+
+}  // namespace
+
+double decimal_of_step(std::int32_t I) {
+  return I / 100.0;
+}
+
+double kelvin_of_step(std::int32_t I) {
+  return static_cast<double>(I + kCelsiusZeroHundredths) / 100.0;
+}
+
+Row iapws_row(TableKind kind, double key, double T, double p, const TableConstants& constants) {
+  const ReferenceShift& shift = constants.shift;
+  switch (kind) {
+    case TableKind::saturation_t: {
+      const iapws2017::Saturation s = iapws2017::saturation_at_t(T);
+      return saturation_row(key, s.p, s, shift);
+    }
+    case TableKind::saturation_p: {
+      const iapws2017::Saturation s = iapws2017::saturation_at_p(p);
+      return saturation_row(key, s.T - kCelsiusZero, s, shift);
+    }
+    case TableKind::single_phase: {
+      const iapws2017::Phase phase =
+          T < constants.iapws_phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
+      const iapws2017::State x = iapws2017::state_pt(p, T, phase);
+      return {key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w};
+    }
+  }
+  return {};
+}
+
+void set_iapws_saturation(double p, TableConstants& constants) {
+  try {
+    const double Tsat = iapws2017::saturation_at_p(p).T;
+    constants.iapws_saturation_celsius = Tsat - kCelsiusZero;
+    constants.iapws_phase_boundary = Tsat;
+  } catch (const iapws2017::Error&) {
+    constants.iapws_saturation_celsius.reset();
+    constants.iapws_phase_boundary = p < iapws2017::triple_point_pressure ? -kInfinity : kInfinity;
+  }
+  console::clear_fp_conditions();
+}
+
+const RowSource kIapwsRows = {Formulation::iapws2017, iapws_constants, iapws_table_row};
+
+}  // namespace cli
