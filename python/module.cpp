@@ -1,0 +1,186 @@
+// The Python module d2o: the functions and rows of the C++ API (d2o/d2o.h, and d2o/iapws2017.h
+// as the submodule d2o.iapws2017), with d2o::Error raised as the Python exception d2o.Error.
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "d2o/d2o.h"
+#include "d2o/iapws2017.h"
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr const char* kModuleDoc =
+    "Heavy-water (D2O) properties of the legacy tables: each function returns the 32-bit value\n"
+    "the d2o console program computes (as a Python float), and raises d2o.Error where the\n"
+    "program would end with its fatal-error report. The modern standard, IAPWS-2017, is in the\n"
+    "submodule d2o.iapws2017.\n\n"
+    "Units: T in K, P in kPa, density in kg/m3, volume in m3/kg, enthalpy and internal energy in\n"
+    "kJ/kg, entropy in kJ/(kg K). Arguments are rounded to 32-bit floats on the way in.\n\n"
+    "The routines remember their last call per OS thread; results do not depend on that, and\n"
+    "after an error the module is fully usable.";
+
+constexpr const char* kErrorDoc =
+    "A state the library cannot compute.\n\n"
+    "Attributes: code (the run-time error code of the program's report, e.g. 2105 for a\n"
+    "temperature outside the saturation curve, 2104 when there is no density; 0 for a refusal\n"
+    "of d2o.iapws2017), message (the report's message, also str(error)), status (0 for these\n"
+    "errors), diagnostic (the lines the program writes before the report, joined by newlines,\n"
+    "or '').";
+
+// The Python type of d2o.Error, kept for the life of the interpreter.
+PyObject* error_type = nullptr;
+
+void raise_error(const d2o::Error& error) {
+  py::object instance = py::reinterpret_borrow<py::object>(error_type)(error.message());
+  instance.attr("code") = error.code();
+  instance.attr("message") = error.message();
+  instance.attr("status") = error.status();
+  instance.attr("diagnostic") = error.diagnostic();
+  PyErr_SetObject(error_type, instance.ptr());
+}
+
+// The row classes of one precision, with read-only fields and a repr that shows them.
+template <class Real>
+void bind_rows(py::module_& scope) {
+  using SaturationRow = d2o::BasicSaturationRow<Real>;
+  using SinglePhaseRow = d2o::BasicSinglePhaseRow<Real>;
+  py::class_<SaturationRow>(scope, "SaturationRow",
+                            "One row of a saturation table: temperature (K), pressure (kPa), "
+                            "liquid_volume and vapour_volume (m3/kg), liquid_enthalpy, "
+                            "vapour_enthalpy, liquid_internal_energy and "
+                            "vapour_internal_energy (kJ/kg).")
+      .def_readonly("temperature", &SaturationRow::temperature)
+      .def_readonly("pressure", &SaturationRow::pressure)
+      .def_readonly("liquid_volume", &SaturationRow::liquid_volume)
+      .def_readonly("vapour_volume", &SaturationRow::vapour_volume)
+      .def_readonly("liquid_enthalpy", &SaturationRow::liquid_enthalpy)
+      .def_readonly("vapour_enthalpy", &SaturationRow::vapour_enthalpy)
+      .def_readonly("liquid_internal_energy", &SaturationRow::liquid_internal_energy)
+      .def_readonly("vapour_internal_energy", &SaturationRow::vapour_internal_energy)
+      .def("__repr__", [](const SaturationRow& r) {
+        return py::str(
+                   "SaturationRow(temperature={!r}, pressure={!r}, liquid_volume={!r}, "
+                   "vapour_volume={!r}, liquid_enthalpy={!r}, vapour_enthalpy={!r}, "
+                   "liquid_internal_energy={!r}, vapour_internal_energy={!r})")
+            .format(r.temperature, r.pressure, r.liquid_volume, r.vapour_volume, r.liquid_enthalpy,
+                    r.vapour_enthalpy, r.liquid_internal_energy, r.vapour_internal_energy);
+      });
+  py::class_<SinglePhaseRow>(scope, "SinglePhaseRow",
+                             "One row of a single-phase table: temperature (K), volume (m3/kg), "
+                             "enthalpy and internal_energy (kJ/kg), entropy (kJ/(kg K)).")
+      .def_readonly("temperature", &SinglePhaseRow::temperature)
+      .def_readonly("volume", &SinglePhaseRow::volume)
+      .def_readonly("enthalpy", &SinglePhaseRow::enthalpy)
+      .def_readonly("internal_energy", &SinglePhaseRow::internal_energy)
+      .def_readonly("entropy", &SinglePhaseRow::entropy)
+      .def("__repr__", [](const SinglePhaseRow& r) {
+        return py::str(
+                   "SinglePhaseRow(temperature={!r}, volume={!r}, enthalpy={!r}, "
+                   "internal_energy={!r}, entropy={!r})")
+            .format(r.temperature, r.volume, r.enthalpy, r.internal_energy, r.entropy);
+      });
+}
+
+void bind_legacy(py::module_& m) {
+  bind_rows<float>(m);
+  m.def("saturation_pressure", &d2o::saturation_pressure, py::arg("T"),
+        "Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89. Outside: d2o.Error 2105 "
+        "with the out-of-range diagnostic (2133 at the float just above 643.89).");
+  m.def("saturation_temperature", &d2o::saturation_temperature, py::arg("P"),
+        "Saturation temperature, K, at P in kPa, 0.66007 <= P <= 21660. P <= 0: d2o.Error 2105; "
+        "outside the range: 2105 with the out-of-range diagnostic of an estimate.");
+  m.def("density", &d2o::density, py::arg("P"), py::arg("T"),
+        "Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or the "
+        "superheated vapour, 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K. P outside: "
+        "d2o.Error 2104 with the no-guess diagnostic; T outside: as saturation_pressure(T).");
+  m.def("internal_energy", &d2o::internal_energy, py::arg("P"), py::arg("T"),
+        "Specific internal energy, kJ/kg, at P in kPa and T in K; range and errors of density.");
+  m.def("enthalpy", &d2o::enthalpy, py::arg("P"), py::arg("T"),
+        "Specific enthalpy, kJ/kg, at P in kPa and T in K; range and errors of density.");
+  m.def("entropy", &d2o::entropy, py::arg("P"), py::arg("T"),
+        "Specific entropy, kJ/(kg K), at P in kPa and T in K; range and errors of density.");
+  m.def("saturated_liquid_volume", &d2o::saturated_liquid_volume, py::arg("T"),
+        "Specific volume of saturated liquid, m3/kg, at T in K, 276.949 <= T < 643.89. Outside: "
+        "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
+  m.def("saturated_vapour_volume", &d2o::saturated_vapour_volume, py::arg("T"),
+        "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. "
+        "Outside: as saturation_pressure(T).");
+  m.def("saturated_liquid_enthalpy", &d2o::saturated_liquid_enthalpy, py::arg("T"),
+        "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. "
+        "Outside: as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
+  m.def("saturated_vapour_enthalpy", &d2o::saturated_vapour_enthalpy, py::arg("T"),
+        "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
+        "Outside: as saturation_pressure(T).");
+  m.def("saturation_row_by_temperature", &d2o::saturation_row_by_temperature, py::arg("T"),
+        "The SaturationRow of the temperature-based table at T in K; range and errors of "
+        "saturated_liquid_volume.");
+  m.def("saturation_row_by_pressure", &d2o::saturation_row_by_pressure, py::arg("P"),
+        "The SaturationRow of the pressure-based table at P in kPa (internal energies with this "
+        "P); range and errors of saturation_temperature.");
+  m.def("single_phase_row", &d2o::single_phase_row, py::arg("P"), py::arg("T"),
+        "The SinglePhaseRow of the single-phase table at P in kPa and T in K; range and errors "
+        "of density.");
+}
+
+void bind_iapws2017(py::module_& m) {
+  namespace modern = d2o::iapws2017;
+  py::module_ sub = m.def_submodule(
+      "iapws2017",
+      "Heavy-water properties of the IAPWS Formulation 2017 (IAPWS R16-17(2018)) in double\n"
+      "precision: the functions and rows of d2o, same names and units. Energies and entropies\n"
+      "refer to the formulation's reference state (u = s = 0 for the saturated liquid at the\n"
+      "triple point), not to that of the legacy tables.\n\n"
+      "Range: 276.969 <= T <= 825 K, 0 < P <= 1.2e6 kPa; saturation from 276.969 K to 0.1 mK\n"
+      "below the critical temperature 643.847 K. Outside it, or when an iteration fails:\n"
+      "d2o.Error with code 0 and a message saying what was refused.");
+  bind_rows<double>(sub);
+  sub.def("saturation_pressure", &modern::saturation_pressure, py::arg("T"),
+          "Saturation pressure, kPa, at T in K.");
+  sub.def("saturation_temperature", &modern::saturation_temperature, py::arg("P"),
+          "Saturation temperature, K, at P in kPa.");
+  sub.def("density", &modern::density, py::arg("P"), py::arg("T"),
+          "Density, kg/m3, of the stable phase at P in kPa and T in K (the vapour on the "
+          "saturation curve itself; one supercritical root from 643.847 K up).");
+  sub.def("internal_energy", &modern::internal_energy, py::arg("P"), py::arg("T"),
+          "Specific internal energy, kJ/kg, of the stable phase at P in kPa and T in K.");
+  sub.def("enthalpy", &modern::enthalpy, py::arg("P"), py::arg("T"),
+          "Specific enthalpy, kJ/kg, of the stable phase at P in kPa and T in K.");
+  sub.def("entropy", &modern::entropy, py::arg("P"), py::arg("T"),
+          "Specific entropy, kJ/(kg K), of the stable phase at P in kPa and T in K.");
+  sub.def("saturated_liquid_volume", &modern::saturated_liquid_volume, py::arg("T"),
+          "Specific volume of saturated liquid, m3/kg, at T in K.");
+  sub.def("saturated_vapour_volume", &modern::saturated_vapour_volume, py::arg("T"),
+          "Specific volume of saturated vapour, m3/kg, at T in K.");
+  sub.def("saturated_liquid_enthalpy", &modern::saturated_liquid_enthalpy, py::arg("T"),
+          "Specific enthalpy of saturated liquid, kJ/kg, at T in K.");
+  sub.def("saturated_vapour_enthalpy", &modern::saturated_vapour_enthalpy, py::arg("T"),
+          "Specific enthalpy of saturated vapour, kJ/kg, at T in K.");
+  sub.def("saturation_row_by_temperature", &modern::saturation_row_by_temperature, py::arg("T"),
+          "The SaturationRow at T in K.");
+  sub.def("saturation_row_by_pressure", &modern::saturation_row_by_pressure, py::arg("P"),
+          "The SaturationRow at P in kPa.");
+  sub.def("single_phase_row", &modern::single_phase_row, py::arg("P"), py::arg("T"),
+          "The SinglePhaseRow of the stable phase at P in kPa and T in K.");
+  // So that `import d2o.iapws2017` finds it too.
+  py::module_::import("sys").attr("modules")["d2o.iapws2017"] = sub;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(d2o, m) {
+  m.doc() = kModuleDoc;
+  error_type = PyErr_NewExceptionWithDoc("d2o.Error", kErrorDoc, nullptr, nullptr);
+  if (!error_type) throw py::error_already_set();
+  m.add_object("Error", py::handle(error_type));
+  py::register_exception_translator([](std::exception_ptr thrown) {
+    try {
+      if (thrown) std::rethrow_exception(thrown);
+    } catch (const d2o::Error& error) {
+      raise_error(error);
+    }
+  });
+  bind_legacy(m);
+  bind_iapws2017(m);
+}
