@@ -38,7 +38,7 @@ namespace d2o {
 // status is 0 for these floating-point errors. diagnostic() holds the non-empty lines the program
 // writes before the report, joined by "\n", for example
 // "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. what() is
-// the message.
+// the message. The modern formulation (d2o/iapws2017.h) throws it with code 0.
 class Error : public std::runtime_error {
  public:
   Error(std::uint16_t code, const std::string& message, std::uint16_t status,
