@@ -20,7 +20,10 @@ install(TARGETS console props iapws EXPORT d2oTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY console props DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h"
-  PATTERN "internal.h" EXCLUDE)
+  PATTERN "internal.h" EXCLUDE
+  PATTERN "include" EXCLUDE)
+# The public API: <d2o/d2o.h> and <d2o/iapws2017.h>.
+install(DIRECTORY props/include/d2o DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT d2oTargets NAMESPACE d2o:: DESTINATION ${D2O_INSTALL_CMAKEDIR})
 configure_package_config_file(cmake/d2oConfig.cmake.in ${PROJECT_BINARY_DIR}/d2oConfig.cmake

@@ -3,7 +3,11 @@
 # golden dialogue from GOLDEN byte for byte.
 set(expected
   ${BINDIR}/d2o
+  ${BINDIR}/d2o-table
   ${MANDIR}/man1/d2o.1
+  ${MANDIR}/man1/d2o-table.1
+  ${INCLUDEDIR}/d2o/d2o.h
+  ${INCLUDEDIR}/d2o/iapws2017.h
   ${INCLUDEDIR}/props/props.h
   ${INCLUDEDIR}/console/console.h
   ${LIBDIR}/libprops.a

@@ -1,6 +1,7 @@
 // Calls the installed property library and checks two values it must reproduce: the saturation
 // pressure at the critical temperature, and the specific volume that the single-phase table
 // prints for 1000 kPa and 150 deg C. Prints its closing line only when every check passed.
+#include <d2o/d2o.h>
 #include <props/props.h>
 
 #include <cstdio>
@@ -32,6 +33,16 @@ int main() {
   std::snprintf(printed, sizeof printed, "%.7f", static_cast<double>(volume));
   std::printf("consumer: 1/RHOD2O(1000 kPa, 150 deg C) = %s m3/kg\n", printed);
   check(std::strcmp(printed, "0.0009827") == 0, "specific volume rounds to .0009827 m3/kg");
+
+  // The public API gives the same 32-bit value, and reports a state out of range as d2o::Error.
+  check(d2o::saturation_pressure(643.89f) == 21660.0f, "d2o::saturation_pressure(643.89)");
+  bool refused = false;
+  try {
+    d2o::density(30000.0f, T);
+  } catch (const d2o::Error& e) {
+    refused = e.code() == 2104;
+  }
+  check(refused, "d2o::density above 21660.1 kPa throws d2o::Error with code 2104");
 
   if (failures == 0) std::printf("consumer: all checks passed\n");
   return failures == 0 ? 0 : 1;
