@@ -83,7 +83,7 @@ std::string usage_failure(const CLI::App*, const CLI::Error& e) {
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CLI::App app(
       "Prints the property tables of heavy water (D2O) of the d2o program as text, CSV "
-      "or JSON.",
+      "or JSON, from its legacy library, from the IAPWS Formulation 2017, or both side by side.",
       "d2o-table");
   app.set_version_flag("--version", "d2o-table " D2O_VERSION);
   app.failure_message(usage_failure);
@@ -103,8 +103,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       ->option_text("FORMAT");
   std::string formulation = "legacy";
   app.add_option("--formulation", formulation,
-                 "Values from: legacy (the d2o program, default), iapws2017 (the IAPWS "
-                 "Formulation 2017) or compare (legacy beside IAPWS-2017, with differences)")
+                 "Values: legacy (default), iapws2017, or compare (legacy beside IAPWS-2017)")
       ->check(CLI::IsMember({"legacy", "iapws2017", "compare"}))
       ->option_text("NAME");
   app.add_option("-o,--output", invocation.output_path,

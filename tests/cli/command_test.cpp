@@ -92,7 +92,8 @@ TEST(OptionsTest, VersionAndHelpExitWithZero) {
   EXPECT_EQ(version.out, std::string("d2o-table ") + D2O_VERSION + "\n");
   const CommandRun help = run_command(kCommand, {"--help"});
   EXPECT_EQ(help.exit_status, 0);
-  for (const char* command : {"saturation-t", "saturation-p", "single-phase", "--format", "-o"})
+  for (const char* command :
+       {"saturation-t", "saturation-p", "single-phase", "--format", "--formulation", "-o"})
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
 }
 

@@ -3,7 +3,11 @@
 // message in words on standard error and exit status 1. The states that stop are the limits of
 // the library: the saturation curve from 276.949 K to the critical temperature 643.89 K
 // (3.80 to 370.74 deg C), no saturated-liquid density at 643.89 K itself, the critical pressure
-// 21660 kPa, and no saturation temperature for a pressure of 0 or one below the curve.
+// 21660 kPa, and no saturation temperature for a pressure of 0 or one below the curve. A
+// comparison table stops where the legacy library stops. The IAPWS-2017 tables stop at the
+// limits of that formulation: the triple point 276.969 K (3.819 deg C, 0.66159 kPa), the
+// critical point 643.847 K (370.697 deg C, 21661.8 kPa), and 825 K (551.85 deg C) and 1200 MPa
+// for the single-phase states.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +53,9 @@ const UsageCase kUsageCases[] = {
     {"unknown_format",
      {"saturation-t", "20", "40", "10", "--format", "xml"},
      "--format: xml not in {text,csv,json}"},
+    {"unknown_formulation",
+     {"saturation-t", "20", "40", "10", "--formulation", "iapws"},
+     "--formulation: iapws not in {legacy,iapws2017,compare}"},
 };
 
 class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
@@ -75,7 +82,16 @@ struct StopCase {
   std::size_t rows;  // rows written before the stop
   double last_key;   // the key value of the last row written (when rows > 0)
   std::string message;
+  std::string formulation = "legacy";
 };
+
+// The heading lines of a table in the format besides the title, the blank line, the
+// single-phase pressure line and the column header: the reference-state line of an IAPWS-2017
+// or comparison table, the legend of a comparison's column names, the units line of the text.
+std::size_t extra_heading_lines(const std::string& formulation, bool text) {
+  if (formulation == "legacy") return 0;
+  return 1 + (text ? 1 : 0) + (text && formulation == "compare" ? 1 : 0);
+}
 void PrintTo(const StopCase& c, std::ostream* os) {
   *os << c.name;
 }
@@ -120,6 +136,47 @@ const StopCase kStopCases[] = {
      370.0,
      "single-phase: 375.00 °C at 1000 kPa is above the critical temperature (370.74 °C); "
      "2 rows written"},
+    {"compare_stops_with_the_legacy_library",
+     {"saturation-t", "369", "372", "1"},
+     2,
+     370.0,
+     "saturation-t: 371.00 °C is above the critical temperature (370.74 °C); 2 rows written",
+     "compare"},
+    {"iapws_below_triple_point_temperature",
+     {"saturation-t", "3.81", "10", "0.01"},
+     0,
+     0.0,
+     "saturation-t: 3.81 °C is below the triple-point temperature of IAPWS-2017 (3.819 °C); 0 "
+     "rows written",
+     "iapws2017"},
+    {"iapws_above_critical_temperature",
+     {"saturation-t", "370.68", "371", "0.01"},
+     2,
+     370.69,
+     "saturation-t: 370.70 °C is above the critical temperature of IAPWS-2017 (370.697 °C); 2 "
+     "rows written",
+     "iapws2017"},
+    {"iapws_below_triple_point_pressure",
+     {"saturation-p", "0.66", "1", "0.01"},
+     0,
+     0.0,
+     "saturation-p: 0.66 kPa is below the triple-point pressure of IAPWS-2017 (0.66159 kPa); 0 "
+     "rows written",
+     "iapws2017"},
+    {"iapws_above_critical_pressure",
+     {"saturation-p", "21661.79", "21662", "0.01"},
+     2,
+     21661.8,
+     "saturation-p: 21661.81 kPa is above the critical pressure of IAPWS-2017 (21661.8 kPa); 2 "
+     "rows written",
+     "iapws2017"},
+    {"iapws_above_highest_temperature",
+     {"single-phase", "1000", "545", "560", "5"},
+     2,
+     550.0,
+     "single-phase: 555.00 °C at 1000 kPa is above the highest temperature of IAPWS-2017 "
+     "(551.85 °C); 2 rows written",
+     "iapws2017"},
 };
 
 class StopTest : public testing::TestWithParam<StopCase> {};
@@ -128,12 +185,12 @@ class StopTest : public testing::TestWithParam<StopCase> {};
 TEST_P(StopTest, WritesTheRowsBeforeTheStopThenTheMessage) {
   const StopCase& c = GetParam();
   std::vector<std::string> args = c.args;
-  args.insert(args.end(), {"--format", "csv"});
+  args.insert(args.end(), {"--format", "csv", "--formulation", c.formulation});
   const CommandRun run = run_command(kCommand, args);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err, c.message + "\n");
   const std::vector<std::string> lines = lines_of(run.out);
-  ASSERT_EQ(lines.size(), c.rows + 1) << run.out;
+  ASSERT_EQ(lines.size(), extra_heading_lines(c.formulation, false) + c.rows + 1) << run.out;
   if (c.rows > 0) {
     EXPECT_NEAR(std::strtod(lines.back().c_str(), nullptr), c.last_key, 0.005);
   }
@@ -144,25 +201,43 @@ TEST_P(StopTest, LeavesTheRowsBeforeTheStopInTheOutputFile) {
   const StopCase& c = GetParam();
   const std::string file = testing::TempDir() + "d2o-table-stop-" + c.name + ".txt";
   std::vector<std::string> args = c.args;
-  args.insert(args.end(), {"-o", file});
+  args.insert(args.end(), {"-o", file, "--formulation", c.formulation});
   const CommandRun run = run_command(kCommand, args);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, c.message + "\n");
   // Title, blank line, the pressure line of the single-phase table, column header, the rows.
   const std::size_t heading = c.args[0] == "single-phase" ? 4 : 3;
-  EXPECT_EQ(lines_of(file_content(file)).size(), heading + c.rows);
+  EXPECT_EQ(lines_of(file_content(file)).size(),
+            heading + extra_heading_lines(c.formulation, true) + c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StopTest, testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StopTest, HeadingWithoutSaturationTemperatureWritesNothing) {
-  const CommandRun run = run_command(kCommand, {"single-phase", "22000", "20", "30", "5"});
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "single-phase: 22000 kPa is above the critical pressure (21660 kPa); 0 rows written\n");
+// A single-phase table whose pressure is refused writes nothing: in the legacy library the
+// pressure without a saturation temperature, in IAPWS-2017 one outside 0 to 1200 MPa.
+TEST(StopTest, RefusedPressureWritesNothing) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"22000"},
+       "single-phase: 22000 kPa is above the critical pressure (21660 kPa); 0 rows written"},
+      {{"22000", "--formulation", "compare"},
+       "single-phase: 22000 kPa is above the critical pressure (21660 kPa); 0 rows written"},
+      {{"0", "--formulation", "iapws2017"},
+       "single-phase: 0 kPa is not a positive pressure; 0 rows written"},
+      {{"1200001", "--formulation", "iapws2017"},
+       "single-phase: 1200001 kPa is above the highest pressure of IAPWS-2017 (1200000 kPa); 0 "
+       "rows written"},
+  };
+  for (const auto& [pressure, message] : cases) {
+    std::vector<std::string> args = {"single-phase"};
+    args.insert(args.end(), pressure.begin(), pressure.end());
+    args.insert(args.end(), {"20", "30", "5"});
+    const CommandRun run = run_command(kCommand, args);
+    EXPECT_EQ(run.exit_status, 1) << pressure[0];
+    EXPECT_EQ(run.out, "") << pressure[0];
+    EXPECT_EQ(run.err, message + "\n");
+  }
 }
 
 // A JSON document that stops early is still complete: the rows, then the message as "error".

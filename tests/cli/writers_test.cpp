@@ -93,4 +93,96 @@ TEST(JsonWriterTest, StoppedSinglePhaseDocument) {
             "}\n");
 }
 
+// An IAPWS-2017 table: the comment line of its reference state, then 64-bit values.
+TEST(CsvWriterTest, IapwsTableStatesItsReferenceStateAndWritesDoubles) {
+  const cli::TableRequest request{TableKind::saturation_p, {10000, 10000, 100}, 0.0f, 0.0};
+  cli::TableConstants constants;
+  constants.shift.T = 276.969;
+  EXPECT_EQ(written(cli::OutputFormat::csv, request, constants,
+                    {{100.0, 0.1, 0.001, 1.5, 406.25, 2479.5, 406.125, 2326.5, 4.25, 1.875, 1449.5,
+                      446.5}},
+                    {}, cli::Formulation::iapws2017),
+            "# IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for "
+            "the saturated liquid at the triple point, T = 276.969 K\n"
+            "P (kPa),Tsat (°C),Vf (m3/kg),Vg (m3/kg),Hf (kJ/kg),Hg (kJ/kg),Uf (kJ/kg),"
+            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s)\n"
+            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5\n");
+}
+
+// A comparison: the formulation, the reference shift with its units, both saturation
+// temperatures, 32-bit legacy and 64-bit IAPWS-2017 values (0.1f is "0.1" as a 32-bit value),
+// null for the columns without a value.
+TEST(JsonWriterTest, ComparisonDocument) {
+  const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 0.1f, 0.1};
+  cli::TableConstants constants = with_saturation(45.5f);
+  constants.iapws_saturation_celsius = 45.25;
+  constants.shift = {276.5, 0.0625, 0.125};
+  const std::optional<double> none;
+  EXPECT_EQ(written(cli::OutputFormat::json, request, constants,
+                    {{150.0f, 0.1f, 0.1, -1e-5, 613.5f, none, none, 612.5f, none, none, 1.75f, none,
+                      none, none, none}},
+                    {}, cli::Formulation::compare),
+            "{\n"
+            "  \"table\": \"single-phase\",\n"
+            "  \"formulation\": \"compare\",\n"
+            "  \"reference_shift\": {\"T\": 276.5, \"du\": 0.0625, \"ds\": 0.125},\n"
+            "  \"parameters\": {\"pressure\": 0.1, \"saturation_temperature\": 45.5, "
+            "\"saturation_temperature_iapws\": 45.25, \"from\": 150.00, \"to\": 150.00, "
+            "\"step\": 1.00},\n"
+            "  \"units\": {\"reference_shift\": {\"T\": \"K\", \"du\": \"kJ/kg\", "
+            "\"ds\": \"kJ/(kg K)\"}, \"pressure\": \"kPa\", \"saturation_temperature\": "
+            "\"°C\", \"saturation_temperature_iapws\": \"°C\", \"from\": \"°C\", "
+            "\"to\": \"°C\", \"step\": \"°C\", \"T\": \"°C\", \"V\": \"m3/kg\", "
+            "\"V_iapws\": \"m3/kg\", \"V_rel\": \"1\", \"H\": \"kJ/kg\", \"H_iapws\": "
+            "\"kJ/kg\", \"H_diff\": \"kJ/kg\", \"U\": \"kJ/kg\", \"U_iapws\": \"kJ/kg\", "
+            "\"U_diff\": \"kJ/kg\", \"S\": \"kJ/(kg K)\", \"S_iapws\": \"kJ/(kg K)\", "
+            "\"S_diff\": \"kJ/(kg K)\", \"Cp_iapws\": \"kJ/(kg K)\", \"W_iapws\": \"m/s\"},\n"
+            "  \"rows\": [\n"
+            "    {\"T\": 150, \"V\": 0.1, \"V_iapws\": 0.1, \"V_rel\": -1e-05, \"H\": 613.5, "
+            "\"H_iapws\": null, \"H_diff\": null, \"U\": 612.5, \"U_iapws\": null, "
+            "\"U_diff\": null, \"S\": 1.75, \"S_iapws\": null, \"S_diff\": null, "
+            "\"Cp_iapws\": null, \"W_iapws\": null}\n"
+            "  ]\n"
+            "}\n");
+}
+
+// The IAPWS-2017 text table: the reference-state line, the pressure line ("n/a" without a
+// saturation temperature), labels and units right-aligned over the fields, F edits of the
+// doubles without a zero before the point.
+TEST(TextWriterTest, IapwsSinglePhaseTable) {
+  const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 2000.5f, 2000.5};
+  cli::TableConstants constants;
+  constants.shift.T = 276.969;
+  EXPECT_EQ(written(cli::OutputFormat::text, request, constants,
+                    {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6}}, {},
+                    cli::Formulation::iapws2017),
+            "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
+            "\n"
+            "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
+            "saturated liquid at the triple point, T = 276.969 K\n"
+            "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
+            "     T           V           H           U           S          Cp           W\n"
+            "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s\n"
+            "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6\n");
+}
+
+// The comparison's heading: the shift, the legend of the column names, both saturation
+// temperatures on the pressure line.
+TEST(TextWriterTest, ComparisonHeading) {
+  const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 2000.5f, 2000.5};
+  cli::TableConstants constants = with_saturation(212.375f);
+  constants.iapws_saturation_celsius = 212.25;
+  constants.shift = {276.5, 0.0625, 0.125};
+  const std::string text =
+      written(cli::OutputFormat::text, request, constants, {}, {}, cli::Formulation::compare);
+  EXPECT_EQ(text.substr(0, text.find(" DEG C\n") + 7),
+            "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, LEGACY BESIDE IAPWS-2017\n"
+            "\n"
+            "IAPWS-2017 h and u + du, s + ds, the legacy minus the IAPWS-2017 values for the "
+            "saturated liquid at T = 276.5 K: du = 0.0625 kJ/kg, ds = 0.125 kJ/(kg K)\n"
+            "NAME_iapws: the IAPWS-2017 value; NAME_rel: legacy / IAPWS-2017 - 1; NAME_diff: "
+            "legacy - IAPWS-2017\n"
+            "PRESSURE =  2000.50 KPa,    SAT. TEMP. = 212.38 DEG C, IAPWS-2017 212.25 DEG C\n");
+}
+
 }  // namespace
