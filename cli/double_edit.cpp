@@ -6,8 +6,8 @@
 namespace cli {
 namespace {
 
-// Longest text to_chars writes here: a sign, 309 integer digits, the point and the decimals are
-// more than any field holds, so a text that does not fit this buffer does not fit its field.
+// Room for the text of any value that fits a field; to_chars reports a longer text (such as the
+// 300 digits of 1e300), which is then too wide for its field.
 constexpr int kMaxText = 64;
 
 // Places the n characters of text right-aligned in the w characters at out, or w asterisks

@@ -21,8 +21,8 @@ constexpr std::int64_t kCelsiusZeroHundredths = 27315;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Saturated liquid (f) and vapour (g) in the column order of the saturation tables after the
-// key and the saturation pressure or temperature.
+// The row of a saturation table: the key, the saturation pressure or temperature (second), then
+// the saturated liquid (f) and vapour (g).
 Row saturation_row(double key, double second, const iapws2017::Saturation& s,
                    const ReferenceShift& shift) {
   const iapws2017::State& f = s.liquid;
@@ -36,7 +36,7 @@ TableConstants iapws_constants(const TableRequest& request) {
   TableConstants constants;
   constants.shift.T = iapws2017::triple_point_temperature;
   if (request.kind == TableKind::single_phase) {
-    // Every row of the table would be refused at this pressure.
+    // A pressure outside 0 to 1200 MPa would refuse every row: the table stops at its heading.
     iapws2017::require_positive(request.decimal_pressure, iapws2017::max_pressure, "pressure",
                                 "kPa");
     set_iapws_saturation(request.decimal_pressure, constants);
