@@ -20,6 +20,12 @@ constexpr const char* kSinglePhaseRow = "(F7.2,F12.7,2F12.1,F12.4)";
 // The fixed pressure of the single-phase table, kPa, kept from one table to the next.
 float PFIX = 0.0f;
 
+// One row of either saturation table: the key column and the other of T and P, then the
+// saturated states. The descriptors stay in place when the two tables swap their first columns.
+void write_saturation_row(float key, float other, const props::SaturationRow& r) {
+  WRITEF(kSaturationRow, {key, other, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG});
+}
+
 // The saturation temperature of the heading in deg C, computed while the heading is written.
 float saturation_celsius(const void* pressure) {
   return props::celsius(props::TSD2O(*static_cast<const float*>(pressure)));
@@ -36,7 +42,7 @@ void saturation_table_by_temperature() {
   for_each_step(IBEG, IEND, ISTEP, [](std::int32_t I) {
     const props::SaturationRow r =
         props::saturation_row_at_temperature(props::temperature_of_step(I, NDEC));
-    WRITEF(kSaturationRow, {props::celsius(r.T), r.P, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG});
+    write_saturation_row(props::celsius(r.T), r.P, r);
   });
 }
 
@@ -49,7 +55,7 @@ void saturation_table_by_pressure() {
   for_each_step(IBEG, IEND, ISTEP, [](std::int32_t I) {
     const props::SaturationRow r =
         props::saturation_row_at_pressure(props::pressure_of_step(I, NDEC));
-    WRITEF(kSaturationRow, {r.P, props::celsius(r.T), r.VF, r.VG, r.HF, r.HG, r.UF, r.UG});
+    write_saturation_row(r.P, props::celsius(r.T), r);
   });
 }
 
