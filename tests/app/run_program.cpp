@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,13 +16,13 @@ extern char** environ;
 
 ProgramRun run_program(const std::string& path, const std::string& input) {
   // Standard input comes from a temporary file, so the program can never block on it.
-  char input_name[] = "/tmp/d2o-input-XXXXXX";
-  const int input_fd = mkstemp(input_name);
+  std::string input_name = (std::filesystem::temp_directory_path() / "d2o-input-XXXXXX").string();
+  const int input_fd = mkstemp(input_name.data());
   if (input_fd < 0) throw std::runtime_error("mkstemp failed");
   if (write(input_fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
     throw std::runtime_error("write failed");
   lseek(input_fd, 0, SEEK_SET);
-  unlink(input_name);
+  unlink(input_name.c_str());
 
   int out_pipe[2];
   if (pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
