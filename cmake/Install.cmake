@@ -1,20 +1,20 @@
 # Installation: the d2o program and its manual page in bin/ and share/man/man1/, the property
 # library and the console runtime it links with their headers in lib/ and include/, and an
-# exported CMake package, so that another project can find_package(d2o) and link d2o::props.
+# exported CMake package, so that another project can find_package(d2o) and link d2o::d2o.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(D2O_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/d2o)
 
-install(TARGETS d2o RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS d2o_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/d2o.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The headers are included by folder (<props/props.h>, <console/console.h>) from include/.
-foreach(library IN ITEMS console props)
+foreach(library IN ITEMS d2o console props)
   target_include_directories(${library} PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 endforeach()
-install(TARGETS console props iapws EXPORT d2oTargets
+install(TARGETS d2o console props iapws EXPORT d2oTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -23,7 +23,7 @@ install(DIRECTORY console props DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   PATTERN "internal.h" EXCLUDE
   PATTERN "include" EXCLUDE)
 # The public API: <d2o/d2o.h> and <d2o/iapws2017.h>.
-install(DIRECTORY props/include/d2o DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY api/include/d2o DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT d2oTargets NAMESPACE d2o:: DESTINATION ${D2O_INSTALL_CMAKEDIR})
 configure_package_config_file(cmake/d2oConfig.cmake.in ${PROJECT_BINARY_DIR}/d2oConfig.cmake

@@ -2,7 +2,6 @@
 // pressure at the critical temperature, and the specific volume that the single-phase table
 // prints for 1000 kPa and 150 deg C. Prints its closing line only when every check passed.
 #include <d2o/d2o.h>
-#include <props/props.h>
 
 #include <cstdio>
 #include <cstring>
@@ -22,20 +21,19 @@ void check(bool passed, const char* what) {
 
 int main() {
   // T = Tc: the reduced temperature and every power of it are 0, so p = pc exactly.
-  const float critical_pressure = props::PSD2O(643.89f);
-  std::printf("consumer: PSD2O(643.89) = %.9g kPa\n", critical_pressure);
-  check(critical_pressure == 21660.0f, "PSD2O(643.89) == 21660 kPa");
+  const float critical_pressure = d2o::saturation_pressure(643.89f);
+  std::printf("consumer: saturation_pressure(643.89) = %.9g kPa\n", critical_pressure);
+  check(critical_pressure == 21660.0f, "saturation_pressure(643.89) == 21660 kPa");
 
   // The table's temperature of 150.00 deg C: 150 + 273.15 in extended precision, rounded once.
   const float T = static_cast<float>(150.0L + 273.15f);
-  const float volume = static_cast<float>(1.0L / props::RHOD2O(1000.0f, T));
+  const float volume = static_cast<float>(1.0L / d2o::density(1000.0f, T));
   char printed[32];
   std::snprintf(printed, sizeof printed, "%.7f", static_cast<double>(volume));
-  std::printf("consumer: 1/RHOD2O(1000 kPa, 150 deg C) = %s m3/kg\n", printed);
+  std::printf("consumer: 1/density(1000 kPa, 150 deg C) = %s m3/kg\n", printed);
   check(std::strcmp(printed, "0.0009827") == 0, "specific volume rounds to .0009827 m3/kg");
 
-  // The public API gives the same 32-bit value, and reports a state out of range as d2o::Error.
-  check(d2o::saturation_pressure(643.89f) == 21660.0f, "d2o::saturation_pressure(643.89)");
+  // A state out of range is reported as d2o::Error.
   bool refused = false;
   try {
     d2o::density(30000.0f, T);
