@@ -4,14 +4,30 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "console/console.h"
 #include "console/console_state.h"
+#include "console/descriptor_io.h"
 
 namespace console {
 namespace {
+
+// Ends the run when standard output cannot take the output: the table the user asked for is
+// lost, so the exit status is 1. A reader that has gone away (EPIPE, seen when SIGPIPE is
+// ignored; by default the signal itself ends the process) ends it quietly, as Unix tools do;
+// any other error is named in one line on standard error, such as
+// "d2o: write error: No space left on device".
+[[noreturn]] void end_on_output_failure(int error) {
+  if (error != EPIPE) {
+    const std::string line = std::string("d2o: write error: ") + std::strerror(error) + "\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+  }
+  std::_Exit(1);
+}
 
 // Standard output, collected in a large buffer and written with write(2) in large blocks.
 class StandardOutput final : public ByteSink {
@@ -29,16 +45,12 @@ class StandardOutput final : public ByteSink {
     }
   }
 
-  // Writes the whole buffer; a failed write is dropped, since output cannot fail visibly.
+  // Writes the whole buffer, waiting while standard output would block. A write that fails ends
+  // the run (see end_on_output_failure).
   void flush() override {
-    std::size_t written = 0;
-    while (written < length_) {
-      const ssize_t n = ::write(STDOUT_FILENO, buffer_.get() + written, length_ - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      written += static_cast<std::size_t>(n);
-    }
+    const int error = write_fully(STDOUT_FILENO, {buffer_.get(), length_});
     length_ = 0;
+    if (error != 0) end_on_output_failure(error);
   }
 
  private:
@@ -47,15 +59,13 @@ class StandardOutput final : public ByteSink {
   std::size_t length_ = 0;
 };
 
-// Standard input, read with read(2) into a buffer; a read error counts as the end of input.
+// Standard input, read with read(2) into a buffer, waiting while no data has arrived; a read
+// error counts as the end of input.
 class StandardInput final : public ByteSource {
  public:
   int get() override {
     if (next_ == length_) {
-      ssize_t n;
-      do {
-        n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
-      } while (n < 0 && errno == EINTR);
+      const long n = read_waiting(STDIN_FILENO, buffer_, sizeof buffer_);
       if (n <= 0) return -1;
       next_ = 0;
       length_ = static_cast<std::size_t>(n);
