@@ -1,5 +1,8 @@
 #include "cli/command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,26 +21,44 @@ std::string cannot(const char* what, const std::string& path, int error) {
   return std::string("d2o-table: cannot ") + what + " " + path + ": " + std::strerror(error);
 }
 
+// Writes the table to fd and returns its outcome, or the errno of the first write that failed
+// (0 when every byte was written). The table stops at a failed write.
+TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
+  write_error = 0;
+  try {
+    OutputBuffer buffer(fd);
+    const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
+    const TableOutcome outcome = write_table(invocation.request, *invocation.source, *writer);
+    buffer.flush();
+    return outcome;
+  } catch (const OutputFailure& failure) {
+    write_error = failure.code().value();
+    return {};
+  }
+}
+
 }  // namespace
 
 int run_command(const Invocation& invocation) {
   const bool to_file = !invocation.output_path.empty();
   const std::string name = to_file ? invocation.output_path : "standard output";
-  std::FILE* out = to_file ? std::fopen(invocation.output_path.c_str(), "wb") : stdout;
-  if (out == nullptr) {
+  const int fd = to_file ? ::open(invocation.output_path.c_str(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+                         : STDOUT_FILENO;
+  if (fd < 0) {
     report(cannot("open", name, errno));
     return kExitUsage;
   }
 
-  OutputBuffer buffer(out);
-  const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
-  const TableOutcome outcome = write_table(invocation.request, *invocation.source, *writer);
-  const bool written = buffer.flush();
-  const int write_error = errno;
-  const bool closed = !to_file || std::fclose(out) == 0;
+  int write_error = 0;
+  const TableOutcome outcome = write_to(fd, invocation, write_error);
+  if (to_file && ::close(fd) != 0 && write_error == 0) write_error = errno;
 
-  if (!written || !closed) {
-    report(cannot("write", name, written ? errno : write_error));
+  // A reader that has gone away ends the command quietly, as it ends other Unix tools; the
+  // table is lost all the same.
+  if (write_error == EPIPE) return kExitTableStopped;
+  if (write_error != 0) {
+    report(cannot("write", name, write_error));
     return kExitTableStopped;
   }
   if (!outcome.failure.empty()) {

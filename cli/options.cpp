@@ -108,6 +108,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       ->option_text("NAME");
   app.add_option("-o,--output", invocation.output_path,
                  "Write the table to FILE instead of standard output")
+      ->check(CLI::Validator(
+          [](const std::string& path) { return path.empty() ? "must name a file" : ""; }, ""))
       ->option_text("FILE");
 
   ArgumentTexts texts;

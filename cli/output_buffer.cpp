@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/descriptor_io.h"
+
 namespace cli {
 
-OutputBuffer::OutputBuffer(std::FILE* out) : out_(out), data_(new char[kCapacity]) {}
+OutputBuffer::OutputBuffer(int fd) : fd_(fd), data_(new char[kCapacity]) {}
 
 void OutputBuffer::append(std::string_view text) {
   while (!text.empty()) {
@@ -17,10 +19,10 @@ void OutputBuffer::append(std::string_view text) {
   }
 }
 
-bool OutputBuffer::flush() {
-  if (used_ > 0) std::fwrite(data_.get(), 1, used_, out_);
+void OutputBuffer::flush() {
+  const int error = console::write_fully(fd_, {data_.get(), used_});
   used_ = 0;
-  return std::fflush(out_) == 0 && !std::ferror(out_);
+  if (error != 0) throw OutputFailure(error);
 }
 
 }  // namespace cli

@@ -1,18 +1,26 @@
-// The output of one table: a large buffer in front of a stdio stream, so that rows are formatted
-// in place and reach the stream in big blocks.
+// The output of one table: a large buffer in front of a file descriptor, so that rows are
+// formatted in place and reach the output in big blocks.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 namespace cli {
 
+// The output could not be written: code() is the errno of the failed write (EPIPE when the
+// reader has gone away). Thrown by OutputBuffer as soon as a write fails, so that the rest of
+// the table is not computed.
+class OutputFailure : public std::system_error {
+ public:
+  explicit OutputFailure(int error) : std::system_error(error, std::generic_category()) {}
+};
+
 class OutputBuffer {
  public:
-  // Writes to out, which stays owned by the caller.
-  explicit OutputBuffer(std::FILE* out);
+  // Writes to the file descriptor fd, which stays owned by the caller.
+  explicit OutputBuffer(int fd);
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -31,13 +39,14 @@ class OutputBuffer {
     commit(p + 1);
   }
 
-  // Sends the buffered bytes to the stream and flushes it; false if the stream has failed.
-  bool flush();
+  // Sends the buffered bytes to the output, waiting while it would block; throws OutputFailure
+  // if a write fails.
+  void flush();
 
   static constexpr std::size_t kCapacity = 1 << 20;
 
  private:
-  std::FILE* out_;
+  int fd_;
   std::unique_ptr<char[]> data_;
   std::size_t used_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/range.h"
 #include "cli/decimal.h"
 #include "cli/failure_cause.h"
+#include "cli/output_buffer.h"
 #include "console/guard.h"
 
 namespace cli {
@@ -56,6 +57,8 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source,
         ++outcome.rows;
       });
     });
+  } catch (const OutputFailure&) {
+    throw;  // the output is lost: nothing more is written
   } catch (const std::exception& error) {
     outcome.failure = failure_message(request, error, current, outcome.rows);
   }

@@ -76,6 +76,19 @@ TEST_P(UsageErrorTest, ExitsWithTwoBeforeWritingAnything) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrorTest, testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An empty output file name is refused, not taken for standard output.
+TEST(UsageErrorTest, EmptyOutputFileNameIsRefused) {
+  for (const char* option : {"-o", "--output"}) {
+    const CommandRun run = run_command(kCommand, {"saturation-t", "20", "40", "10", option, ""});
+    EXPECT_EQ(run.exit_status, 2) << option;
+    EXPECT_EQ(run.out, "") << option;
+    EXPECT_EQ(run.err,
+              "d2o-table: --output: must name a file\nRun 'd2o-table --help' for more "
+              "information.\n")
+        << option;
+  }
+}
+
 struct StopCase {
   const char* name;
   std::vector<std::string> args;

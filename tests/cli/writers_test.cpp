@@ -21,12 +21,12 @@ std::string written(cli::OutputFormat format, const cli::TableRequest& request,
                     cli::Formulation formulation = cli::Formulation::legacy) {
   std::FILE* file = std::tmpfile();
   {
-    cli::OutputBuffer out(file);
+    cli::OutputBuffer out(fileno(file));
     const auto writer = cli::make_writer(format, out);
     writer->begin({request, cli::layout_of(request.kind, formulation), formulation, constants});
     for (const Row& row : rows) writer->row(row);
     writer->end(failure);
-    EXPECT_TRUE(out.flush());
+    out.flush();
   }
   std::string text;
   std::rewind(file);
