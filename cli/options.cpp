@@ -91,7 +91,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   app.footer(
       "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
       "FROM, FROM+STEP, ... that does not pass TO. Exit status: 0 success, 1 a state the\n"
-      "library cannot compute (the rows before it are written), 2 a usage error.\n"
+      "library cannot compute (the rows before it are written) or a failed write, 2 a usage\n"
+      "error.\n"
       "With --formulation compare, a row outside the range of IAPWS-2017 keeps its legacy\n"
       "values and leaves the IAPWS-2017 columns and the differences empty.\n"
       "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv");
