@@ -64,7 +64,7 @@ Outcome run_with_output(const Program& program, int out, PipeSignal pipe_signal,
 struct FailingOutputCase {
   const char* name;
   Program program;
-  const char* device;  // nullptr: standard output closed
+  const char* device;  // standard output; nullptr: closed
   std::string err;
 };
 void PrintTo(const FailingOutputCase& c, std::ostream* os) {
@@ -88,7 +88,7 @@ const FailingOutputCase kFailingOutputCases[] = {
      "d2o-table: cannot write standard output: No space left on device\n"},
     {"d2o_table_output_file_on_full_device",
      {kD2oTable, {"saturation-t", "20", "40", "10", "-o", "/dev/full"}, ""},
-     nullptr,
+     "/dev/null",
      "d2o-table: cannot write /dev/full: No space left on device\n"},
 };
 
