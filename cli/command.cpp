@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,14 @@ std::string cannot(const char* what, const std::string& path, int error) {
   return std::string("d2o-table: cannot ") + what + " " + path + ": " + std::strerror(error);
 }
 
+// Standard error, where the progress of the table is shown, or null for none: when quiet, when
+// standard error is not a terminal, or when the table goes to a terminal (the indicator would
+// break into its lines).
+std::FILE* progress_terminal(const Invocation& invocation, std::FILE* out) {
+  if (invocation.quiet || !isatty(fileno(stderr)) || isatty(fileno(out))) return nullptr;
+  return stderr;
+}
+
 }  // namespace
 
 int run_command(const Invocation& invocation) {
@@ -31,7 +41,13 @@ int run_command(const Invocation& invocation) {
 
   OutputBuffer buffer(out);
   const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
-  const TableOutcome outcome = write_table(invocation.request, *invocation.source, *writer);
+  const Range& range = invocation.request.range;
+  Progress progress(progress_terminal(invocation, out),
+                    legacy_layout(invocation.request.kind).kind_name,
+                    rows_of_range(range.IBEG, range.IEND, range.ISTEP));
+  const TableOutcome outcome =
+      write_table(invocation.request, *invocation.source, *writer, progress);
+  progress.finish();
   const bool written = buffer.flush();
   const int write_error = errno;
   const bool closed = !to_file || std::fclose(out) == 0;

@@ -50,10 +50,10 @@ def comparison_table(command):
     names = [header.split(" (")[0] for header in rows[0]]
     columns = {name: [] for name in names}
     for row in rows[1:]:
-        if any(field == "" for field in row):
+        if row[names.index("Psat_iapws")] == "":
             continue  # a state outside IAPWS-2017
         for name, field in zip(names, row):
-            columns[name].append(float(field))
+            columns[name].append(field if name.startswith(("phase", "note")) else float(field))
     return comment, columns
 
 
