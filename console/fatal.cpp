@@ -1,7 +1,6 @@
 #include "console/fatal.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -12,6 +11,9 @@ namespace {
 // The handlers installed for this thread; nullptr means the console program's own action.
 thread_local FatalHandler fatal_handler = nullptr;
 thread_local EndHandler end_handler = nullptr;
+
+// The cause the running routine recorded for the fatal condition it raises next.
+thread_local StopCause recorded_cause;
 
 // A number right-aligned in five characters, blank-filled.
 void append_decimal(std::string& out, unsigned value) {
@@ -25,12 +27,6 @@ void append_hex(std::string& out, unsigned value) {
   char field[8];
   std::snprintf(field, sizeof field, " %04X", value & 0xFFFFu);
   out += field;
-}
-
-[[noreturn]] void end_process() {
-  flush_output();
-  std::fflush(stdout);
-  std::_Exit(0);
 }
 
 }  // namespace
@@ -61,8 +57,7 @@ std::string fatal_report(std::uint16_t code, std::string_view message, std::uint
 void FATAL(std::uint16_t code, std::string_view message, std::uint16_t status) {
   flush_output();
   if (FatalHandler handler = fatal_handler) handler(code, message, status);
-  byte_sink().put(fatal_report(code, message, status));
-  end_process();
+  throw FatalError(code, std::string(message), status, "", take_stop_cause(code));
 }
 
 void ENDRUN() {
@@ -70,7 +65,17 @@ void ENDRUN() {
   byte_sink().put("Stop - Program terminated.\r\n");
   flush_output();
   if (EndHandler handler = end_handler) handler();
-  end_process();
+  throw RunEnded();
+}
+
+void record_stop_cause(const StopCause& cause) {
+  recorded_cause = cause;
+}
+
+StopCause take_stop_cause(std::uint16_t code) {
+  const StopCause cause = recorded_cause;
+  recorded_cause = StopCause{};
+  return cause.code == code ? cause : StopCause{};
 }
 
 FatalHandler set_fatal_handler(FatalHandler handler) {
