@@ -199,4 +199,5 @@ def test_readme_example():
         runpy.run_path(str(pathlib.Path(__file__).with_name("readme_example.py")))
     assert out.getvalue() == (
         "v = 0.0010168 m3/kg, h = 739.6 kJ/kg\n"
-        f"error 2104 {SQRT}\n")
+        "error 2104 pressure_out_of_range - pressure 30000 kPa is above the tables' highest "
+        "pressure, 21660.1 kPa\n")

@@ -162,3 +162,6 @@ using SinglePhaseRow = BasicSinglePhaseRow<float>;
 SinglePhaseRow single_phase_row(float P, float T);
 
 }  // namespace d2o
+
+// The modern formulation beside it, so that <d2o/d2o.h> is the one header to include.
+#include "d2o/iapws2017.h"
