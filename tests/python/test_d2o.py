@@ -7,6 +7,7 @@ import os
 import pathlib
 import runpy
 import struct
+import threading
 
 import pytest
 
@@ -147,6 +148,24 @@ def test_booleans_and_non_numbers_are_type_errors(call):
 
 def test_integers_are_numbers():
     assert d2o.saturation_pressure(500) == d2o.saturation_pressure(500.0)
+
+
+def test_no_answer_from_the_starting_zeros():
+    # A fresh thread's routines start with remembered arguments 0 and 0: P = 0, T = 0 must be
+    # refused like any pressure not above 0, not answered from them.
+    errors = []
+
+    def first_calls():
+        for function in (d2o.density, d2o.entropy):
+            try:
+                function(0.0, 0.0)
+            except d2o.Error as error:
+                errors.append((error.code, error.kind))
+
+    thread = threading.Thread(target=first_calls)
+    thread.start()
+    thread.join()
+    assert errors == [(2104, d2o.ErrorKind.pressure_out_of_range)] * 2
 
 
 def test_failed_density_is_not_remembered():
