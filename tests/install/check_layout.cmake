@@ -1,7 +1,8 @@
 # Checks the staged install tree STAGE, laid out in BINDIR, LIBDIR, INCLUDEDIR and MANDIR: the
 # files a user and a consumer project rely on are in place (d2o-table when TABLE is ON), the
-# library is the one libd2o.a and the headers are include/d2o/ alone, and the installed d2o
-# answers a golden dialogue from GOLDEN byte for byte.
+# library is the one libd2o.a, which calls no process end (checked with NM when given), the
+# headers are include/d2o/ alone, and the installed d2o answers a golden dialogue from GOLDEN
+# byte for byte.
 set(expected
   ${BINDIR}/d2o
   ${MANDIR}/man1/d2o.1
@@ -33,6 +34,16 @@ foreach(library IN LISTS libraries)
     message(SEND_ERROR "installed library other than libd2o.a and the Python module: ${library}")
   endif()
 endforeach()
+
+# The library never ends its caller's process: libd2o.a calls none of the C library's ends.
+if(NM)
+  execute_process(COMMAND "${NM}" --undefined-only "${STAGE}/${LIBDIR}/libd2o.a"
+                  OUTPUT_VARIABLE undefined COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL " U (exit|_exit|_Exit|quick_exit|abort)\n" ends "${undefined}")
+  if(ends)
+    message(SEND_ERROR "libd2o.a can end the process:${ends}")
+  endif()
+endif()
 
 set(dialogue sat-temperature-first-pass)
 execute_process(COMMAND "${STAGE}/${BINDIR}/d2o"
