@@ -109,6 +109,13 @@ const FailingCall kFailingCalls[] = {
      [] { return d2o::saturated_vapour_volume(300.0f); }, fatal::ln_of_non_positive,
      temperature_out_of_range("   250.00"), ErrorKind::temperature_out_of_range,
      std::string("temperature 250 K") + kBelowCurve},
+    // Near the critical point the trial volume turns negative.
+    {"density where the iteration does not converge",
+     [] { return d2o::density(21638.0f, 643.81f); }, [] { return d2o::density(20000.0f, 600.0f); },
+     fatal::sqrt_of_negative,
+     "*** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=\n     21638.0000000       643.8100000",
+     ErrorKind::no_convergence,
+     "the density iteration does not converge at 21638 kPa and 643\\.81 K"},
     // Not a number: no routine is asked.
     {"saturation pressure of a NaN",
      [] { return d2o::saturation_pressure(std::numeric_limits<float>::quiet_NaN()); },
