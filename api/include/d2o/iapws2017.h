@@ -11,7 +11,9 @@
 // Ranges: single-phase states 276.969 K <= T <= 825 K and 0 < P <= 1200 MPa; the saturation
 // curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical temperature
 // 643.847 K (about 21661.8 kPa). Outside them, and whenever an iteration fails, a function throws
-// d2o::Error with code() 0, status() 0, an empty diagnostic() and a message saying what was
+// d2o::Error with code() 0, status() 0, an empty diagnostic(), the kind of d2o/d2o.h
+// (temperature_out_of_range, pressure_out_of_range, no_phase, no_convergence; invalid_argument
+// for an argument that is not finite) and, as message() and what(), words saying what was
 // refused, for example "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
 // Threads: the functions remember nothing between calls (the bounds of the saturation pressure
