@@ -1,9 +1,12 @@
 // The public API over the IAPWS-2017 formulation: its refusals become d2o::Error, and a state
 // given by pressure and temperature is taken on its stable phase.
+#include "d2o/iapws2017.h"
+
 #include <optional>
 
-#include "d2o/iapws2017.h"
 #include "iapws/iapws2017.h"
+#include "iapws/surface_tension.h"
+#include "iapws/transport.h"
 
 namespace d2o::iapws2017 {
 namespace {
@@ -105,6 +108,20 @@ SinglePhaseRow single_phase_row(double P, double T) {
     const modern::State s = stable_state(P, T);
     return SinglePhaseRow{s.T, s.v(), s.h, s.u, s.s};
   });
+}
+
+double viscosity(double T, double rho, ViscosityForm form) {
+  const modern::ViscosityForm modern_form =
+      form == ViscosityForm::full ? modern::ViscosityForm::full : modern::ViscosityForm::industrial;
+  return guarded([=] { return modern::viscosity(T, rho, modern_form); });
+}
+
+double thermal_conductivity(double T, double rho) {
+  return guarded([=] { return modern::thermal_conductivity(T, rho); });
+}
+
+double surface_tension(double T) {
+  return guarded([T] { return modern::surface_tension(T); });
 }
 
 }  // namespace d2o::iapws2017
