@@ -38,12 +38,14 @@ void require_dilute_or_dense(double T, double rho) {
 }
 
 // mu (uPa s) and k (mW/(m K)) at a state: the inputs of the critical terms come from the
-// residual part r at delta and the state's cp and cv.
+// residual part r at delta and the state's cp and cv. Where the equation's continuation into the
+// two-phase region gives cv <= 0 (an unstable state, even where dp/drho > 0 on a spurious loop)
+// the critical terms are left out, as where dp/drho <= 0: they would take a negative cp.
 struct MuAndK {
   double mu, k;
 };
 MuAndK mu_and_k(const State& state, double delta, const Derivatives& r, ViscosityForm form) {
-  const double xi = correlation_length(state.T, delta, r);
+  const double xi = state.cv > 0.0 ? correlation_length(state.T, delta, r) : 0.0;
   const double background = viscosity_background(state.T, state.rho);
   const double mu_full = background * viscosity_critical_factor(xi);
   const double k =
@@ -56,7 +58,7 @@ MuAndK mu_and_k(const State& state, double delta, const Derivatives& r, Viscosit
 
 double ice_vi_melting_pressure(double T) {
   const double theta = T / 275.748;
-  return 634530.0 * (1.0 - 1.276026 * (1.0 - theta * theta * theta * theta));
+  return ice_vi_lowest_pressure * (1.0 - 1.276026 * (1.0 - theta * theta * theta * theta));
 }
 
 bool viscosity_in_range(double T, double p) {
@@ -89,7 +91,8 @@ Transport transport_rho_t(double rho, double T, ViscosityForm form) {
   require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
   const ResidualIsotherm residual(critical_temperature / T);
   const double delta = rho / critical_density;
-  const State state = properties(residual, T, delta);
+  State state = properties(residual, T, delta);
+  state.rho = rho;  // not delta rhoc, which may differ from rho in the last bit
   if (!(state.p <= max_pressure))
     throw Error(ErrorKind::out_of_range, "pressure " + message_number(state.p) + " kPa above " +
                                              message_number(max_pressure) + " kPa");

@@ -39,7 +39,7 @@ struct Transport {
 
 // The transport properties of `state`, the state at reduced density delta on the isotherm of
 // `residual` (as properties() computes it). Inside the equation's unstable region, where
-// (d p / d rho)_T <= 0, the critical terms are left out.
+// (d p / d rho)_T <= 0 or cv <= 0, the critical terms are left out.
 Transport transport(const ResidualIsotherm& residual, double delta, const State& state,
                     ViscosityForm form);
 

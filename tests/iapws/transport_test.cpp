@@ -191,6 +191,18 @@ TEST(Transport, DerivedQuantitiesFollowFromMuKAndTheState) {
   EXPECT_NEAR(liquid.Pr, 7.2, 0.3);
 }
 
+// Inside the two-phase region at 600 K the equation's continuation is unstable: dp/drho < 0 at
+// 200 and 500 kg/m3, and on a spurious loop at 356 kg/m3 dp/drho > 0 but cv < 0. No critical
+// term there: it would take a negative cp.
+TEST(Transport, NoCriticalTermsInTheUnstableRegion) {
+  for (double rho : {200.0, 356.0, 500.0}) {
+    const State s = state_rho_t(rho, 600.0);
+    ASSERT_TRUE(s.cv <= 0.0 || s.cp <= 0.0) << rho << " kg/m3 is not unstable";
+    EXPECT_EQ(viscosity(600.0, rho), viscosity(600.0, rho, ViscosityForm::industrial)) << rho;
+    EXPECT_EQ(thermal_conductivity(600.0, rho), thermal_conductivity_background(600.0, rho)) << rho;
+  }
+}
+
 TEST(Transport, SurfaceTensionEndsAtTheCriticalTemperature) {
   EXPECT_EQ(surface_tension(643.847), 0.0);
   constexpr double refused[] = {643.8470001, 700.0, 0.0, -1.0,

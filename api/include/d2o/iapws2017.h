@@ -15,7 +15,8 @@
 // refused, for example "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
 // Threads: the functions remember nothing between calls (the bounds of the saturation pressure
-// range are computed once, on first use) and may be called from any number of threads at once.
+// range, and for the transport properties the residual Helmholtz energy on the isotherm 1.5 T*,
+// are computed once, on first use) and may be called from any number of threads at once.
 #pragma once
 
 #include "d2o/d2o.h"
