@@ -15,6 +15,7 @@
 
 #include "iapws/surface_tension.h"
 #include "iapws/thermal_conductivity.h"
+#include "iapws/viscosity.h"
 #include "tests/iapws/reference_csv.h"
 
 namespace iapws2017 {
@@ -189,6 +190,19 @@ TEST(Transport, DerivedQuantitiesFollowFromMuKAndTheState) {
   const Transport liquid = transport_rho_t(1104.0, 300.0);
   EXPECT_NEAR(liquid.nu, 0.946, 0.001);
   EXPECT_NEAR(liquid.Pr, 7.2, 0.3);
+}
+
+// Up to xi = 0.03021806692 nm the viscosity's critical function Y comes from its expansion in
+// small xi; the closed form beyond must meet it there (within its own rounding, about 1 % of
+// Y ~ 8e-9 there). Y = ln(mu2) / 0.068 is recovered to about 1e-7 of itself.
+TEST(Transport, ViscosityCriticalTermIsContinuousWhereItsExpansionEnds) {
+  const double end = 0.03021806692;
+  const double below = std::log(viscosity_critical_factor(end)) / 0.068;
+  const double above = std::log(viscosity_critical_factor(std::nextafter(end, 1.0))) / 0.068;
+  EXPECT_GT(below, 5e-9);
+  EXPECT_NEAR(above, below, 0.02 * below);
+  EXPECT_EQ(viscosity_critical_factor(0.0), 1.0);
+  EXPECT_GT(viscosity_critical_factor(0.1), viscosity_critical_factor(end));
 }
 
 // Inside the two-phase region at 600 K the equation's continuation is unstable: dp/drho < 0 at
