@@ -8,7 +8,6 @@
 
 #include "d2o/iapws2017.h"
 #include "iapws/iapws2017.h"
-#include "iapws/isotherm.h"
 #include "iapws/transport.h"
 
 namespace {
@@ -45,19 +44,16 @@ void BM_StateRhoT(benchmark::State& state) {
 BENCHMARK(BM_StateRhoT)->ArgName("near_critical")->Arg(0)->Arg(1);
 
 // A (p, T) state: liquid at 300 K, 10000 kPa, or supercritical at 645 K, 22000 kPa, without and
-// with its transport properties (mu, k, nu, a, Pr and the range flags). The residual part on the
-// state's isotherm is the one the density solution has built; the transport properties add the
-// evaluations at the state's density and on the isotherm 1.5 T*.
+// with its transport properties (mu, k, nu, a, Pr and the range flags), which add one
+// evaluation of the residual part on the isotherm 1.5 T* and no density solution.
 void state_pt(benchmark::State& state, bool with_transport) {
   const bool critical = state.range(0) != 0;
   const double T = critical ? 645.0 : 300.0, p = critical ? 22000.0 : 10000.0;
-  const iapws2017::ResidualIsotherm residual(iapws2017::critical_temperature / T);
   for (auto _ : state) {
     const iapws2017::State s = iapws2017::state_pt(p, T, iapws2017::Phase::liquid);
     benchmark::DoNotOptimize(s);
     if (with_transport)
-      benchmark::DoNotOptimize(iapws2017::transport(residual, s.rho / iapws2017::critical_density,
-                                                    s, iapws2017::ViscosityForm::full));
+      benchmark::DoNotOptimize(iapws2017::transport(s, iapws2017::ViscosityForm::full));
   }
 }
 void BM_StatePT(benchmark::State& state) {
@@ -72,12 +68,9 @@ BENCHMARK(BM_StatePTWithTransport)->ArgName("near_critical")->Arg(0)->Arg(1);
 // The transport properties of a given state alone: what BM_StatePTWithTransport adds.
 void BM_TransportOfState(benchmark::State& state) {
   const TRho s = state_of(state);
-  const iapws2017::ResidualIsotherm residual(iapws2017::critical_temperature / s.T);
   const iapws2017::State thermodynamic = iapws2017::state_rho_t(s.rho, s.T);
-  const double delta = s.rho / iapws2017::critical_density;
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        iapws2017::transport(residual, delta, thermodynamic, iapws2017::ViscosityForm::full));
+    benchmark::DoNotOptimize(iapws2017::transport(thermodynamic, iapws2017::ViscosityForm::full));
 }
 BENCHMARK(BM_TransportOfState)->ArgName("near_critical")->Arg(0)->Arg(1);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "iapws/constants.h"
+#include "iapws/helmholtz.h"
 #include "iapws/properties.h"
 
 namespace iapws2017 {
@@ -26,8 +27,7 @@ const ResidualIsotherm& reference_isotherm() {
 
 }  // namespace
 
-double correlation_length(double T, double delta, const Derivatives& r) {
-  const double d = stability(delta, r);
+double correlation_length(double T, double delta, double d) {
   if (!(d > 0.0)) return 0.0;  // unstable or at a spinodal: no enhancement
   const double d_reference = stability(delta, reference_isotherm().at(delta));
   // zeta(T) - zeta(T_R) T_R / T = (p* / (rhoc R T)) (1 / d - 1 / d_reference).

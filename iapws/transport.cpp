@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "iapws/critical_enhancement.h"
-#include "iapws/properties.h"
 #include "iapws/range.h"
 #include "iapws/thermal_conductivity.h"
 
@@ -37,15 +36,19 @@ void require_dilute_or_dense(double T, double rho) {
   require_within(rho, 0.0, std::numeric_limits<double>::max(), "density", "kg/m3");
 }
 
-// mu (uPa s) and k (mW/(m K)) at a state: the inputs of the critical terms come from the
-// residual part r at delta and the state's cp and cv. Where the equation's continuation into the
-// two-phase region gives cv <= 0 (an unstable state, even where dp/drho > 0 on a spurious loop)
-// the critical terms are left out, as where dp/drho <= 0: they would take a negative cp.
+// mu (uPa s) and k (mW/(m K)) at a state. The critical terms take the reduced isothermal slope
+// (d p / d rho)_T / (R T) = w^2 cv / (cp R T), w in m/s and R T in kJ/kg = 1000 m2/s2, which is
+// NaN or not positive wherever the state is mechanically unstable. Where the equation's
+// continuation into the two-phase region gives cv <= 0 (an unstable state, even where
+// dp/drho > 0 on a spurious loop) they are left out as well: they would take a negative cp.
 struct MuAndK {
   double mu, k;
 };
-MuAndK mu_and_k(const State& state, double delta, const Derivatives& r, ViscosityForm form) {
-  const double xi = state.cv > 0.0 ? correlation_length(state.T, delta, r) : 0.0;
+MuAndK mu_and_k(const State& state, ViscosityForm form) {
+  const double stability =
+      state.w * state.w * state.cv / (state.cp * 1000.0 * gas_constant * state.T);
+  const double xi =
+      state.cv > 0.0 ? correlation_length(state.T, state.rho / critical_density, stability) : 0.0;
   const double background = viscosity_background(state.T, state.rho);
   const double mu_full = background * viscosity_critical_factor(xi);
   const double k =
@@ -73,9 +76,8 @@ bool thermal_conductivity_in_range(double T, double p) {
   return within(p, thermal_conductivity_limit.p) && T <= thermal_conductivity_limit.T;
 }
 
-Transport transport(const ResidualIsotherm& residual, double delta, const State& state,
-                    ViscosityForm form) {
-  const MuAndK values = mu_and_k(state, delta, residual.at(delta), form);
+Transport transport(const State& state, ViscosityForm form) {
+  const MuAndK values = mu_and_k(state, form);
   return {values.mu,
           values.k,
           values.mu / state.rho,
@@ -86,17 +88,9 @@ Transport transport(const ResidualIsotherm& residual, double delta, const State&
 }
 
 Transport transport_rho_t(double rho, double T, ViscosityForm form) {
-  // The checks of state_rho_t, with the one residual isotherm shared by both.
-  require_within(T, min_temperature, max_temperature, "temperature", "K");
-  require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
-  const ResidualIsotherm residual(critical_temperature / T);
-  const double delta = rho / critical_density;
-  State state = properties(residual, T, delta);
+  State state = state_rho_t(rho, T);
   state.rho = rho;  // not delta rhoc, which may differ from rho in the last bit
-  if (!(state.p <= max_pressure))
-    throw Error(ErrorKind::out_of_range, "pressure " + message_number(state.p) + " kPa above " +
-                                             message_number(max_pressure) + " kPa");
-  return transport(residual, delta, state, form);
+  return transport(state, form);
 }
 
 double viscosity(double T, double rho, ViscosityForm form) {

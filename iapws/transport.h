@@ -10,7 +10,6 @@
 // calls except the residual part on the isotherm 1.5 T*, built once on first use.
 #pragma once
 
-#include "iapws/helmholtz.h"
 #include "iapws/iapws2017.h"
 #include "iapws/viscosity.h"
 
@@ -37,11 +36,11 @@ struct Transport {
   bool k_extrapolated;   // the state is outside the thermal conductivity's range of validity
 };
 
-// The transport properties of `state`, the state at reduced density delta on the isotherm of
-// `residual` (as properties() computes it). Inside the equation's unstable region, where
-// (d p / d rho)_T <= 0 or cv <= 0, the critical terms are left out.
-Transport transport(const ResidualIsotherm& residual, double delta, const State& state,
-                    ViscosityForm form);
+// The transport properties of a state of IAPWS-2017 (as state_rho_t or state_pt give it). The
+// critical terms take (d p / d rho)_T = w^2 cv / cp from it and evaluate the residual part once
+// more, at the state's density on the isotherm 1.5 T*. Inside the equation's unstable region,
+// where (d p / d rho)_T <= 0 or cv <= 0, they are left out.
+Transport transport(const State& state, ViscosityForm form);
 
 // The transport properties at density rho > 0 (kg/m3) and temperature T (K); the checks of
 // state_rho_t.
