@@ -107,6 +107,27 @@ TEST(Transport, ReproducesTheReferenceStates) {
   EXPECT_EQ(states, 25 + 72);
 }
 
+// The states the file gives by (p, T), solved for their density by state_pt: the way a (p, T)
+// state gets its transport properties.
+TEST(Transport, StatesSolvedFromPressureAndTemperature) {
+  const ReferenceCsv& csv = transport_reference();
+  if (csv.rows.empty()) GTEST_SKIP() << "no iapws-d2o-transport.csv";
+  int states = 0;
+  for (std::size_t row = 0; row < csv.rows.size(); ++row) {
+    const std::string& set = csv.text(row, "set");
+    if (set != "liquid" && set != "vapour" && set != "supercritical") continue;
+    const double T = csv.number(row, "T_K"), p = csv.number(row, "p_kPa");
+    const Transport t = transport(state_pt(p, T, set == "vapour" ? Phase::vapour : Phase::liquid),
+                                  ViscosityForm::full);
+    const std::string where = set + " " + csv.text(row, "T_K") + " K, " + csv.text(row, "p_kPa");
+    const double tolerance = tolerance_of(csv, row);
+    expect_relative(t.mu, csv.number(row, "mu_uPas"), tolerance, where + " mu");
+    expect_relative(t.k, csv.number(row, "lambda_mWmK"), tolerance, where + " lambda");
+    ++states;
+  }
+  EXPECT_EQ(states, 27 + 11 + 8);
+}
+
 TEST(Transport, FlagsStatesOutsideTheRangesOfValidity) {
   const ReferenceCsv& csv = transport_reference();
   if (csv.rows.empty()) GTEST_SKIP() << "no iapws-d2o-transport.csv";
