@@ -28,7 +28,8 @@ const ResidualIsotherm& reference_isotherm() {
 }  // namespace
 
 double correlation_length(double T, double delta, double d) {
-  if (!(d > 0.0)) return 0.0;  // unstable or at a spinodal: no enhancement
+  // Unstable, at a spinodal or NaN: no enhancement (a quiet comparison, no invalid flag for NaN).
+  if (!std::isgreater(d, 0.0)) return 0.0;
   const double d_reference = stability(delta, reference_isotherm().at(delta));
   // zeta(T) - zeta(T_R) T_R / T = (p* / (rhoc R T)) (1 / d - 1 / d_reference).
   const double delta_chi = delta * pressure_over_density / T * (1.0 / d - 1.0 / d_reference);
