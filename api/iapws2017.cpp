@@ -7,6 +7,8 @@
 #include <string>
 
 #include "iapws/iapws2017.h"
+#include "iapws/surface_tension.h"
+#include "iapws/transport.h"
 
 namespace d2o::iapws2017 {
 namespace {
@@ -44,6 +46,25 @@ ErrorKind kind_of(const modern::Error& error, Given given, double T) {
 // Runs compute() for a call given P and T (the one that applies); a refusal of the formulation
 // becomes d2o::Error with code 0, and its message as what(). A non-finite argument is refused
 // first.
+// Runs compute() for a call given T and the density: a refusal of the formulation's range is one of
+// the temperature when T is outside it, else an invalid density.
+template <class Compute>
+auto guarded_at_density(double T, double rho, Compute compute) -> decltype(compute()) {
+  if (!std::isfinite(T)) refuse_not_finite("temperature", T, "K");
+  if (!std::isfinite(rho)) refuse_not_finite("density", rho, "kg/m3");
+  try {
+    return compute();
+  } catch (const modern::Error& error) {
+    const bool temperature_refused =
+        !(T >= modern::min_temperature && T <= modern::max_temperature);
+    const ErrorKind kind = error.kind() != modern::ErrorKind::out_of_range
+                               ? kind_of(error, Given::state, T)
+                           : temperature_refused ? ErrorKind::temperature_out_of_range
+                                                 : ErrorKind::invalid_argument;
+    throw Error(kind, error.what(), 0, error.what(), 0, "");
+  }
+}
+
 template <class Compute>
 auto guarded(Given given, double P, double T, Compute compute) -> decltype(compute()) {
   if (given != Given::temperature && !std::isfinite(P)) refuse_not_finite("pressure", P, "kPa");
@@ -155,6 +176,20 @@ SinglePhaseRow single_phase_row(double P, double T) {
     const modern::State s = stable_state(P, T);
     return SinglePhaseRow{s.T, s.v(), s.h, s.u, s.s};
   });
+}
+
+double viscosity(double T, double rho, ViscosityForm form) {
+  const modern::ViscosityForm modern_form =
+      form == ViscosityForm::full ? modern::ViscosityForm::full : modern::ViscosityForm::industrial;
+  return guarded_at_density(T, rho, [=] { return modern::viscosity(T, rho, modern_form); });
+}
+
+double thermal_conductivity(double T, double rho) {
+  return guarded_at_density(T, rho, [=] { return modern::thermal_conductivity(T, rho); });
+}
+
+double surface_tension(double T) {
+  return guarded(Given::temperature, 0.0, T, [T] { return modern::surface_tension(T); });
 }
 
 }  // namespace d2o::iapws2017

@@ -173,6 +173,29 @@ void bind_legacy(py::module_& m) {
         "of density.");
 }
 
+// The transport properties of d2o.iapws2017.
+void bind_transport(py::module_& sub) {
+  namespace modern = d2o::iapws2017;
+  py::enum_<modern::ViscosityForm>(
+      sub, "ViscosityForm",
+      "Which viscosity: full (the default, IAPWS R17-20 with its critical term mu2) or "
+      "industrial (mu2 = 1, as the release recommends for industrial use).")
+      .value("full", modern::ViscosityForm::full)
+      .value("industrial", modern::ViscosityForm::industrial);
+  sub.def("viscosity", &modern::viscosity, py::arg("T"), py::arg("rho"),
+          py::arg("form") = modern::ViscosityForm::full,
+          "Viscosity, uPa s (micropascal seconds), at T in K and rho in kg/m3, IAPWS R17-20; "
+          "rho = 0 gives the dilute-gas limit. Valid above the melting curve to 775 K at P <= "
+          "100 MPa, to 473 K at P <= 200 MPa, to 373 K at P <= 960 MPa; extrapolated beyond.");
+  sub.def("thermal_conductivity", &modern::thermal_conductivity, py::arg("T"), py::arg("rho"),
+          "Thermal conductivity, mW/(m K), at T in K and rho in kg/m3, IAPWS R18-21 with its "
+          "full critical enhancement; rho = 0 gives the dilute-gas limit. Valid above the "
+          "melting curve to 825 K at P <= 250 MPa; extrapolated beyond.");
+  sub.def("surface_tension", &modern::surface_tension, py::arg("T"),
+          "Surface tension, mN/m, at T in K, IAPWS R5-85(1994), up to the critical temperature "
+          "643.847 K (where it is 0); above it, or at T <= 0: d2o.Error.");
+}
+
 void bind_iapws2017(py::module_& m) {
   namespace modern = d2o::iapws2017;
   py::module_ sub = m.def_submodule(
@@ -212,6 +235,7 @@ void bind_iapws2017(py::module_& m) {
           py::arg("P"), "The SaturationRow at P in kPa.");
   sub.def("single_phase_row", numbers_only(&modern::single_phase_row), py::arg("P"), py::arg("T"),
           "The SinglePhaseRow of the stable phase at P in kPa and T in K.");
+  bind_transport(sub);
   // So that `import d2o.iapws2017` finds it too.
   py::module_::import("sys").attr("modules")["d2o.iapws2017"] = sub;
 }
