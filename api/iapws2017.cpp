@@ -1,8 +1,7 @@
 // The public API over the IAPWS-2017 formulation: its refusals become d2o::Error, and a state
 // given by pressure and temperature is taken on its stable phase.
-#include <optional>
-
 #include "d2o/iapws2017.h"
+
 #include "iapws/iapws2017.h"
 
 namespace d2o::iapws2017 {
@@ -20,30 +19,10 @@ auto guarded(Compute compute) -> decltype(compute()) {
   }
 }
 
-// The root on one phase's branch, or nothing when that branch does not reach P.
-std::optional<modern::State> branch_root(double P, double T, modern::Phase phase) {
-  try {
-    return modern::state_pt(P, T, phase);
-  } catch (const modern::Error& error) {
-    if (error.kind() != modern::ErrorKind::no_root) throw;
-    return std::nullopt;
-  }
-}
-
-double gibbs_energy(const modern::State& s) {
-  return s.h - s.T * s.s;
-}
-
-// The stable state at P and T: of the roots that exist, the one of lower Gibbs energy, the
-// vapour on a tie (at saturation). Below the saturation pressure the liquid root is metastable,
-// above it the vapour root, and beyond a spinodal the branch has no root at all.
+// The stable state at P and T: below the critical temperature the liquid or the vapour, the
+// vapour on the saturation curve itself.
 modern::State stable_state(double P, double T) {
-  if (!(T < modern::critical_temperature)) return modern::state_pt(P, T, modern::Phase::vapour);
-  const std::optional<modern::State> vapour = branch_root(P, T, modern::Phase::vapour);
-  const std::optional<modern::State> liquid = branch_root(P, T, modern::Phase::liquid);
-  if (!liquid) return vapour ? *vapour : modern::state_pt(P, T, modern::Phase::liquid);
-  if (!vapour || gibbs_energy(*liquid) < gibbs_energy(*vapour)) return *liquid;
-  return *vapour;
+  return modern::stable_state_pt(P, T).state;
 }
 
 SaturationRow saturation_row(const modern::Saturation& s) {

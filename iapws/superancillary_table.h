@@ -21,6 +21,7 @@ struct SuperancillaryInterval {
   std::array<double, superancillary_degree + 1> delta_liquid, delta_vapour;
 };
 
+// clang-format off
 inline constexpr SuperancillaryInterval superancillary_intervals[] = {
     {250.0,
      262.307715625,
@@ -179,5 +180,6 @@ inline constexpr SuperancillaryInterval superancillary_intervals[] = {
      {0.9942068655897215, 0.001457969073791101, 9.356400618159553e-05, 1.2025896966044295e-05, 1.9362721104839153e-06, 3.4949024087624755e-07, 6.762248266016192e-08, 1.3711647084486974e-08, 2.875671747981875e-09, 6.18655699376315e-10, 1.3577065030237405e-10, 3.027681620829468e-11, 6.841042404244954e-12, 1.5630276910233444e-12, 3.6143501945460897e-13, 8.837100287390009e-14, 1.960297623160456e-14},
     },
 };
+// clang-format on
 
 }  // namespace iapws2017

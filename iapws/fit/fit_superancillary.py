@@ -247,6 +247,7 @@ def write_table(intervals):
         "  std::array<double, superancillary_degree + 1> delta_liquid, delta_vapour;",
         "};",
         "",
+        "// clang-format off",
         "inline constexpr SuperancillaryInterval superancillary_intervals[] = {",
     ]
     for low, high, fits, _ in intervals:
@@ -255,7 +256,7 @@ def write_table(intervals):
         for fit in fits:
             lines.append("     {%s}," % ", ".join(number(c) for c in fit))
         lines.append("    },")
-    lines += ["};", "", "}  // namespace iapws2017", ""]
+    lines += ["};", "// clang-format on", "", "}  // namespace iapws2017", ""]
     with open(OUTPUT, "w") as f:
         f.write("\n".join(lines))
     return worst
