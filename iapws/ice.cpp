@@ -6,6 +6,8 @@
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
+#include "iapws/range.h"
+#include "iapws/root_finding.h"
 
 namespace iapws2017 {
 namespace {
@@ -30,7 +32,11 @@ constexpr UpperCurve upper_curves[] = {
     {Ice::vi, max_ice_temperature, 275.748, 634530.0, 1.276026, 4.0},
 };
 
-// The refusal of a solid state: "p = 1e+06 kPa, T = 280 K is solid (ice VI): its melting
+double upper_curve_pressure(const UpperCurve& c, double T) {
+  return c.pref * (1.0 - c.a * (1.0 - std::pow(T / c.Tref, c.t)));
+}
+
+// The refusal of a solid state: "p = 1000000 kPa, T = 280 K is solid (ice VI): its melting
 // pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon.
 [[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds) {
   throw Error(ErrorKind::solid, "p = " + message_number(p) + " kPa, T = " + message_number(T) +
@@ -40,6 +46,17 @@ constexpr UpperCurve upper_curves[] = {
 std::string curve_pressure(const char* curve, double T, double p) {
   return std::string("its ") + curve + " pressure at " + message_number(T) + " K is " +
          message_number(p) + " kPa";
+}
+
+// The temperature in [low, high] at which curve(T) = p, for a curve monotonic there.
+template <class Curve>
+double curve_temperature(Curve curve, double p, double low, double high) {
+  const double f_low = curve(low) - p, f_high = curve(high) - p;
+  if (f_low == 0.0) return low;
+  if (f_high == 0.0) return high;
+  if ((f_low < 0.0) == (f_high < 0.0)) return std::abs(f_low) < std::abs(f_high) ? low : high;
+  return illinois_in_bracket([&](double T) { return curve(T) - p; }, low, f_low, high, f_high,
+                             [](double T) { return 1e-14 * T; }, "a melting temperature");
 }
 
 }  // namespace
@@ -72,8 +89,7 @@ double melting_pressure_ih(double T) {
 
 Melting upper_melting(double T) {
   for (const UpperCurve& c : upper_curves)
-    if (T <= c.high || c.ice == Ice::vi)
-      return {c.ice, c.pref * (1.0 - c.a * (1.0 - std::pow(T / c.Tref, c.t)))};
+    if (T <= c.high || c.ice == Ice::vi) return {c.ice, upper_curve_pressure(c, T)};
   return {};
 }
 
@@ -96,6 +112,27 @@ void require_below_ice_vi(double p, double T) {
   if (T > max_ice_temperature) return;
   const Melting upper = upper_melting(T);
   if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p));
+}
+
+LowestFluid lowest_fluid_temperature(double p) {
+  const double lowest = sublimation_pressure(min_vapour_temperature);
+  require_within(p, lowest, max_pressure, "pressure", "kPa");
+  if (p < triple_point_pressure)
+    return {curve_temperature(sublimation_pressure, p, min_vapour_temperature,
+                              triple_point_temperature),
+            Ice::ih};
+  if (p <= melting_pressure_ih(min_liquid_temperature))
+    return {
+        curve_temperature(melting_pressure_ih, p, min_liquid_temperature, triple_point_temperature),
+        Ice::ih};
+  double low = min_liquid_temperature;
+  for (const UpperCurve& c : upper_curves) {
+    const auto curve = [&c](double T) { return upper_curve_pressure(c, T); };
+    if (p <= curve(c.high) || c.ice == Ice::vi)
+      return {curve_temperature(curve, p, low, c.high), c.ice};
+    low = c.high;
+  }
+  return {};
 }
 
 }  // namespace iapws2017

@@ -38,4 +38,14 @@ bool cold_fluid_is_liquid(double p, double T);
 // ErrorKind::solid if p (kPa) at T (K) lies above the melting curve of ice VI (T <= 315 K).
 void require_below_ice_vi(double p, double T);
 
+// The lowest temperature, K, of the fluid at pressure p (kPa), and the ice below it: on the
+// sublimation curve below the triple-point pressure (from its value at 210 K), else on the
+// melting curve of ice Ih, III, V or VI. Error out_of_range below the sublimation pressure at
+// 210 K or above 1200 MPa.
+struct LowestFluid {
+  double T;  // K
+  Ice ice;
+};
+LowestFluid lowest_fluid_temperature(double p);
+
 }  // namespace iapws2017
