@@ -2,7 +2,7 @@
 // value (the legacy field), its IAPWS-2017 value (NAME_iapws) and their difference, relative
 // for pressures and volumes (NAME_rel = legacy / IAPWS-2017 - 1) and absolute for
 // temperatures, enthalpies, internal energies and entropies (NAME_diff = legacy - IAPWS-2017),
-// then the IAPWS-2017 heat capacities and speeds of sound.
+// then the IAPWS-2017 heat capacities, speeds of sound and (saturation tables) entropies.
 #include "cli/columns.h"
 
 namespace cli {
@@ -13,7 +13,7 @@ constexpr TextEdit kE = TextEdit::scientific;
 
 // The columns of the saturated states after the key and the saturation pressure or
 // temperature, the same in both saturation tables.
-constexpr std::array<Column, 22> kSaturatedStates = {{
+constexpr std::array<Column, 26> kSaturatedStates = {{
     {"Vf", "m3/kg", 3, 9, 7},
     {"Vf_iapws", "m3/kg", 1, 9, 7, k64},
     {"Vf_rel", "1", 1, 9, 2, k64, kE},
@@ -36,6 +36,10 @@ constexpr std::array<Column, 22> kSaturatedStates = {{
     {"Cpg_iapws", "kJ/(kg K)", 1, 9, 4, k64},
     {"Wf_iapws", "m/s", 1, 8, 1, k64},
     {"Wg_iapws", "m/s", 1, 8, 1, k64},
+    {"Sf_iapws", "kJ/(kg K)", 1, 10, 5, k64},
+    {"Sg_iapws", "kJ/(kg K)", 1, 10, 5, k64},
+    {"Cvf_iapws", "kJ/(kg K)", 1, 9, 4, k64},
+    {"Cvg_iapws", "kJ/(kg K)", 1, 9, 4, k64},
 }};
 
 constexpr auto kSaturationByTemperature = join(std::array<Column, 4>{{
@@ -70,6 +74,7 @@ constexpr Column kSinglePhase[] = {
     {"S_diff", "kJ/(kg K)", 1, 10, 6, k64},
     {"Cp_iapws", "kJ/(kg K)", 1, 10, 4, k64},
     {"W_iapws", "m/s", 1, 8, 1, k64},
+    {"Cv_iapws", "kJ/(kg K)", 1, 10, 4, k64},
 };
 
 const Layout kLayouts[] = {

@@ -59,7 +59,7 @@ struct Column {
 };
 
 // The most columns a table has (the temperature-keyed comparison).
-inline constexpr std::size_t kMaxColumns = 26;
+inline constexpr std::size_t kMaxColumns = 30;
 
 // One row's values in column order; a column without a value (a state outside the range of
 // the IAPWS-2017 formulation, in a comparison) is empty. 32-bit values are held exactly.

@@ -100,13 +100,15 @@ TEST(CsvWriterTest, IapwsTableStatesItsReferenceStateAndWritesDoubles) {
   constants.shift.T = 276.969;
   EXPECT_EQ(written(cli::OutputFormat::csv, request, constants,
                     {{100.0, 0.1, 0.001, 1.5, 406.25, 2479.5, 406.125, 2326.5, 4.25, 1.875, 1449.5,
-                      446.5}},
+                      446.5, 1.25, 7.375, 3.75, 1.5}},
                     {}, cli::Formulation::iapws2017),
             "# IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for "
             "the saturated liquid at the triple point, T = 276.969 K\n"
             "P (kPa),Tsat (°C),Vf (m3/kg),Vg (m3/kg),Hf (kJ/kg),Hg (kJ/kg),Uf (kJ/kg),"
-            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s)\n"
-            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5\n");
+            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s),Sf (kJ/(kg K)),"
+            "Sg (kJ/(kg K)),Cvf (kJ/(kg K)),Cvg (kJ/(kg K))\n"
+            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5,1.25,7.375,"
+            "3.75,1.5\n");
 }
 
 // A comparison: the formulation, the reference shift with its units, both saturation
@@ -120,7 +122,7 @@ TEST(JsonWriterTest, ComparisonDocument) {
   const std::optional<double> none;
   EXPECT_EQ(written(cli::OutputFormat::json, request, constants,
                     {{150.0f, 0.1f, 0.1, -1e-5, 613.5f, none, none, 612.5f, none, none, 1.75f, none,
-                      none, none, none}},
+                      none, none, none, 3.5}},
                     {}, cli::Formulation::compare),
             "{\n"
             "  \"table\": \"single-phase\",\n"
@@ -136,12 +138,13 @@ TEST(JsonWriterTest, ComparisonDocument) {
             "\"V_iapws\": \"m3/kg\", \"V_rel\": \"1\", \"H\": \"kJ/kg\", \"H_iapws\": "
             "\"kJ/kg\", \"H_diff\": \"kJ/kg\", \"U\": \"kJ/kg\", \"U_iapws\": \"kJ/kg\", "
             "\"U_diff\": \"kJ/kg\", \"S\": \"kJ/(kg K)\", \"S_iapws\": \"kJ/(kg K)\", "
-            "\"S_diff\": \"kJ/(kg K)\", \"Cp_iapws\": \"kJ/(kg K)\", \"W_iapws\": \"m/s\"},\n"
+            "\"S_diff\": \"kJ/(kg K)\", \"Cp_iapws\": \"kJ/(kg K)\", \"W_iapws\": \"m/s\", "
+            "\"Cv_iapws\": \"kJ/(kg K)\"},\n"
             "  \"rows\": [\n"
             "    {\"T\": 150, \"V\": 0.1, \"V_iapws\": 0.1, \"V_rel\": -1e-05, \"H\": 613.5, "
             "\"H_iapws\": null, \"H_diff\": null, \"U\": 612.5, \"U_iapws\": null, "
             "\"U_diff\": null, \"S\": 1.75, \"S_iapws\": null, \"S_diff\": null, "
-            "\"Cp_iapws\": null, \"W_iapws\": null}\n"
+            "\"Cp_iapws\": null, \"W_iapws\": null, \"Cv_iapws\": 3.5}\n"
             "  ]\n"
             "}\n");
 }
@@ -153,17 +156,19 @@ TEST(TextWriterTest, IapwsSinglePhaseTable) {
   const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 2000.5f, 2000.5};
   cli::TableConstants constants;
   constants.shift.T = 276.969;
-  EXPECT_EQ(written(cli::OutputFormat::text, request, constants,
-                    {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6}}, {},
-                    cli::Formulation::iapws2017),
-            "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
-            "\n"
-            "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
-            "saturated liquid at the triple point, T = 276.969 K\n"
-            "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
-            "     T           V           H           U           S          Cp           W\n"
-            "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s\n"
-            "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6\n");
+  EXPECT_EQ(
+      written(cli::OutputFormat::text, request, constants,
+              {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6, 3.0625}}, {},
+              cli::Formulation::iapws2017),
+      "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
+      "\n"
+      "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
+      "saturated liquid at the triple point, T = 276.969 K\n"
+      "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
+      "     T           V           H           U           S          Cp           W          Cv\n"
+      "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s   kJ/(kg K)\n"
+      "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6      "
+      "3.0625\n");
 }
 
 // The comparison's heading: the shift, the legend of the column names, both saturation
