@@ -35,8 +35,11 @@ Saturation saturation_at_t(double T) {
 Saturation saturation_at_p(double p) {
   require_within(p, lowest_saturation_pressure(), highest_saturation_pressure(),
                  "saturation pressure", "kPa");
-  return saturation_at_t(
-      saturation_curve_temperature(p, min_temperature, max_saturation_temperature));
+  Saturation s =
+      saturation_at_t(saturation_curve_temperature(p, min_temperature, max_saturation_temperature));
+  // The pressure asked for, not its image through the temperature (a few roundings off).
+  s.p = s.liquid.p = s.vapour.p = p;
+  return s;
 }
 
 }  // namespace iapws2017

@@ -145,12 +145,13 @@ def test_units_are_kelvin_and_kilopascal():
     assert as_float32(modern) != modern
 
 
-@pytest.mark.parametrize("scope", [d2o, d2o.iapws2017])
-def test_every_function_says_its_units(scope):
+# d2o.iapws2017 has the 13 functions of d2o, and state, saturation and helmholtz.
+@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 16)])
+def test_every_function_says_its_units(scope, count):
     functions = [name for name in dir(scope)
                  if callable(getattr(scope, name)) and not name[0].isupper()
                  and not name.startswith("_")]
-    assert len(functions) == 13
+    assert len(functions) == count
     for name in functions:
         doc = getattr(scope, name).__doc__
         assert any(unit in doc for unit in ("kPa", " K", "kg/m3", "m3/kg", "kJ/kg")), name
