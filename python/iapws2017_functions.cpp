@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -111,10 +112,17 @@ struct ArrayResults<modern::State> {
     add("cp", &modern::State::cp);
     add("w", &modern::State::w);
     add("x", &modern::State::x);
-    py::list phases;
-    for (std::size_t k = 0; k < n; ++k) phases.append(ok[k] ? phase_of(r[k]) : "");
-    fields["phase"] =
-        py::module_::import("numpy").attr("array")(phases).attr("reshape")(shape_tuple(shape));
+    // The names by a code per element: 0 to 3 the phases, 4 none.
+    py::list names;
+    for (const modern::Phase phase : {modern::Phase::liquid, modern::Phase::vapour,
+                                      modern::Phase::supercritical, modern::Phase::two_phase})
+      names.append(modern::phase_name(phase));
+    names.append("");
+    py::array_t<std::int8_t> codes(shape);
+    std::int8_t* code = codes.mutable_data();
+    for (std::size_t k = 0; k < n; ++k)
+      code[k] = ok[k] ? static_cast<std::int8_t>(r[k].phase) : std::int8_t{4};
+    fields["phase"] = py::module_::import("numpy").attr("array")(names)[codes];
     return namespace_of(fields);
   }
 };
