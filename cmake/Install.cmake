@@ -8,6 +8,7 @@ set(D2O_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/d2o)
 
 install(TARGETS d2o_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/d2o.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES man/d2o-iapws2017.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 install(FILES CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The headers are included by folder (<props/props.h>, <console/console.h>) from include/.

@@ -7,11 +7,13 @@
 // formulation's own reference state: u = 0 and s = 0 for the saturated liquid at the triple
 // point (276.969 K), so h = u + p v is slightly above zero there.
 //
-// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h); saturation from the
-// triple point to max_saturation_temperature, just below the critical temperature. Outside it,
-// and whenever a requested phase does not exist or an iteration fails, the functions throw
-// iapws2017::Error. The functions are thread-safe and remember nothing between calls, except
-// that saturation_at_p computes the bounds of its range once, on first use.
+// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h) for the states on a chosen
+// branch; the stable states (stable_state_pt and the other pairs) from the melting and
+// sublimation curves (ice.h) up; saturation from the triple point to max_saturation_temperature,
+// just below the critical temperature, from the superancillary expansions (superancillary.h).
+// Outside it, and whenever a requested phase does not exist or an iteration fails, the
+// functions throw iapws2017::Error. The functions are thread-safe and remember nothing between
+// calls.
 #pragma once
 
 #include "iapws/constants.h"

@@ -164,4 +164,7 @@ def test_readme_example():
         runpy.run_path(str(pathlib.Path(__file__).with_name("readme_example.py")))
     assert out.getvalue() == (
         "v = 0.0010168 m3/kg, h = 739.6 kJ/kg\n"
-        f"error 2104 {SQRT}\n")
+        f"error 2104 {SQRT}\n"
+        # iapws2017-d2o-flash.csv at 1000 kPa: h' = 739.5445075, h'' = 2574.501979 kJ/kg,
+        # Tsat = 453.494397 K, so x = (1500 - h') / (h'' - h').
+        "two-phase, x = 0.4144, T = 453.49 K\n")

@@ -8,14 +8,16 @@
 // 276.969 K), not to that of the legacy tables: differences between states compare, values do
 // not.
 //
-// Ranges: single-phase states 276.969 K <= T <= 825 K and 0 < P <= 1200 MPa; the saturation
+// Ranges: single-phase states from the melting curves (liquid, down to 254.415 K) and the
+// sublimation curve (vapour, down to 210 K) up to 825 K and 0 < P <= 1200 MPa; the saturation
 // curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical temperature
-// 643.847 K (about 21661.8 kPa). Outside them, and whenever an iteration fails, a function throws
-// d2o::Error with code() 0, status() 0, an empty diagnostic() and a message saying what was
-// refused, for example "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
+// 643.847 K (about 21661.8 kPa). Outside them, on the solid side of a melting or the sublimation
+// curve, and whenever an iteration fails, a function throws d2o::Error with code() 0, status() 0,
+// an empty diagnostic() and a message saying what was refused, for example "iapws2017:
+// saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
-// Threads: the functions remember nothing between calls (the bounds of the saturation pressure
-// range are computed once, on first use) and may be called from any number of threads at once.
+// Threads: the functions remember nothing between calls and may be called from any number of
+// threads at once.
 #pragma once
 
 #include "d2o/d2o.h"
