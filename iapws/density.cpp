@@ -23,8 +23,10 @@ constexpr double highest_delta = 4.0;
 // rounding of the equation (about 1e-15); a root that misses this by far is no root.
 constexpr double residual_tolerance = 1e-9;
 
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
 double relative_tolerance(double x) {
-  return 4.0 * std::numeric_limits<double>::epsilon() * std::abs(x);
+  return 4.0 * epsilon * std::abs(x);
 }
 
 // The root of delta Z(delta) = target in [low, high] from start; nothing if the iteration ends
@@ -43,7 +45,15 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           last_residual = x * (1.0 + x * r.d) - target;
           return std::pair{last_residual, last_stability};
         },
-        low, high, start, relative_tolerance, "the density");
+        low, high, start,
+        [&](double x) {
+          // The residual is known to a few roundings of its terms, of order x + target: where
+          // the isotherm is flat (near the critical point) that limits the root more than the
+          // rounding of x itself.
+          const double noise = 4.0 * epsilon * (std::abs(x) + target);
+          return relative_tolerance(x) + (last_stability > 0.0 ? noise / last_stability : 0.0);
+        },
+        "the density");
   } catch (const Error&) {
     return std::nullopt;
   }
