@@ -4,6 +4,7 @@
 // their check values.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -96,6 +97,36 @@ TEST(IceCurves, ReproduceTheirCheckValues) {
       if (ice_name(lowest.ice) == ice) EXPECT_NEAR(lowest.T, T, 1e-6) << what;
     }
   }
+}
+
+// Like the branch searches, the stable states and the other pairs leave no division-by-zero,
+// overflow or invalid-operation flag, refusals included.
+TEST(StableState, NoFloatingPointFlagsRaised) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (double T = 205.0; T <= 830.0; T += 6.1) {
+    for (const double p : {1e-4, 0.3, 1.0, 100.0, 21661.8, 1e5, 7e5, 1.2e6}) {
+      try {
+        const StableState s = stable_state_pt(p, T);
+        stable_state_ph(p, s.state.h);
+        stable_state_ps(p, s.state.s);
+        stable_state_trho(T, s.state.rho);
+      } catch (const Error&) {
+      }
+    }
+    for (const double rho : {1e-3, 300.0, 700.0, 1500.0}) {
+      try {
+        stable_state_trho(T, rho);
+      } catch (const Error&) {
+      }
+    }
+  }
+  for (const double h : {-500.0, 100.0, 2000.0, 9000.0}) {
+    try {
+      stable_state_ph(1000.0, h);
+    } catch (const Error&) {
+    }
+  }
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
 }
 
 }  // namespace
