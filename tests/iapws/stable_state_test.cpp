@@ -92,9 +92,13 @@ TEST(IceCurves, ReproduceTheirCheckValues) {
     // And back: the lowest fluid temperature of a pressure on a melting curve above the
     // triple-point pressure is the curve's temperature.
     if (csv->text(i, "curve") == "melting" && expected > triple_point_pressure &&
-        expected <= max_pressure && !(ice == "Ih" && upper_melting(T).p < expected)) {
+        expected <= max_pressure) {
       const LowestFluid lowest = lowest_fluid_temperature(expected);
-      if (ice_name(lowest.ice) == ice) EXPECT_NEAR(lowest.T, T, 1e-6) << what;
+      // At the triple point of two ices and the liquid either ice may be named.
+      if (T != 258.661 && T != 275.748) {
+        EXPECT_EQ(ice_name(lowest.ice), ice) << what;
+      }
+      EXPECT_NEAR(lowest.T, T, 1e-6) << what;
     }
   }
 }
