@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "iapws/iapws2017.h"
@@ -64,11 +65,15 @@ struct Target {
                         " K");
 }
 
+double temperature_tolerance(double T) {
+  return 4.0 * std::numeric_limits<double>::epsilon() * T;
+}
+
 // The single-phase state at pressure p (kPa) and a temperature between low and high (K) at
-// which the target property equals value, by Newton steps in T from start. When the ends are
-// range limits (the melting or sublimation curve below, 825 K above) they are evaluated first
-// and a value beyond them is refused; an end on the saturation curve is not (the value is known
-// to lie on the single-phase side).
+// which the target property equals value, by Newton steps in T from start. When the low end is
+// a range limit (the melting or sublimation curve) it is evaluated first and a value below it is
+// refused; a value beyond 825 K is refused after the search; an end on the saturation curve is
+// known to lie below or above the value.
 StableState single_phase_at(double p, double value, const Target& target, double low, double high,
                             bool low_is_limit, double start) {
   if (low_is_limit) {
@@ -78,20 +83,23 @@ StableState single_phase_at(double p, double value, const Target& target, double
       refuse_target(ErrorKind::solid, p, value, target, "below", target.property(bottom.state),
                     low);
   }
-  if (high == max_temperature) {
-    const StableState top = stable_state_pt(p, high);
-    if (value > target.property(top.state))
-      refuse_target(ErrorKind::out_of_range, p, value, target, "above", target.property(top.state),
-                    high);
-  }
+  std::optional<StableState> last;
   const double T = newton_in_bracket(
       [&](double t) {
-        const StableState s = stable_state_pt(p, t);
-        return std::pair{target.property(s.state) - value, target.slope(s.state)};
+        last = stable_state_pt(p, t);
+        return std::pair{target.property(last->state) - value, target.slope(last->state)};
       },
-      low, high, std::clamp(start, low, high),
-      [](double t) { return 4.0 * std::numeric_limits<double>::epsilon() * t; }, "the temperature");
-  return stable_state_pt(p, T);
+      low, high, std::clamp(start, low, high), temperature_tolerance, "the temperature");
+  // The last state evaluated is the root's to its rounding when the last step was below the
+  // tolerance; otherwise (a bisection ended the search) the root is evaluated.
+  const StableState state =
+      std::abs(T - last->state.T) <= temperature_tolerance(T) ? *last : stable_state_pt(p, T);
+  // A value above the fluid's at 825 K drives the search to that end without a root there.
+  const double reached = target.property(state.state);
+  if (!(std::abs(reached - value) <= 1e-9 * std::max(1.0, std::abs(value))))
+    refuse_target(ErrorKind::out_of_range, p, value, target, "above",
+                  target.property(stable_state_pt(p, high).state), high);
+  return state;
 }
 
 // The state at p (kPa) where the target property equals value: two-phase between the saturated
