@@ -12,7 +12,7 @@ tables, not from the C++ sources. Run from the repository root:
 
     python3 iapws/fit/fit_superancillary.py
 
-Needs mpmath (Debian: python3-mpmath). Takes about a minute.
+Needs mpmath (Debian: python3-mpmath). Takes about ten seconds.
 """
 
 import csv
