@@ -6,9 +6,29 @@
 namespace elementary {
 namespace {
 
-// Terms of the series of e^u - 1 (u < 2^-16.5) that reach the last limb.
+// e^u - 1 for u < 2^-16.5 (u = g log 2), below 3 units of the last limb plus u's error from
+// exact: u + u^2 q, q = 1/2! + u (1/3! + u (1/4! + ...)). With two limbs the terms from u^4 on
+// are summed in one limb, whose error of a few units of 2^-64 then weighs 2^-66 times less.
 template <int N>
-constexpr int kTerms = N == kFastLimbs ? 8 : kExpTerms;
+Fixed<N> exp_minus_one(const Fixed<N>& u) {
+  const Fixed<N> u2 = multiply_high(u, u);
+  Fixed<N> q;
+  if constexpr (N == kFastLimbs) {
+    const Limb u_top = u.limb[N - 1];
+    Limb s = kExpCoefficients[8][kTableLimbs - 1];
+    for (int k = 7; k >= 4; --k) s = kExpCoefficients[k][kTableLimbs - 1] + multiply(u_top, s).high;
+    Fixed<N> s_fraction;
+    s_fraction.limb[N - 1] = s;
+    q = leading<N>(kExpCoefficients[2]) + multiply_high(u, leading<N>(kExpCoefficients[3])) +
+        multiply_high(u2, s_fraction);
+  } else {
+    q = leading<N>(kExpCoefficients[kExpTerms]);
+    for (int k = kExpTerms - 1; k >= 2; --k) {
+      q = leading<N>(kExpCoefficients[k]) + multiply_high(u, q);
+    }
+  }
+  return u + multiply_high(u2, q);
+}
 
 // n + f = x (2^x) or x log2(e) (e^x), f a fraction of N limbs below f_error units from exact.
 template <int N>
@@ -61,13 +81,7 @@ Approximation<N> exponential(bool negative, Limb significand, int exponent, Base
   const int i = static_cast<int>(top >> 56), j = static_cast<int>((top >> 48) & 0xff);
   Fixed<N> g = r.f;
   g.limb[N - 1] &= (Limb{1} << 48) - 1;
-  // u = g log 2 < 2^-16.5; e^u - 1 = u + u^2 (1/2! + u (1/3! + ...)).
-  const Fixed<N> u = multiply_high(g, leading<N>(kLn2));
-  Fixed<N> q = leading<N>(kExpCoefficients[kTerms<N>]);
-  for (int k = kTerms<N> - 1; k >= 2; --k) {
-    q = leading<N>(kExpCoefficients[k]) + multiply_high(u, q);
-  }
-  const Fixed<N> e_u_minus_one = u + multiply_high(u, multiply_high(u, q));
+  const Fixed<N> e_u_minus_one = exp_minus_one(multiply_high(g, leading<N>(kLn2)));
   Fixed<N> half_power;  // 2^g / 2
   half_power.limb[N - 1] = extended::kIntegerBit;
   half_power = half_power + shift_right(e_u_minus_one, 1);

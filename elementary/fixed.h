@@ -90,6 +90,19 @@ bool is_zero(const Fixed<N>& a) {
 // error is below one unit of the last limb).
 template <int N>
 Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    // a1 b1 2^128 + (a1 b0 + a0 b1) 2^64 + a0 b0, keeping the carries into the upper limbs.
+    const Product p11 = multiply(a.limb[1], b.limb[1]), p10 = multiply(a.limb[1], b.limb[0]),
+                  p01 = multiply(a.limb[0], b.limb[1]), p00 = multiply(a.limb[0], b.limb[0]);
+    Limb c1, c2, c3, c4;
+    add_carry(p10.low, p01.low, p00.high, c1);  // the limb of 2^64, of which only its carry
+    const Limb low = add_carry(p11.low, p10.high, c1, c2);
+    const Limb low2 = add_carry(low, p01.high, 0, c3);
+    Fixed<N> r;
+    r.limb[0] = low2;
+    r.limb[1] = add_carry(p11.high, c2, c3, c4);  // the product is below 2^256: no carry out
+    return r;
+  }
   Limb product[2 * N] = {};
   for (int i = 0; i < N; ++i) {
     Limb carry = 0;

@@ -8,9 +8,33 @@
 namespace elementary {
 namespace {
 
-// Terms of the series of log(1 + t) (|t| < 2^-16.9) that reach the last limb.
+// q = 1/2 - t (1/3 - t (1/4 - ...)) for log(1 + t) = t - t^2 q, |t| < 2^-16.9, given |t| and
+// t^2 (each partial sum lies in (0, 1)), below 3 units of the last limb from exact. With two
+// limbs the terms from t^2/4 on are summed in one limb, whose error of a few units of 2^-64
+// then weighs 2^-67 times less.
 template <int N>
-constexpr int kTerms = N == kFastLimbs ? 8 : kLogTerms;
+Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) {
+  if constexpr (N == kFastLimbs) {
+    const Limb tau_top = tau.limb[N - 1];
+    Limb s = kLogCoefficients[8][kTableLimbs - 1];
+    for (int k = 7; k >= 4; --k) {
+      const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
+      s = t_negative ? c + product : c - product;
+    }
+    Fixed<N> s_fraction;
+    s_fraction.limb[N - 1] = s;
+    const Fixed<N> third = multiply_high(tau, leading<N>(kLogCoefficients[3]));
+    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + multiply_high(tau2, s_fraction);
+    return t_negative ? half + third : half - third;
+  } else {
+    Fixed<N> q = leading<N>(kLogCoefficients[kLogTerms]);
+    for (int k = kLogTerms - 1; k >= 2; --k) {
+      const Fixed<N> c = leading<N>(kLogCoefficients[k]), product = multiply_high(tau, q);
+      q = t_negative ? c + product : c - product;
+    }
+    return q;
+  }
+}
 
 // Two's complement negation.
 template <int N>
@@ -68,20 +92,15 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
       e == 0 && is_zero(leading<N>(coarse.minus_log)) && is_zero(leading<N>(fine.minus_log));
   if (pure && is_zero(tau)) return {};  // log(1) = 0 exactly
 
-  // log(1 + t) = t - t^2 q, q = 1/2 - t (1/3 - t (1/4 - ...)), each partial sum in (0, 1).
-  Fixed<N> q = leading<N>(kLogCoefficients[kTerms<N>]);
-  for (int k = kTerms<N> - 1; k >= 2; --k) {
-    const Fixed<N> c = leading<N>(kLogCoefficients[k]), product = multiply_high(tau, q);
-    q = t_negative ? c + product : c - product;
-  }
-  const Fixed<N> tau_q = multiply_high(tau, q);  // |t| q < 2^-17.9
+  const Fixed<N> tau2 = multiply_high(tau, tau);
+  const Fixed<N> q = log_series(tau, tau2, t_negative);
 
   if (pure) {
     // |log(1 + t)| = |t| (1 - t q), to the relative precision of the limbs: |t| normalized
     // exactly times (1 - t q) / 2, then for log2 times log2(e) / 2.
     Fixed<N> half_factor;
     half_factor.limb[N - 1] = extended::kIntegerBit;
-    const Fixed<N> half_tq = shift_right(tau_q, 1);
+    const Fixed<N> half_tq = shift_right(multiply_high(tau, q), 1);  // |t| q < 2^-17.9
     half_factor = t_negative ? half_factor + half_tq : half_factor - half_tq;
     const int zeros = leading_zeros(tau);
     Fixed<N> value = multiply_high(shift_left(tau, zeros), half_factor);
@@ -96,13 +115,13 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
   }
 
   // The sum in N + 1 limbs, two's complement, units 2^-64N: log(m) = -log(r1) - log(r2) + t -
-  // |t| (|t| q), each term below 1 unit from exact (|t| exact).
+  // t^2 q, each term below 2 units from exact (|t| exact).
   Fixed<N + 1> sum =
       widen_signed(leading<N>(coarse.minus_log)) + widen_signed(leading<N>(fine.minus_log));
   const Fixed<N + 1> t_term = widen(tau);
   sum = t_negative ? sum - t_term : sum + t_term;
-  sum = sum - widen(multiply_high(tau, tau_q));
-  Limb error = 4;
+  sum = sum - widen(multiply_high(tau2, q));
+  Limb error = 6;
   const bool log_negative = (sum.limb[N] >> 63) != 0;
   if (base == Base::kTwo) {
     // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35.
@@ -114,7 +133,7 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
     Fixed<N + 1> whole;
     whole.limb[N] = static_cast<Limb>(static_cast<std::int64_t>(e));
     sum = sum + whole;
-    error = 8;
+    error = 12;
   } else {
     const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
     const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
