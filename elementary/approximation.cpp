@@ -49,14 +49,20 @@ bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
     return true;
   }
   const int shift = 64 * N - kept;  // at least 64
-  const Fixed<N> low =
-      kept == 0 ? a.significand : shift_right(shift_left(a.significand, kept), kept);
+  Fixed<N> low = a.significand;     // the bits below the last place kept
+  if (kept == 64) {
+    low.limb[N - 1] = 0;
+  } else if (kept != 0) {
+    low = shift_right(shift_left(a.significand, kept), kept);
+  }
   Fixed<N> half;
   half.limb[(shift - 1) / 64] = Limb{1} << ((shift - 1) % 64);
   const Fixed<N> d = distance(low, half);
   const bool tie = is_zero(d);
   if (a.error != 0 && !exceeds(d, a.error)) return false;  // a midpoint within the bound
-  Limb r = kept == 0 ? 0 : shift_right(a.significand, shift).limb[0];
+  Limb r = kept == 64  ? a.significand.limb[N - 1]
+           : kept == 0 ? 0
+                       : shift_right(a.significand, shift).limb[0];
   const bool up = tie ? (r & 1) != 0 : half < low;
   if (up) {
     ++r;
