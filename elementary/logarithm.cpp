@@ -10,21 +10,24 @@ namespace {
 
 // q = 1/2 - t (1/3 - t (1/4 - ...)) for log(1 + t) = t - t^2 q, |t| < 2^-16.9, given |t| and
 // t^2 (each partial sum lies in (0, 1)), below 3 units of the last limb from exact. With two
-// limbs the terms from t^2/4 on are summed in one limb, whose error of a few units of 2^-64
-// then weighs 2^-67 times less.
+// limbs the terms from t^3/5 on are summed in one limb: its error of a few units of 2^-64 weighs
+// |t|^3 < 2^-50 as much in q, so that also |t| q, of which the logarithm next to 1 needs the
+// relative precision, stays within a few units.
 template <int N>
 Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) {
   if constexpr (N == kFastLimbs) {
     const Limb tau_top = tau.limb[N - 1];
     Limb s = kLogCoefficients[8][kTableLimbs - 1];
-    for (int k = 7; k >= 4; --k) {
+    for (int k = 7; k >= 5; --k) {
       const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
       s = t_negative ? c + product : c - product;
     }
     Fixed<N> s_fraction;
     s_fraction.limb[N - 1] = s;
+    const Fixed<N> fourth = leading<N>(kLogCoefficients[4]), ts = multiply_high(tau, s_fraction);
+    const Fixed<N> inner = t_negative ? fourth + ts : fourth - ts;  // 1/4 - t (1/5 - ...)
     const Fixed<N> third = multiply_high(tau, leading<N>(kLogCoefficients[3]));
-    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + multiply_high(tau2, s_fraction);
+    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + multiply_high(tau2, inner);
     return t_negative ? half + third : half - third;
   } else {
     Fixed<N> q = leading<N>(kLogCoefficients[kLogTerms]);

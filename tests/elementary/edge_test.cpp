@@ -1,7 +1,8 @@
 // Edge arguments against MPFR: powers of two and their neighbours, subnormals, arguments next
-// to 1, the last arguments before overflow, before subnormal results and before results of
-// zero, exact powers of two, and the small arguments of e^x whose results lie within 2^-60 of a
-// unit of the last place from a midpoint (e^x = 1 + x + x^2/2 with x an odd multiple of 2^-64).
+// to 1 and within 2^-15 of it, the last arguments before overflow, before subnormal results and
+// before results of zero, exact powers of two, and the small arguments of e^x whose results lie
+// within 2^-60 of a unit of the last place from a midpoint (e^x = 1 + x + x^2/2 with x an odd
+// multiple of 2^-64).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,6 +87,11 @@ TEST_P(Logarithm, EdgeArguments) {
     check(f, {kTop + j, 0x3fff}, tally, true);
     check(f, {~std::uint64_t{0} - (j - 1), 0x3ffe}, tally, true);
   }
+  // Within 2^-15 of 1, where the tables contribute nothing and the series alone gives the
+  // logarithm to its relative precision.
+  std::uniform_real_distribution<double> near_one(1.0 - 0x1p-15, 1.0 + 0x1p-15);
+  for (int k = 0; k < 50000; ++k)
+    check(f, with_random_low_bits(near_one(random), random), tally, true);
   finish(f, "edges", tally);
 }
 
