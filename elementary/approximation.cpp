@@ -41,6 +41,20 @@ bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
     out = signed_bits(a.negative, kInfiniteBiased, extended::kIntegerBit);
     return true;
   }
+  if (N == 2 && biased >= kMinimumBiasedNormal) {  // the common case, in short
+    const Limb low = a.significand.limb[0], half = Limb{1} << 63;
+    const Limb d = low < half ? half - low : low - half;
+    if (a.error != 0 && d <= a.error) return false;  // a midpoint within the bound
+    Limb r = a.significand.limb[1];
+    if (low > half || (low == half && (r & 1) != 0)) {
+      if (++r == 0) {
+        r = extended::kIntegerBit;
+        if (++biased >= kInfiniteBiased) r = extended::kIntegerBit;
+      }
+    }
+    out = signed_bits(a.negative, biased, r);
+    return true;
+  }
   const int kept = biased >= kMinimumBiasedNormal ? 64 : 63 + biased;
   if (kept < 0) {
     // Below half the smallest subnormal, unless the error reaches 2^exponent.

@@ -42,10 +42,12 @@ struct Reduced {
 // reduction of its negative.
 template <int N, int M>
 Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) {
-  const int n = point < 64 * M ? static_cast<int>(shift_right(product, point).limb[0]) : 0;
-  const Fixed<M> fraction_bits = shift_right(product, point - 64 * N);
+  const int n = point < 64 * M ? static_cast<int>(bits_at(product, point)) : 0;
   Fixed<N> f;
-  for (int i = 0; i < N; ++i) f.limb[i] = fraction_bits.limb[i];
+  for (int i = 0; i < N; ++i) {
+    const int p = point - 64 * (N - i);
+    f.limb[i] = p < 64 * M ? bits_at(product, p) : 0;
+  }
   if (!negative) return {n, f, error};
   if (is_zero(f)) return {-n, f, error};
   return {-n - 1, Fixed<N>{} - f, error};

@@ -160,6 +160,15 @@ Fixed<N> shift_left(const Fixed<N>& a, int s) {
   return r;
 }
 
+// The 64 bits of a from bit position p up (bits beyond the top are 0; 0 <= p < 64N).
+template <int N>
+Limb bits_at(const Fixed<N>& a, int p) {
+  const int i = p / 64, b = p % 64;
+  const Limb low = a.limb[i] >> b;
+  if (b == 0 || i + 1 >= N) return low;
+  return low | (a.limb[i + 1] << (64 - b));
+}
+
 // The number of leading zero bits of a (64N for zero).
 template <int N>
 int leading_zeros(const Fixed<N>& a) {
