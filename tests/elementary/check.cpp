@@ -85,10 +85,15 @@ void check(const Function& f, Bits x, Tally& tally, bool measure) {
 
 namespace {
 
-// The precise approximation decides each argument and agrees with MPFR.
+// The precise approximation decides each argument, stays within its error bound (units of
+// 2^-256 of its binade, at most twice as many 2^-192 units of the last place) and agrees with
+// MPFR.
 void check_precise(const Function& f, Bits x) {
+  const elementary::Approximation<elementary::kPreciseLimbs> a = precise(f, x);
+  EXPECT_LE(error_in_ulps(f.reference, x, a), std::ldexp(static_cast<double>(a.error), -191))
+      << f.name << "(" << hex(x) << ")";
   Bits rounded;
-  ASSERT_TRUE(elementary::round_to_extended(precise(f, x), rounded)) << f.name << hex(x);
+  ASSERT_TRUE(elementary::round_to_extended(a, rounded)) << f.name << hex(x);
   EXPECT_EQ(hex(rounded), hex(reference(f.reference, x))) << f.name << "(" << hex(x) << ")";
 }
 

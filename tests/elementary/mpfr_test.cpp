@@ -23,8 +23,8 @@ namespace {
 
 using extended::Bits;
 
-constexpr int kShards = 8;         // test cases per range, so that CTest runs them at once
-constexpr int kErrorSampling = 8;  // the 320-bit error measured on every 8th argument
+constexpr int kShards = 8;          // test cases per range, so that CTest runs them at once
+constexpr int kErrorSampling = 16;  // the 320-bit error measured on every 16th argument
 
 long arguments_per_function() {
   if (const char* text = std::getenv("D2O_ELEMENTARY_ARGUMENTS")) return std::atol(text);

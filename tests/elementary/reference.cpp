@@ -74,16 +74,17 @@ extended::Bits reference(MpfrFunction function, extended::Bits x) {
   return r;
 }
 
+template <int N>
 double error_in_ulps(MpfrFunction function, extended::Bits x,
-                     const elementary::Approximation<2>& a) {
-  Mpfr arg(64), exact(320), approx(320);
+                     const elementary::Approximation<N>& a) {
+  Mpfr arg(64), exact(64 * N + 192), approx(64 * N + 192);
   set_mpfr(arg.v, x);
   function(exact.v, arg.v, MPFR_RNDN);
   if (mpfr_zero_p(exact.v)) return 0.0;
   mpz_t s;
   mpz_init(s);
-  mpz_import(s, 2, -1, sizeof(std::uint64_t), 0, 0, a.significand.limb);
-  mpfr_set_z_2exp(approx.v, s, a.exponent - 128, MPFR_RNDN);
+  mpz_import(s, N, -1, sizeof(std::uint64_t), 0, 0, a.significand.limb);
+  mpfr_set_z_2exp(approx.v, s, a.exponent - 64 * N, MPFR_RNDN);
   mpz_clear(s);
   if (a.negative) mpfr_neg(approx.v, approx.v, MPFR_RNDN);
   const long last = last_place_exponent(exact.v);
@@ -91,6 +92,9 @@ double error_in_ulps(MpfrFunction function, extended::Bits x,
   mpfr_mul_2si(approx.v, approx.v, -last, MPFR_RNDN);
   return std::fabs(mpfr_get_d(approx.v, MPFR_RNDN));
 }
+
+template double error_in_ulps(MpfrFunction, extended::Bits, const elementary::Approximation<2>&);
+template double error_in_ulps(MpfrFunction, extended::Bits, const elementary::Approximation<4>&);
 
 double distance_to_midpoint(MpfrFunction function, extended::Bits x) {
   Mpfr arg(64), exact(320);

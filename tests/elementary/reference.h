@@ -22,9 +22,10 @@ void set_mpfr(mpfr_ptr v, extended::Bits x);
 extended::Bits reference(MpfrFunction function, extended::Bits x);
 
 // |approximation - function(x)| in units of the last place of the correctly rounded result
-// (2^-63 of its binade, or 2^-16445 below the normal range), from MPFR at 320 bits.
+// (2^-63 of its binade, or 2^-16445 below the normal range), from MPFR at 64 N + 192 bits.
+template <int N>
 double error_in_ulps(MpfrFunction function, extended::Bits x,
-                     const elementary::Approximation<2>& a);
+                     const elementary::Approximation<N>& a);
 
 // The distance of function(x) from the nearest midpoint between extended values, in units of
 // the last place (0.5 for a result that is itself an extended value).
