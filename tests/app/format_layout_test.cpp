@@ -23,7 +23,7 @@ TEST(FormatLayout, RowFieldsWithTheBlanksBeforeThem) {
       {app::kSaturationRow,
        {{1, 7, 2}, {1, 9, 3}, {3, 9, 7}, {0, 12, 6}, {3, 7, 2}, {3, 6, 1}, {3, 7, 2}, {3, 6, 1}}},
       {app::kSinglePhase.row_format, {{0, 7, 2}, {0, 12, 7}, {0, 12, 1}, {0, 12, 1}, {0, 12, 4}}},
-      {"(2X, 3 ( F5.1 ,1X) )", {{2, 5, 1}, {0, 5, 1}, {1, 5, 1}, {1, 5, 1}}},
+      {"(2X, 3 ( F5.1 ,1X) )", {{2, 5, 1}, {1, 5, 1}, {1, 5, 1}}},
   };
   for (const FieldCase& c : cases) {
     ASSERT_EQ(app::field_count(c.format), c.fields.size()) << c.format;
