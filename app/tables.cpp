@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/dialogue_state.h"
 #include "app/range.h"
 #include "app/table_descriptions.h"
 #include "console/console.h"
@@ -11,9 +12,6 @@ namespace app {
 namespace {
 
 using console::WRITEF;
-
-// The fixed pressure of the single-phase table, kPa, kept from one table to the next.
-float PFIX = 0.0f;
 
 // One row of either saturation table: the key column and the other of T and P, then the
 // saturated states. The descriptors stay in place when the two tables swap their first columns.
@@ -54,20 +52,17 @@ void saturation_table_by_pressure() {
 }
 
 void single_phase_table() {
+  float& PFIX = dialogue_state.PFIX;
   WRITEF(kPressurePrompt);
   console::READL(PFIX);
   std::int32_t IBEG, IEND, ISTEP;
   GETRNG(kSinglePhase.range_name, IBEG, IEND, ISTEP, NDEC);
   WRITEF(kSinglePhase.heading_format, {PFIX, console::Item::deferred(saturation_celsius, &PFIX)});
-  for_each_step(IBEG, IEND, ISTEP, [](std::int32_t I) {
+  for_each_step(IBEG, IEND, ISTEP, [&PFIX](std::int32_t I) {
     const float T = props::temperature_of_step(I, NDEC);
     const props::SinglePhaseRow r = props::single_phase_row(PFIX, T);
     WRITEF(kSinglePhase.row_format, {props::celsius(r.T), r.V, r.H, r.U, r.S});
   });
-}
-
-void reset_table_state() {
-  PFIX = 0.0f;
 }
 
 }  // namespace app
