@@ -1,7 +1,7 @@
-// The console state of the calling thread, all of it in one object: what the current run sees
-// and sets (line state, sink and source, the pending record, the ends of a run, the recorded
-// cause, the capture of a guarded run), and what the thread keeps for its whole life (the
-// compiled formats, the buffers of standard output and input).
+// The console state of the calling thread, all of it reached from one object: what the current
+// run sees and sets (line state, sink and source, the pending record, the ends of a run, the
+// recorded cause, the capture of a guarded run), and what the thread keeps for its whole life
+// (the compiled formats, the buffers of standard output and input).
 #pragma once
 
 #include <functional>
@@ -65,14 +65,26 @@ struct FormatCache {
   const Map::value_type* latest = nullptr;
 };
 
-struct ConsoleState {
-  RunState run;
-  // Kept for the thread's life, through every reset: a compiled form depends on its text alone
-  // (and a write in progress holds one), and the standard streams' buffers hold the bytes of the
-  // process's own standard output and input.
+// What the thread keeps for its whole life, through every reset: a compiled form depends on its
+// text alone (and a write in progress holds one), and the standard streams' buffers hold the
+// bytes of the process's own standard output and input.
+struct ThreadResources {
   FormatCache formats;
   StandardOutput standard_output;  // written out when the thread ends
   StandardInput standard_input;
+};
+
+// The resources of the calling thread, created at its first use (console/streams.cpp).
+ThreadResources& first_thread_resources();
+
+// The one console state object of a thread. It is constant-initialized and trivially destroyed,
+// so that the writes of every table row reach it without a thread-local initialization check;
+// the resources that need construction and destruction hang off it, created at their first use.
+struct ConsoleState {
+  RunState run;
+  ThreadResources* resources = nullptr;
+
+  ThreadResources& thread_resources() { return resources ? *resources : first_thread_resources(); }
 };
 
 inline thread_local ConsoleState console_state;

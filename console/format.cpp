@@ -167,7 +167,7 @@ CompiledFormat compile_format(std::string_view text) {
 }
 
 const CompiledFormat& cached_format(std::string_view text) {
-  FormatCache& cache = console_state.formats;
+  FormatCache& cache = console_state.thread_resources().formats;
   if (cache.latest != nullptr && cache.latest->first == text) return cache.latest->second;
   auto found = cache.compiled.find(text);
   if (found == cache.compiled.end())

@@ -1,11 +1,17 @@
 // The default byte sink and source of a thread: standard output and standard input.
 #pragma once
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/descriptor_io.h"
+#include "console/fatal.h"
 
 namespace console {
 
@@ -15,11 +21,24 @@ class StandardOutput final : public ByteSink {
  public:
   ~StandardOutput() override { flush(); }
 
-  void put(std::string_view bytes) override;
+  void put(std::string_view bytes) override {
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
+    while (!bytes.empty()) {
+      if (length_ == kCapacity) flush();
+      const std::size_t taken = std::min(bytes.size(), kCapacity - length_);
+      std::memcpy(buffer_.get() + length_, bytes.data(), taken);
+      length_ += taken;
+      bytes.remove_prefix(taken);
+    }
+  }
 
   // Writes the whole buffer, waiting while standard output would block. A write that fails ends
   // the run through OUTPUT_LOST.
-  void flush() override;
+  void flush() override {
+    const int error = write_fully(STDOUT_FILENO, {buffer_.get(), length_});
+    length_ = 0;
+    if (error != 0) OUTPUT_LOST(error);
+  }
 
  private:
   static constexpr std::size_t kCapacity = 64 * 1024;

@@ -14,23 +14,6 @@
 
 namespace console {
 
-void StandardOutput::put(std::string_view bytes) {
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
-  while (!bytes.empty()) {
-    if (length_ == kCapacity) flush();
-    const std::size_t taken = std::min(bytes.size(), kCapacity - length_);
-    std::memcpy(buffer_.get() + length_, bytes.data(), taken);
-    length_ += taken;
-    bytes.remove_prefix(taken);
-  }
-}
-
-void StandardOutput::flush() {
-  const int error = write_fully(STDOUT_FILENO, {buffer_.get(), length_});
-  length_ = 0;
-  if (error != 0) OUTPUT_LOST(error);
-}
-
 int StandardInput::get() {
   if (next_ == length_) {
     const long n = read_waiting(STDIN_FILENO, buffer_, sizeof buffer_);
@@ -57,14 +40,20 @@ ByteSource* set_byte_source(ByteSource* source) {
   return previous;
 }
 
+ThreadResources& first_thread_resources() {
+  thread_local ThreadResources resources;
+  console_state.resources = &resources;
+  return resources;
+}
+
 ByteSink& byte_sink() {
   ConsoleState& state = console_state;
-  return state.run.sink ? *state.run.sink : state.standard_output;
+  return state.run.sink ? *state.run.sink : state.thread_resources().standard_output;
 }
 
 ByteSource& byte_source() {
   ConsoleState& state = console_state;
-  return state.run.source ? *state.run.source : state.standard_input;
+  return state.run.source ? *state.run.source : state.thread_resources().standard_input;
 }
 
 void flush_output() {
