@@ -17,7 +17,10 @@ namespace console {
 
 // One item of a formatted write: a 32-bit float, a text, or a deferred float whose value is
 // computed only when its data descriptor is reached (the records ended before it have been
-// sent by then; the pending record is not).
+// sent by then; the pending record is not). The deferred item is the one place where a write
+// calls back up into its caller's layer: the single-phase heading computes its saturation
+// temperature there (app/tables.cpp), and a failing property routine then writes its diagnostic
+// from inside the write, which discards the pending record.
 class Item {
  public:
   Item(float value) : kind_(Kind::real), real_(value) {}
