@@ -6,8 +6,9 @@
 
 namespace props::internal {
 
-// The calling thread's counters, incremented on the hot path.
-extern thread_local PropertyCounters counters;
+// The calling thread's counters, incremented on the hot path. Defined here, constant-initialized,
+// so that every increment reaches it directly, without a call to a thread-local initialization.
+inline thread_local PropertyCounters counters;
 
 // Each routine's block of remembered values, defined beside the routine.
 RememberedBlock saturation_block();  // PSD2O: SATLST

@@ -4,10 +4,6 @@
 
 namespace props {
 
-namespace internal {
-thread_local PropertyCounters counters;
-}  // namespace internal
-
 const PropertyCounters& property_counters() {
   return internal::counters;
 }
