@@ -88,36 +88,33 @@ run_program() {
 
 # describe_difference EXPECTED ACTUAL: one line saying where and how ACTUAL differs.
 describe_difference() {
-  local expected=$1 actual=$2 line changed
-  line=$(cmp "$expected" "$actual" 2>&1 | sed -n 's/.*line \([0-9]*\).*/\1/p' | head -1)
-  if cmp "$expected" "$actual" 2>&1 | grep -q EOF; then
-    line=$(cmp "$expected" "$actual" 2>&1 | sed -n 's/.* after byte [0-9]*, line \([0-9]*\).*/\1/p')
-    line=$((${line:-0} + 1))
-  fi
-  changed=$(diff -a "$expected" "$actual" | grep -c '^>')
-  local total
-  total=$(wc -l < "$expected")
-  python3 - "$expected" "$actual" "${line:-1}" "$changed" "$total" <<'EOF'
+  local removed added
+  removed=$(diff -a "$1" "$2" | grep -c '^<')
+  added=$(diff -a "$1" "$2" | grep -c '^>')
+  python3 - "$1" "$2" "$removed" "$added" <<'EOF'
 import sys
-expected, actual, line, changed, total = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
-def line_of(path):
+expected_path, actual_path, removed, added = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+def lines_of(path):
     with open(path, 'rb') as f:
-        lines = f.read().split(b'\n')
-    return lines[line - 1] if line - 1 < len(lines) else None
-e, a = line_of(expected), line_of(actual)
+        return f.read().split(b'\n')
+expected, actual = lines_of(expected_path), lines_of(actual_path)
 def show(text):
-    if text is None:
-        return 'end of output'
     return repr(text.decode('latin-1').rstrip('\r'))[:200]
-# Show the lines from a little before their first differing character.
-if e is not None and a is not None:
+first = next((i for i in range(min(len(expected), len(actual))) if expected[i] != actual[i]), None)
+total = len(expected) - 1
+if first is None and len(actual) < len(expected):
+    print(f'output stops after line {len(actual) - 1} of {total}; next expected {show(expected[len(actual) - 1])}')
+elif first is None:
+    print(f'{len(actual) - len(expected)} lines more than the {total} expected; first {show(actual[len(expected) - 1])}')
+else:
+    # The lines from a little before their first differing character.
+    e, a = expected[first], actual[first]
     k = next((i for i in range(min(len(e), len(a))) if e[i] != a[i]), min(len(e), len(a)))
     start = max(0, k - 30)
-    e, a = e[start:], a[start:]
-    prefix = '...' if start else ''
-else:
-    prefix = ''
-print(f'{changed} of {total} lines differ, first at line {line}: expected {prefix}{show(e)}, got {prefix}{show(a)}')
+    cut = '...' if start else ''
+    ends = f'; the output ends after line {len(actual) - 1}' if len(actual) < len(expected) else ''
+    print(f'{max(removed, added)} of {total} lines differ, first at line {first + 1}: '
+          f'expected {cut}{show(e[start:])}, got {cut}{show(a[start:])}{ends}')
 EOF
 }
 
@@ -200,7 +197,8 @@ run_check() {
         local difference
         difference=$(compare_run "$work/reference/d2o-table-$i.out" \
           "$(cat "$work/reference/d2o-table-$i.status")" "$base-$i")
-        if ! cmp -s "$work/reference/d2o-table-$i.err" "$base-$i.err"; then
+        if [ "$(cat "$base-$i.status")" = "$(cat "$work/reference/d2o-table-$i.status")" ] &&
+          ! cmp -s "$work/reference/d2o-table-$i.err" "$base-$i.err"; then
           difference="${difference:+$difference; }standard error differs: $(head -c 200 "$base-$i.err")"
         fi
         [ -n "$difference" ] && differing+=("d2o-table ${d2o_table_runs[$i]}: $difference")
