@@ -113,8 +113,13 @@ else:
     start = max(0, k - 30)
     cut = '...' if start else ''
     ends = f'; the output ends after line {len(actual) - 1}' if len(actual) < len(expected) else ''
+    # A blank line says little: show the line after it as well.
+    def shown(lines, text):
+        if text.strip() or first + 1 >= len(lines):
+            return cut + show(text)
+        return f'{show(text)} then {show(lines[first + 1])}'
     print(f'{max(removed, added)} of {total} lines differ, first at line {first + 1}: '
-          f'expected {cut}{show(e[start:])}, got {cut}{show(a[start:])}{ends}')
+          f'expected {shown(expected, e[start:])}, got {shown(actual, a[start:])}{ends}')
 EOF
 }
 
