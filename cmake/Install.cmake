@@ -11,14 +11,14 @@ install(FILES man/d2o.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The headers are included by folder (<props/props.h>, <console/console.h>) from include/.
-foreach(library IN ITEMS d2o console props)
+foreach(library IN ITEMS d2o console props extended elementary)
   target_include_directories(${library} PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 endforeach()
-install(TARGETS d2o console props iapws EXPORT d2oTargets
+install(TARGETS d2o console props iapws extended elementary EXPORT d2oTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY console props DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+install(DIRECTORY console props extended DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h"
   PATTERN "internal.h" EXCLUDE
   PATTERN "include" EXCLUDE)

@@ -1,0 +1,105 @@
+// The extended format in software, on 64-bit integers: for every platform whose long double is
+// not the x87 80-bit format. Every operation rounds once, to nearest with ties to even, as the
+// x87 does at 64-bit precision; subnormal results are rounded where they fall. Division by zero,
+// overflow and invalid operations are raised through extended/conditions.h. The value semantics
+// are those of HardwareExtended, bit for bit.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+#include "extended/bits.h"
+
+namespace extended {
+namespace software {
+
+Bits add(Bits a, Bits b);
+Bits subtract(Bits a, Bits b);
+Bits multiply(Bits a, Bits b);
+Bits divide(Bits a, Bits b);
+Bits square_root(Bits a);
+Bits nearest_integer(Bits a);  // ties to even
+Bits from_float(float x);
+Bits from_double(double x);
+Bits from_integer(std::int64_t n);
+Bits from_bits(Bits x);  // the canonical encoding; invalid for one that is no value
+float to_float(Bits x);
+double to_double(Bits x);
+std::int64_t to_int64(Bits x);    // ties to even; INT64_MIN and invalid when out of range or NaN
+bool equal(Bits a, Bits b);       // invalid only for a signaling NaN
+bool less(Bits a, Bits b);        // invalid for any NaN
+bool less_equal(Bits a, Bits b);  // invalid for any NaN
+
+}  // namespace software
+
+// A number of the extended format, computed in software. Conversions are explicit, and mixed
+// operations need an explicit conversion first.
+class SoftwareExtended {
+ public:
+  SoftwareExtended() = default;  // +0
+  explicit SoftwareExtended(float x) : bits_(software::from_float(x)) {}
+  explicit SoftwareExtended(double x) : bits_(software::from_double(x)) {}
+  template <std::signed_integral Integer>
+  explicit SoftwareExtended(Integer n) : bits_(software::from_integer(n)) {}
+  explicit SoftwareExtended(Bits x) : bits_(software::from_bits(x)) {}
+
+  explicit operator float() const { return software::to_float(bits_); }
+  explicit operator double() const { return software::to_double(bits_); }
+  Bits bits() const { return bits_; }
+
+  friend SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::add(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::subtract(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::multiply(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::divide(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator-(SoftwareExtended a) {
+    a.bits_.sign_exponent ^= kSignBit;
+    return a;
+  }
+  friend bool operator==(SoftwareExtended a, SoftwareExtended b) {
+    return software::equal(a.bits_, b.bits_);
+  }
+  friend bool operator<(SoftwareExtended a, SoftwareExtended b) {
+    return software::less(a.bits_, b.bits_);
+  }
+  friend bool operator<=(SoftwareExtended a, SoftwareExtended b) {
+    return software::less_equal(a.bits_, b.bits_);
+  }
+  friend bool operator>(SoftwareExtended a, SoftwareExtended b) { return b < a; }
+  friend bool operator>=(SoftwareExtended a, SoftwareExtended b) { return b <= a; }
+
+  friend SoftwareExtended sqrt(SoftwareExtended a) { return raw(software::square_root(a.bits_)); }
+  friend SoftwareExtended abs(SoftwareExtended a) {
+    a.bits_.sign_exponent &= kExponentMask;
+    return a;
+  }
+  friend SoftwareExtended nearest_integer(SoftwareExtended a) {
+    return raw(software::nearest_integer(a.bits_));
+  }
+  friend std::int64_t round_to_int64(SoftwareExtended a) { return software::to_int64(a.bits_); }
+  friend bool is_nan(SoftwareExtended a) {
+    return (a.bits_.sign_exponent & kExponentMask) == kExponentMask &&
+           (a.bits_.significand & ~kIntegerBit) != 0;
+  }
+  friend bool is_finite(SoftwareExtended a) {
+    return (a.bits_.sign_exponent & kExponentMask) != kExponentMask;
+  }
+
+ private:
+  static SoftwareExtended raw(Bits x) {
+    SoftwareExtended result;
+    result.bits_ = x;
+    return result;
+  }
+
+  Bits bits_;
+};
+
+}  // namespace extended
