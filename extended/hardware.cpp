@@ -1,7 +1,5 @@
 #include "extended/hardware.h"
 
-#include <bit>
-
 #include "extended/conditions.h"
 #include "extended/encoding.h"
 
@@ -36,14 +34,6 @@ void raise_for_nan(long double x) {
   if (encoding::is_signaling(to_bits(x))) raise(kInvalid);
 }
 
-void raise_for_nan(float x) {
-  if ((std::bit_cast<std::uint32_t>(x) & 0x00400000u) == 0) raise(kInvalid);
-}
-
-void raise_for_nan(double x) {
-  if ((std::bit_cast<std::uint64_t>(x) & 0x0008000000000000u) == 0) raise(kInvalid);
-}
-
 void raise_for_unordered(bool ordered, long double a, long double b) {
   if (ordered || encoding::is_signaling(to_bits(a)) || encoding::is_signaling(to_bits(b)))
     raise(kInvalid);
@@ -69,11 +59,12 @@ long double nearest_integer(long double a) {
 }
 
 std::int64_t to_int64(long double a) {
-  if (__builtin_isnan(a) || !(a >= -0x1p63L && a < 0x1p63L)) {
+  const long double r = nearest_integer(a);
+  if (__builtin_isnan(r) || !(r >= -0x1p63L && r < 0x1p63L)) {
     raise(kInvalid);
     return INT64_MIN;
   }
-  return static_cast<std::int64_t>(nearest_integer(a));
+  return static_cast<std::int64_t>(r);
 }
 
 long double from_bits(Bits x) {

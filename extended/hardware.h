@@ -24,11 +24,8 @@ namespace hardware {
 // The conditions of an operation whose result is not finite (r is a NaN or an infinity).
 enum class Operation { add, multiply, divide };
 void raise_for(Operation operation, long double a, long double b, long double r);
-// The conditions of converting x, a NaN, from or to a binary interchange format: invalid for a
-// signaling NaN.
+// The conditions of an operation on x, a NaN: invalid for a signaling NaN.
 void raise_for_nan(long double x);
-void raise_for_nan(float x);
-void raise_for_nan(double x);
 // The conditions of a comparison with a NaN operand: invalid when ordered, or for a signaling
 // NaN.
 void raise_for_unordered(bool ordered, long double a, long double b);

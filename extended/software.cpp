@@ -186,9 +186,8 @@ Bits widen(std::uint64_t bits) {
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << kMantissaBits) - 1);
   if (exponent == kFormatMaxExponent) {
     if (fraction == 0) return infinity(sign);
-    Bits nan{kIntegerBit | (fraction << kShift), sign_exponent(sign, kMaxExponent)};
-    if (is_signaling(nan)) raise(kInvalid);
-    return quieted(nan);
+    // Quieted like any NaN, a signaling one without a condition, as HardwareExtended does.
+    return quieted({kIntegerBit | (fraction << kShift), sign_exponent(sign, kMaxExponent)});
   }
   if (exponent == 0) {
     if (fraction == 0) return zero(sign);

@@ -1,6 +1,7 @@
 // The extended format in software, on 64-bit integers: for every platform whose long double is
 // not the x87 80-bit format. Every operation rounds once, to nearest with ties to even, as the
-// x87 does at 64-bit precision; subnormal results are rounded where they fall. Division by zero,
+// x87 does at 64-bit precision; subnormal results are rounded where they fall. A float or double
+// NaN, signaling or quiet, widens to a quiet NaN without a condition. Division by zero,
 // overflow and invalid operations are raised through extended/conditions.h. The value semantics
 // are those of HardwareExtended, bit for bit.
 #pragma once
