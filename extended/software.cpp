@@ -60,7 +60,7 @@ Bits nan_result(Bits a, Bits b) {
 // m * 2^(exponent - kBias - 127), m with bit 127 set, rounded once to the format: a result below
 // the normal range is shifted into the subnormal position first and rounded there; one beyond
 // the largest finite value is an infinity and an overflow.
-Bits round_and_pack(bool sign, int exponent, Wide m) {
+inline Bits round_and_pack(bool sign, int exponent, Wide m) {
   if (exponent <= 0) {
     m = shift_right_jam(m, 1 - exponent);
     exponent = 0;
@@ -87,12 +87,13 @@ Bits from_magnitude(bool sign, std::uint64_t magnitude) {
   return {magnitude << shift, sign_exponent(sign, kBias + 63 - shift)};
 }
 
-// The sum of two finite numbers.
-Bits add_finite(Bits a, Bits b) {
-  if (is_zero(a) && is_zero(b)) return zero(sign_of(a) && sign_of(b));
-  if (is_zero(a)) return b;
-  if (is_zero(b)) return a;
-  Finite x = unpack(a), y = unpack(b);
+// Whether x is a normal number (neither zero, subnormal, infinite nor NaN).
+constexpr bool is_normal(Bits x) {
+  return static_cast<unsigned>(exponent_of(x) - 1) < kMaxExponent - 1;
+}
+
+// The sum of two finite non-zero numbers.
+Bits add_unpacked(Finite x, Finite y) {
   if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
     std::swap(x, y);
   // |x| >= |y|; the integer bit of x at bit 126 leaves room for a carry.
@@ -108,6 +109,14 @@ Bits add_finite(Bits a, Bits b) {
   }
   const int shift = leading_zeros(m);
   return round_and_pack(x.sign, x.exponent + 1 - shift, shift_left(m, shift));
+}
+
+// The sum of two finite numbers.
+Bits add_finite(Bits a, Bits b) {
+  if (is_zero(a) && is_zero(b)) return zero(sign_of(a) && sign_of(b));
+  if (is_zero(a)) return b;
+  if (is_zero(b)) return a;
+  return add_unpacked(unpack(a), unpack(b));
 }
 
 // floor(sqrt(n)) and n - floor(sqrt(n))^2, two bits of n at a time.
@@ -150,6 +159,17 @@ std::uint64_t narrow(Bits x) {
     if (is_signaling(x)) raise(kInvalid);
     const std::uint64_t quiet = std::uint64_t{1} << (kMantissaBits - 1);
     return sign | kInfinity | ((x.significand >> kDropped) & kFraction) | quiet;
+  }
+  const int normal_exponent = exponent_of(x) - kBias + kFormatBias;
+  if (normal_exponent >= 1 && normal_exponent < kFormatMaxExponent) {
+    // A normal result (x has its integer bit): round off the low kDropped bits.
+    std::uint64_t kept = x.significand >> kDropped;
+    const std::uint64_t rest = x.significand & ((std::uint64_t{1} << kDropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (kDropped - 1);
+    if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    const int exponent = normal_exponent + static_cast<int>(kept >> kPrecision);  // a carry
+    if (exponent < kFormatMaxExponent) [[likely]]
+      return sign | (static_cast<std::uint64_t>(exponent) << kMantissaBits) | (kept & kFraction);
   }
   if (is_zero(x)) return sign;
   const Finite f = unpack(x);
@@ -202,6 +222,9 @@ Bits widen(std::uint64_t bits) {
 }  // namespace
 
 Bits add(Bits a, Bits b) {
+  if (is_normal(a) && is_normal(b)) [[likely]]
+    return add_unpacked({sign_of(a), exponent_of(a), a.significand},
+                        {sign_of(b), exponent_of(b), b.significand});
   if (exponent_of(a) == kMaxExponent || exponent_of(b) == kMaxExponent) {
     if (is_nan(a) || is_nan(b)) return nan_result(a, b);
     if (is_infinity(a) && is_infinity(b) && sign_of(a) != sign_of(b)) return invalid_operation();
@@ -217,6 +240,15 @@ Bits subtract(Bits a, Bits b) {
 
 Bits multiply(Bits a, Bits b) {
   const bool sign = sign_of(a) != sign_of(b);
+  if (is_normal(a) && is_normal(b)) [[likely]] {
+    Wide product = extended::software::multiply(a.significand, b.significand);
+    int exponent = exponent_of(a) + exponent_of(b) - kBias + 1;
+    if ((product.high & kIntegerBit) == 0) {
+      product = shift_left(product, 1);
+      --exponent;
+    }
+    return round_and_pack(sign, exponent, product);
+  }
   if (exponent_of(a) == kMaxExponent || exponent_of(b) == kMaxExponent) {
     if (is_nan(a) || is_nan(b)) return nan_result(a, b);
     if (is_zero(a) || is_zero(b)) return invalid_operation();  // infinity times 0
@@ -302,11 +334,11 @@ Bits nearest_integer(Bits a) {
   return from_magnitude(sign_of(a), integer);
 }
 
-Bits from_float(float x) {
+Bits widen_float(float x) {
   return widen<23, 8>(std::bit_cast<std::uint32_t>(x));
 }
 
-Bits from_double(double x) {
+Bits widen_double(double x) {
   return widen<52, 11>(std::bit_cast<std::uint64_t>(x));
 }
 
@@ -325,7 +357,7 @@ float to_float(Bits x) {
   return std::bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
 }
 
-double to_double(Bits x) {
+double narrow_to_double(Bits x) {
   return std::bit_cast<double>(narrow<52, 11>(x));
 }
 

@@ -6,6 +6,7 @@
 // are those of HardwareExtended, bit for bit.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 
@@ -20,12 +21,45 @@ Bits multiply(Bits a, Bits b);
 Bits divide(Bits a, Bits b);
 Bits square_root(Bits a);
 Bits nearest_integer(Bits a);  // ties to even
-Bits from_float(float x);
-Bits from_double(double x);
+Bits widen_float(float x);     // every float, exactly
+Bits widen_double(double x);
+
+// A float or double widened exactly: normal numbers here, the others out of line.
+inline Bits from_float(float x) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  const int exponent = static_cast<int>(bits >> 23) & 0xff;
+  if (exponent == 0 || exponent == 0xff) return widen_float(x);
+  return {kIntegerBit | (std::uint64_t{bits & 0x7fffffu} << 40),
+          static_cast<std::uint16_t>((bits >> 16 & kSignBit) | (exponent - 127 + kExponentBias))};
+}
+
+inline Bits from_double(double x) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>(bits >> 52) & 0x7ff;
+  if (exponent == 0 || exponent == 0x7ff) return widen_double(x);
+  return {kIntegerBit | ((bits & 0xfffffffffffffu) << 11),
+          static_cast<std::uint16_t>((bits >> 48 & kSignBit) | (exponent - 1023 + kExponentBias))};
+}
 Bits from_integer(std::int64_t n);
 Bits from_bits(Bits x);  // the canonical encoding; invalid for one that is no value
 float to_float(Bits x);
-double to_double(Bits x);
+double narrow_to_double(Bits x);  // every value
+
+// x rounded to a double: a normal result here, the others out of line.
+inline double to_double(Bits x) {
+  const int exponent = (x.sign_exponent & kExponentMask) - kExponentBias + 1023;
+  if (exponent >= 1 && exponent <= 2046) [[likely]] {
+    std::uint64_t kept = x.significand >> 11;  // the integer bit is set
+    const std::uint64_t rest = x.significand & 0x7ff;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 53);
+    if (rounded_exponent <= 2046) {
+      const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent & kSignBit) << 48;
+      return std::bit_cast<double>(sign | rounded_exponent << 52 | (kept & 0xfffffffffffffu));
+    }
+  }
+  return narrow_to_double(x);
+}
 std::int64_t to_int64(Bits x);    // ties to even; INT64_MIN and invalid when out of range or NaN
 bool equal(Bits a, Bits b);       // invalid only for a signaling NaN
 bool less(Bits a, Bits b);        // invalid for any NaN
