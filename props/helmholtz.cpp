@@ -82,9 +82,21 @@ double temperature_part(double T) {
 // (rho - rho_a)^n for n = 1 to 7, each by repeated squaring and rounded to 64 bits; index n.
 using DensityPowers = std::array<double, 8>;
 
+// The seven powers share their squares: repeated squaring forms x^3 = x x^2, x^5 = x x^4,
+// x^6 = x^2 x^4 and x^7 = (x x^2) x^4 (its product with the starting 1 is exact and left out),
+// so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
 void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const double difference = static_cast<double>(X(rho) - X(rho_a));
-  for (int n = 1; n <= 7; ++n) power[n] = static_cast<double>(int_pow(X(difference), n));
+  const X x(static_cast<double>(X(rho) - X(rho_a)));
+  const X x2 = x * x;
+  const X x3 = x * x2;
+  const X x4 = x2 * x2;
+  power[1] = static_cast<double>(x);
+  power[2] = static_cast<double>(x2);
+  power[3] = static_cast<double>(x3);
+  power[4] = static_cast<double>(x4);
+  power[5] = static_cast<double>(x * x4);
+  power[6] = static_cast<double>(x2 * x4);
+  power[7] = static_cast<double>(x3 * x4);
 }
 
 }  // namespace
