@@ -15,14 +15,6 @@ using namespace encoding;
 constexpr int kBias = kExponentBias;
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
-// A finite non-zero number: significand * 2^(exponent - kBias - 63) with bit 63 of the
-// significand set; the exponent of a subnormal number is below 1.
-struct Finite {
-  bool sign;
-  int exponent;
-  std::uint64_t significand;
-};
-
 Finite unpack(Bits x) {  // x finite, non-zero and canonical
   int exponent = exponent_of(x);
   std::uint64_t significand = x.significand;
@@ -57,29 +49,6 @@ Bits nan_result(Bits a, Bits b) {
   return propagated_nan(a, b);
 }
 
-// m * 2^(exponent - kBias - 127), m with bit 127 set, rounded once to the format: a result below
-// the normal range is shifted into the subnormal position first and rounded there; one beyond
-// the largest finite value is an infinity and an overflow.
-inline Bits round_and_pack(bool sign, int exponent, Wide m) {
-  if (exponent <= 0) {
-    m = shift_right_jam(m, 1 - exponent);
-    exponent = 0;
-  }
-  std::uint64_t significand = m.high;
-  if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
-    if (++significand == 0) {
-      significand = kIntegerBit;
-      ++exponent;
-    }
-  }
-  if (exponent == 0 && (significand & kIntegerBit) != 0) exponent = 1;  // rounded up to normal
-  if (exponent >= kMaxExponent) {
-    raise(kOverflow);
-    return infinity(sign);
-  }
-  return {significand, sign_exponent(sign, exponent)};
-}
-
 // The exact value (-1)^sign * magnitude.
 Bits from_magnitude(bool sign, std::uint64_t magnitude) {
   if (magnitude == 0) return zero(sign);
@@ -90,25 +59,6 @@ Bits from_magnitude(bool sign, std::uint64_t magnitude) {
 // Whether x is a normal number (neither zero, subnormal, infinite nor NaN).
 constexpr bool is_normal(Bits x) {
   return static_cast<unsigned>(exponent_of(x) - 1) < kMaxExponent - 1;
-}
-
-// The sum of two finite non-zero numbers.
-Bits add_unpacked(Finite x, Finite y) {
-  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
-    std::swap(x, y);
-  // |x| >= |y|; the integer bit of x at bit 126 leaves room for a carry.
-  const Wide mx{x.significand >> 1, x.significand << 63};
-  const Wide my =
-      shift_right_jam({y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
-  Wide m;
-  if (x.sign == y.sign) {
-    m = add(mx, my);
-  } else {
-    m = subtract(mx, my);
-    if (m == Wide{}) return zero(false);  // x - x is +0
-  }
-  const int shift = leading_zeros(m);
-  return round_and_pack(x.sign, x.exponent + 1 - shift, shift_left(m, shift));
 }
 
 // The sum of two finite numbers.
@@ -220,6 +170,29 @@ Bits widen(std::uint64_t bits) {
 }
 
 }  // namespace
+
+// m * 2^(exponent - kBias - 127), m with bit 127 set, rounded once to the format: a result below
+// the normal range is shifted into the subnormal position first and rounded there; one beyond
+// the largest finite value is an infinity and an overflow.
+Bits round_and_pack(bool sign, int exponent, Wide m) {
+  if (exponent <= 0) {
+    m = shift_right_jam(m, 1 - exponent);
+    exponent = 0;
+  }
+  std::uint64_t significand = m.high;
+  if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = kIntegerBit;
+      ++exponent;
+    }
+  }
+  if (exponent == 0 && (significand & kIntegerBit) != 0) exponent = 1;  // rounded up to normal
+  if (exponent >= kMaxExponent) {
+    raise(kOverflow);
+    return infinity(sign);
+  }
+  return {significand, sign_exponent(sign, exponent)};
+}
 
 Bits add(Bits a, Bits b) {
   if (is_normal(a) && is_normal(b)) [[likely]]

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "extended/bits.h"
+#include "extended/wide.h"
 
 namespace extended {
 namespace software {
@@ -65,6 +66,95 @@ bool equal(Bits a, Bits b);       // invalid only for a signaling NaN
 bool less(Bits a, Bits b);        // invalid for any NaN
 bool less_equal(Bits a, Bits b);  // invalid for any NaN
 
+// m * 2^(exponent - kExponentBias - 127), m with bit 127 set, rounded once to the format; every
+// case (subnormal results, overflow) out of line.
+Bits round_and_pack(bool sign, int exponent, Wide m);
+
+// round_and_pack with a normal result here.
+inline Bits round_inline(bool sign, int exponent, Wide m) {
+  if (exponent >= 1 && exponent < kExponentMask) [[likely]] {
+    std::uint64_t significand = m.high;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    int rounded_exponent = exponent;
+    if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
+      if (++significand == 0) {
+        significand = kIntegerBit;
+        ++rounded_exponent;
+      }
+    }
+    if (rounded_exponent < kExponentMask)
+      return {significand, static_cast<std::uint16_t>((sign ? kSignBit : 0) | rounded_exponent)};
+  }
+  return round_and_pack(sign, exponent, m);
+}
+
+// A finite non-zero number: significand * 2^(exponent - kExponentBias - 63) with bit 63 of the
+// significand set; the exponent of a subnormal number is below 1.
+struct Finite {
+  bool sign;
+  int exponent;
+  std::uint64_t significand;
+};
+
+// x + y, rounded once.
+inline Bits add_unpacked(Finite x, Finite y) {
+  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+    const Finite larger = y;
+    y = x;
+    x = larger;
+  }
+  // |x| >= |y|; the integer bit of x at bit 126 leaves room for a carry.
+  const Wide mx{x.significand >> 1, x.significand << 63};
+  const Wide my =
+      shift_right_jam({y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
+  Wide m;
+  if (x.sign == y.sign) {
+    m = add(mx, my);
+  } else {
+    m = subtract(mx, my);
+    if (m == Wide{}) return {0, 0};  // x - x is +0
+  }
+  const int shift = leading_zeros(m);
+  return round_inline(x.sign, x.exponent + 1 - shift, shift_left(m, shift));
+}
+
+constexpr bool is_normal_exponent(int exponent) {
+  return exponent != 0 && exponent != kExponentMask;
+}
+
+// a + b: normal operands here, the others out of line.
+inline Bits add_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]]
+    return add_unpacked({(a.sign_exponent & kSignBit) != 0, ea, a.significand},
+                        {(b.sign_exponent & kSignBit) != 0, eb, b.significand});
+  return add(a, b);
+}
+
+// a - b: normal operands here, the others out of line.
+inline Bits subtract_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]]
+    return add_unpacked({(a.sign_exponent & kSignBit) != 0, ea, a.significand},
+                        {(b.sign_exponent & kSignBit) == 0, eb, b.significand});
+  return subtract(a, b);
+}
+
+// a * b: normal operands with a normal product here, the others out of line.
+inline Bits multiply_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]] {
+    Wide product = multiply(a.significand, b.significand);
+    int exponent = ea + eb - kExponentBias + 1;
+    if ((product.high & kIntegerBit) == 0) {
+      product = shift_left(product, 1);
+      --exponent;
+    }
+    return round_inline(((a.sign_exponent ^ b.sign_exponent) & kSignBit) != 0, exponent, product);
+  }
+  return multiply(a, b);
+}
+
 }  // namespace software
 
 // A number of the extended format, computed in software. Conversions are explicit, and mixed
@@ -83,13 +173,13 @@ class SoftwareExtended {
   Bits bits() const { return bits_; }
 
   friend SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
-    return raw(software::add(a.bits_, b.bits_));
+    return raw(software::add_inline(a.bits_, b.bits_));
   }
   friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) {
-    return raw(software::subtract(a.bits_, b.bits_));
+    return raw(software::subtract_inline(a.bits_, b.bits_));
   }
   friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
-    return raw(software::multiply(a.bits_, b.bits_));
+    return raw(software::multiply_inline(a.bits_, b.bits_));
   }
   friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
     return raw(software::divide(a.bits_, b.bits_));
