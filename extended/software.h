@@ -107,13 +107,13 @@ inline Bits add_unpacked(Finite x, Finite y) {
   const Wide mx{x.significand >> 1, x.significand << 63};
   const Wide my =
       shift_right_jam({y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
-  Wide m;
-  if (x.sign == y.sign) {
-    m = add(mx, my);
-  } else {
-    m = subtract(mx, my);
-    if (m == Wide{}) return {0, 0};  // x - x is +0
+  if (x.sign == y.sign) {  // the sum's top bit is bit 127 or bit 126
+    const Wide m = add(mx, my);
+    if ((m.high & kIntegerBit) != 0) return round_inline(x.sign, x.exponent + 1, m);
+    return round_inline(x.sign, x.exponent, {(m.high << 1) | (m.low >> 63), m.low << 1});
   }
+  const Wide m = subtract(mx, my);
+  if (m == Wide{}) return {0, 0};  // x - x is +0
   const int shift = leading_zeros(m);
   return round_inline(x.sign, x.exponent + 1 - shift, shift_left(m, shift));
 }
