@@ -30,6 +30,12 @@ void raise_for(Operation operation, long double a, long double b, long double r)
   raise(operation == Operation::divide && b == 0.0L ? kDivideByZero : kOverflow);
 }
 
+void raise_for_multiply_add(long double a, long double b, long double c, long double r) {
+  const long double product = a * b;  // the same product again
+  if (!__builtin_isfinite(product)) raise_for(Operation::multiply, a, b, product);
+  raise_for(Operation::add, product, c, r);
+}
+
 void raise_for_nan(long double x) {
   if (encoding::is_signaling(to_bits(x))) raise(kInvalid);
 }

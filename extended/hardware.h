@@ -24,6 +24,9 @@ namespace hardware {
 // The conditions of an operation whose result is not finite (r is a NaN or an infinity).
 enum class Operation { add, multiply, divide };
 void raise_for(Operation operation, long double a, long double b, long double r);
+// The conditions of (a * b) + c whose result r is not finite: those of the product, then those
+// of the sum.
+void raise_for_multiply_add(long double a, long double b, long double c, long double r);
 // The conditions of an operation on x, a NaN: invalid for a signaling NaN.
 void raise_for_nan(long double x);
 // The conditions of a comparison with a NaN operand: invalid when ordered, or for a signaling
@@ -84,6 +87,14 @@ class HardwareExtended {
   }
   friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
     return checked(hardware::Operation::divide, a.value_, b.value_, a.value_ / b.value_);
+  }
+  // (a * b) + c, each operation rounded (no fused multiply-add), with one look at the sum: a
+  // product that is not finite makes the sum not finite too.
+  friend HardwareExtended multiply_add(HardwareExtended a, HardwareExtended b, HardwareExtended c) {
+    const long double r = a.value_ * b.value_ + c.value_;
+    if (__builtin_isnan(r - r)) [[unlikely]]
+      hardware::raise_for_multiply_add(a.value_, b.value_, c.value_, r);
+    return raw(r);
   }
   friend HardwareExtended operator-(HardwareExtended a) { return raw(-a.value_); }
   friend bool operator==(HardwareExtended a, HardwareExtended b) {

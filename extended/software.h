@@ -184,6 +184,10 @@ class SoftwareExtended {
   friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
     return raw(software::divide(a.bits_, b.bits_));
   }
+  // (a * b) + c, each operation rounded (no fused multiply-add).
+  friend SoftwareExtended multiply_add(SoftwareExtended a, SoftwareExtended b, SoftwareExtended c) {
+    return a * b + c;
+  }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;
     return a;

@@ -73,7 +73,7 @@ double temperature_part(double T) {
   double psi0 = 0.0;
   for (int k = 6; k >= 2; --k) {
     const double power = static_cast<double>(int_pow(X(t), k - 1));
-    psi0 = static_cast<double>(X(power) * X(B(k)) + X(psi0));
+    psi0 = static_cast<double>(multiply_add(X(power), X(B(k)), X(psi0)));
   }
   const double L = static_cast<double>(console::checked_log(X(T)));
   return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
@@ -134,10 +134,11 @@ double AD2O(double RHO, double T) {
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
     for (int i = 2; i <= imax; ++i) {
-      S = static_cast<double>(X(power[i - 1]) * X(A(i, j)) + X(S));
+      S = static_cast<double>(multiply_add(X(power[i - 1]), X(A(i, j)), X(S)));
     }
-    S = static_cast<double>((X(rho) * X(A(10, j)) + X(A(9, j))) * X(decay) + X(S));
-    sigma = static_cast<double>(X(part.tau_power[j]) * X(S) + X(sigma));
+    S = static_cast<double>(
+        multiply_add(multiply_add(X(rho), X(A(10, j)), X(A(9, j))), X(decay), X(S)));
+    sigma = static_cast<double>(multiply_add(X(part.tau_power[j]), X(S), X(sigma)));
   }
   const double Q = static_cast<double>(X(tau_minus_1553) * X(sigma));
   const double ln_rho = static_cast<double>(console::checked_log(X(rho)));

@@ -195,6 +195,7 @@ TEST(SideBySide, SoftwareGivesTheBitsAndConditionsOfTheHardware) {
     compare(comparison, "subtract", a, b, [](auto x, auto y) { return x - y; });
     compare(comparison, "multiply", a, b, [](auto x, auto y) { return x * y; });
     compare(comparison, "divide", a, b, [](auto x, auto y) { return x / y; });
+    compare(comparison, "multiply_add", a, b, [](auto x, auto y) { return multiply_add(x, y, x); });
     compare(comparison, "equal", a, b, [](auto x, auto y) { return x == y; });
     compare(comparison, "less", a, b, [](auto x, auto y) { return x < y; });
     compare(comparison, "less_equal", a, b, [](auto x, auto y) { return x <= y; });
