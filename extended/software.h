@@ -41,6 +41,7 @@ inline Bits from_double(double x) {
   return {kIntegerBit | ((bits & 0xfffffffffffffu) << 11),
           static_cast<std::uint16_t>((bits >> 48 & kSignBit) | (exponent - 1023 + kExponentBias))};
 }
+
 Bits from_integer(std::int64_t n);
 Bits from_bits(Bits x);  // the canonical encoding; invalid for one that is no value
 float to_float(Bits x);
