@@ -69,7 +69,8 @@ std::span<const Difference> differences(TableKind kind) {
 // u and s of the saturated liquid, at the alignment temperature.
 ReferenceShift legacy_reference_shift() {
   const float T = kAlignmentTemperature;
-  const float P = static_cast<float>(static_cast<long double>(props::PSD2O(T)) * kLiquidFactor);
+  const float P =
+      static_cast<float>(extended::Extended(props::PSD2O(T)) * extended::Extended(kLiquidFactor));
   const float u = props::UD2O(P, T);
   const float s = props::SD2O(P, T);
   console::check_fp_conditions();

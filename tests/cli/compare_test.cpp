@@ -14,6 +14,7 @@
 
 #include "console/guard.h"
 #include "csv_table.h"
+#include "extended/extended.h"
 #include "iapws/iapws2017.h"
 #include "iapws_columns.h"
 #include "props/props.h"
@@ -170,7 +171,8 @@ TEST(ReferenceShiftTest, IsLegacyMinusIapwsOfTheSaturatedLiquidAtTheAlignment) {
   // legacy saturated-state routines.
   float u = 0.0f, s = 0.0f;
   console::run_guarded([&] {
-    const float P = static_cast<float>(static_cast<long double>(props::PSD2O(T)) * 1.00001f);
+    const float P =
+        static_cast<float>(extended::Extended(props::PSD2O(T)) * extended::Extended(1.00001f));
     u = props::UD2O(P, T);
     s = props::SD2O(P, T);
   });
