@@ -82,6 +82,11 @@ OutputFormat format_of(const std::string& name) {
                           : OutputFormat::text;
 }
 
+iapws2017::ViscosityForm viscosity_of(const std::string& name) {
+  return name == "industrial" ? iapws2017::ViscosityForm::industrial
+                              : iapws2017::ViscosityForm::full;
+}
+
 Formulation formulation_of(const std::string& name) {
   return name == "iapws2017" ? Formulation::iapws2017
          : name == "compare" ? Formulation::compare
@@ -143,6 +148,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                  "Values: legacy (default), iapws2017, or compare (legacy beside IAPWS-2017)")
       ->check(CLI::IsMember({"legacy", "iapws2017", "compare"}))
       ->option_text("NAME");
+  std::string viscosity = "full";
+  app.add_option("--viscosity", viscosity,
+                 "IAPWS-2017 viscosity: full (default, IAPWS R17-20 with its critical term) or "
+                 "industrial (without it, as the release recommends for industrial use)")
+      ->check(CLI::IsMember({"full", "industrial"}))
+      ->option_text("FORM");
   app.add_option("-o,--output", invocation.output_path,
                  "Write the table to FILE instead of standard output")
       ->check(CLI::Validator(
@@ -155,7 +166,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->fallthrough();
     sub->footer(
-        "The options --format FORMAT, --formulation NAME, -o FILE and --quiet may come before "
+        "The options --format FORMAT, --formulation NAME, --viscosity FORM, -o FILE and --quiet "
+        "may come before "
         "or after the arguments.");
     const std::string key = command.key;
     if (command.kind == TableKind::single_phase)
@@ -178,6 +190,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     app.parse(argc, argv);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));
+    invocation.request.viscosity = viscosity_of(viscosity);
     invocation.request.range = range_of(texts);
     if (invocation.request.kind == TableKind::single_phase) {
       invocation.request.decimal_pressure = pressure_of(texts.pressure);
