@@ -8,6 +8,7 @@
 #include "cli/row_source.h"
 #include "console/fpmath.h"
 #include "iapws/iapws2017.h"
+#include "iapws/ice.h"
 #include "iapws/range.h"
 
 namespace cli {
@@ -30,6 +31,17 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
   return {
       key,  second, f.v(), g.v(), f.h + shift.du, g.h + shift.du, f.u + shift.du, g.u + shift.du,
       f.cp, g.cp,   f.w,   g.w,   f.s + shift.ds, g.s + shift.ds, f.cv,           g.cv};
+}
+
+// The single-phase state at p (kPa) and T (K): from the triple-point temperature up on the side
+// of the phase boundary (K) that T lies on, refused as solid above the melting curve of ice VI;
+// below it the stable fluid, liquid between the melting curves and vapour below the sublimation
+// pressure, refused as solid elsewhere.
+iapws2017::State single_phase_state(double p, double T, double phase_boundary) {
+  if (T < iapws2017::triple_point_temperature) return iapws2017::stable_state_pt(p, T).state;
+  iapws2017::require_below_ice_vi(p, T);
+  return iapws2017::state_pt(
+      p, T, T < phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour);
 }
 
 TableConstants iapws_constants(const TableRequest& request) {
@@ -76,9 +88,7 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
       return saturation_row(key, s.T - kCelsiusZero, s, shift);
     }
     case TableKind::single_phase: {
-      const iapws2017::Phase phase =
-          T < constants.iapws_phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
-      const iapws2017::State x = iapws2017::state_pt(p, T, phase);
+      const iapws2017::State x = single_phase_state(p, T, constants.iapws_phase_boundary);
       return {key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w, x.cv};
     }
   }
