@@ -1,30 +1,32 @@
-// The rows of a long table computed ahead on worker threads, handed to the writing thread in
-// their order. The rows are independent: the legacy library keeps its remembered values per
-// thread, and what it returns does not depend on them, so a row computed on any thread is the
+// The rows of a long table computed and formatted ahead on worker threads, handed to the writing
+// thread in their order. The rows are independent: the legacy library keeps its remembered values
+// per thread, and what it returns does not depend on them, so a row computed on any thread is the
 // row the table computes in sequence.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/output_buffer.h"
 #include "cli/row_source.h"
 #include "cli/table.h"
+#include "cli/writer.h"
 
 namespace cli {
 
 // Rows of the range computed together by one worker.
 inline constexpr std::int64_t kBlockRows = 64;
 
-// One block of consecutive rows: the rows computed, and the error of the row after them when
-// the block stopped there.
+// One block of consecutive rows: the text of the rows computed, their number, and the error of
+// the row after them when the block stopped there.
 struct RowBlock {
-  std::array<Row, kBlockRows> rows;
+  std::string text;
   std::size_t computed = 0;
   std::exception_ptr failure;
   // The number of the block whose rows are here, once they are complete; -1 before.
@@ -34,10 +36,11 @@ struct RowBlock {
 class RowWorkers {
  public:
   // Starts workers threads computing the total rows of the request's range from the first,
-  // each in its own console guard, at most a few blocks per worker ahead of the writer. The
-  // request, source and constants must outlive the workers.
+  // each in its own console guard, and formatting them as the rows writers of writer (after its
+  // begin) do, at most a few blocks per worker ahead of the writer. The request, source and
+  // constants must outlive the workers.
   RowWorkers(const TableRequest& request, const RowSource& source, const TableConstants& constants,
-             std::int64_t total, unsigned workers);
+             const TableWriter& writer, std::int64_t total, unsigned workers);
   RowWorkers(const RowWorkers&) = delete;
   RowWorkers& operator=(const RowWorkers&) = delete;
   // Stops the workers, whatever they are computing, and waits for them.
@@ -53,8 +56,8 @@ class RowWorkers {
   void release(std::int64_t b);
 
  private:
-  void work();
-  void compute(std::int64_t b, RowBlock& block);
+  void work(unsigned k);
+  void compute(std::int64_t b, RowBlock& block, TableWriter& writer, OutputBuffer& text);
   void stop();
 
   const TableRequest& request_;
@@ -64,6 +67,9 @@ class RowWorkers {
   const std::int64_t blocks_;
   const std::int64_t slots_;
   std::unique_ptr<RowBlock[]> ring_;
+  // Each worker's text of its block in progress, and its writer of rows into it.
+  std::unique_ptr<OutputBuffer[]> texts_;
+  std::vector<std::unique_ptr<TableWriter>> writers_;
   std::atomic<std::int64_t> next_{0};     // the next block to compute
   std::atomic<std::int64_t> written_{0};  // the blocks written so far
   // The first block that stopped at a failure: no later block is needed.

@@ -56,13 +56,6 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
   const Range& r = request.range;
   const std::int64_t total = rows_of_range(r.IBEG, r.IEND, r.ISTEP);
   std::int32_t current = r.IBEG;
-  // The row of loop integer I, computed: current stays at I while it is written.
-  const auto write_row = [&](std::int32_t I, const Row& row) {
-    current = I;
-    writer.row(row);
-    ++outcome.rows;
-    progress.row_written();
-  };
   try {
     // One guard for the whole loop: a FATAL of the legacy library, or an error of the IAPWS-2017
     // formulation, stops the table before the row that raised it.
@@ -70,16 +63,21 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
       if (workers < 2 || total < kParallelRows) {
         app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
           current = I;
-          write_row(I, source.row(request, constants, I));
+          writer.row(source.row(request, constants, I));
+          ++outcome.rows;
+          progress.row_written();
         });
         return;
       }
-      RowWorkers rows(request, source, constants, total, workers);
+      // The workers compute and format the rows; they are written here in their order.
+      RowWorkers rows(request, source, constants, writer, total, workers);
       for (std::int64_t b = 0; b < rows.blocks(); ++b) {
         const RowBlock& block = rows.wait(b);
         const std::int64_t first = b * kBlockRows;
-        for (std::size_t k = 0; k < block.computed; ++k)
-          write_row(step_at(r, first + static_cast<std::int64_t>(k)), block.rows[k]);
+        current = step_at(r, first);
+        writer.append_rows(block.text, block.computed);
+        outcome.rows += block.computed;
+        for (std::size_t k = 0; k < block.computed; ++k) progress.row_written();
         if (block.failure) {
           current = step_at(r, first + static_cast<std::int64_t>(block.computed));
           std::rethrow_exception(block.failure);
