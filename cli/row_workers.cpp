@@ -67,14 +67,17 @@ void RowWorkers::work(unsigned k) {
     writer.append_rows({}, static_cast<std::size_t>(b * kBlockRows - counted));
     compute(b, block, writer, texts_[k]);
     counted = b * kBlockRows + static_cast<std::int64_t>(block.computed);
-    if (block.failure) {
+    const bool failed = block.failure != nullptr;
+    if (failed) {
       std::int64_t last = last_needed_.load();
       while (b < last && !last_needed_.compare_exchange_weak(last, b)) {
       }
     }
+    // Once ready, the block belongs to the writing thread, and then to the worker of a later
+    // block in its slot.
     block.ready.store(b);
     block.ready.notify_all();
-    if (block.failure) return;
+    if (failed) return;
   }
 }
 
