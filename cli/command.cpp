@@ -1,8 +1,10 @@
 #include "cli/command.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,15 @@ std::FILE* progress_terminal(const Invocation& invocation, int fd) {
   return stderr;
 }
 
+// The threads that compute a long table's rows: one per processor this process may run on (as
+// taskset or a container limits it), at most kMaxWorkers.
+unsigned row_workers() {
+  constexpr int kMaxWorkers = 8;
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return static_cast<unsigned>(std::min(CPU_COUNT(&cpus), kMaxWorkers));
+}
+
 // Writes the table to fd and returns its outcome, or the errno of the first write that failed
 // (0 when every byte was written). The table stops at a failed write.
 TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
@@ -41,7 +52,7 @@ TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
     OutputBuffer buffer(fd);
     const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
     const TableOutcome outcome =
-        write_table(invocation.request, *invocation.source, *writer, progress);
+        write_table(invocation.request, *invocation.source, *writer, progress, row_workers());
     progress.finish();
     buffer.flush();
     return outcome;
