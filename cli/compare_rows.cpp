@@ -36,13 +36,12 @@ constexpr std::string_view kLiquid = "liquid";
 constexpr std::string_view kVapour = "vapour";
 constexpr std::string_view kSaturated = "saturated";
 constexpr std::string_view kOutsideIapws = "outside the range of IAPWS-2017";
-constexpr std::string_view kSolid = "solid in IAPWS-2017";
-// The ice an error of a solid state names, and the note for it.
-constexpr std::pair<std::string_view, std::string_view> kSolidNotes[] = {
-    {"(ice Ih)", "solid in IAPWS-2017 (ice Ih)"},
-    {"(ice III)", "solid in IAPWS-2017 (ice III)"},
-    {"(ice V)", "solid in IAPWS-2017 (ice V)"},
-    {"(ice VI)", "solid in IAPWS-2017 (ice VI)"},
+// The note of a solid state, by its ice (iapws2017::Ice).
+constexpr std::string_view kSolidNotes[] = {
+    "solid in IAPWS-2017 (ice Ih)",
+    "solid in IAPWS-2017 (ice III)",
+    "solid in IAPWS-2017 (ice V)",
+    "solid in IAPWS-2017 (ice VI)",
 };
 constexpr std::string_view kPhasesDiffer =
     "different phases: the state lies between the two saturation temperatures";
@@ -100,9 +99,7 @@ TableConstants compare_constants(const TableRequest& request) {
 // The note of a state IAPWS-2017 puts on the solid side of a melting or the sublimation curve,
 // in the words of its error: "solid in IAPWS-2017 (ice Ih)".
 std::string_view solid_note(const iapws2017::Error& error) {
-  for (const auto& [ice, note] : kSolidNotes)
-    if (error.reason().find(ice) != std::string::npos) return note;
-  return kSolid;
+  return kSolidNotes[static_cast<int>(error.solid().ice)];
 }
 
 // The IAPWS-2017 row at the legacy row's state, or none where the formulation refuses it, with

@@ -31,10 +31,10 @@ constexpr std::string_view kAboveHighestPressure =
 
 std::string iapws_failure_cause(const iapws2017::Error& error, const TableRequest& request,
                                 std::optional<std::int32_t> I) {
-  // "p = 1000 kPa, T = 270 K is solid (ice Ih): ...": the state is the table's already.
-  const std::size_t solid = error.reason().find("is solid");
-  if (error.kind() == iapws2017::ErrorKind::solid && solid != std::string::npos)
-    return error.reason().substr(solid);
+  // "is solid (ice Ih): its melting pressure ...": the state is the table's already.
+  if (error.kind() == iapws2017::ErrorKind::solid)
+    return std::string("is solid (ice ") + iapws2017::ice_name(error.solid().ice) +
+           "): " + error.solid().bounds;
   if (error.kind() != iapws2017::ErrorKind::out_of_range)
     return "stops the IAPWS-2017 formulation: " + error.reason();
 
