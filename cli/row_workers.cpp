@@ -43,10 +43,13 @@ RowWorkers::~RowWorkers() {
 }
 
 void RowWorkers::stop() {
-  stopping_.store(true);
-  // Wakes the workers waiting for a free slot.
-  written_.store(std::numeric_limits<std::int64_t>::max());
-  written_.notify_all();
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_.store(true);
+    // Frees every slot for the workers waiting for one.
+    written_.store(std::numeric_limits<std::int64_t>::max());
+  }
+  changed_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
@@ -60,8 +63,10 @@ void RowWorkers::work(unsigned k) {
   for (;;) {
     const std::int64_t b = next_.fetch_add(1);
     if (b >= blocks_ || b > last_needed_.load()) return;
-    for (std::int64_t written = written_.load(); written <= b - slots_; written = written_.load())
-      written_.wait(written);
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return written_.load() > b - slots_; });
+    }
     if (stopping_.load()) return;
     RowBlock& block = ring_[static_cast<std::size_t>(b % slots_)];
     writer.append_rows({}, static_cast<std::size_t>(b * kBlockRows - counted));
@@ -75,8 +80,11 @@ void RowWorkers::work(unsigned k) {
     }
     // Once ready, the block belongs to the writing thread, and then to the worker of a later
     // block in its slot.
-    block.ready.store(b);
-    block.ready.notify_all();
+    {
+      const std::lock_guard lock(mutex_);
+      block.ready.store(b);
+    }
+    changed_.notify_all();
     if (failed) return;
   }
 }
@@ -107,14 +115,17 @@ void RowWorkers::compute(std::int64_t b, RowBlock& block, TableWriter& writer, O
 
 const RowBlock& RowWorkers::wait(std::int64_t b) {
   const RowBlock& block = ring_[static_cast<std::size_t>(b % slots_)];
-  for (std::int64_t ready = block.ready.load(); ready != b; ready = block.ready.load())
-    block.ready.wait(ready);
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return block.ready.load() == b; });
   return block;
 }
 
 void RowWorkers::release(std::int64_t b) {
-  written_.store(b + 1);
-  written_.notify_all();
+  {
+    const std::lock_guard lock(mutex_);
+    written_.store(b + 1);
+  }
+  changed_.notify_all();
 }
 
 }  // namespace cli

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +77,11 @@ class RowWorkers {
   // The first block that stopped at a failure: no later block is needed.
   std::atomic<std::int64_t> last_needed_;
   std::atomic<bool> stopping_{false};
+  // Guards the changes of written_, stopping_ and the blocks' ready, which changed_ announces:
+  // waiting on a mutex and a condition, not on the atomics themselves, whose wait loses wake-ups
+  // in some C++ libraries (MinGW-w64's).
+  std::mutex mutex_;
+  std::condition_variable changed_;
   std::vector<std::thread> threads_;
 };
 
