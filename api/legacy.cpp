@@ -1,6 +1,8 @@
 // The public API over the property routines: each call runs under the console guard, so the
 // fatal path of the routines throws instead of ending the process, and a failure clears the
-// thread's remembered values before it reaches the caller as d2o::Error.
+// thread's remembered values before it reaches the caller as d2o::Error. Arguments that no
+// routine may be asked about are refused first.
+#include "api/legacy_errors.h"
 #include "console/guard.h"
 #include "d2o/d2o.h"
 #include "props/props.h"
@@ -8,19 +10,35 @@
 namespace d2o {
 namespace {
 
+using detail::Arguments;
+using Given = Arguments::Given;
+
 // Lowest temperature of the saturation curve, K: the gate of PSD2O.
 constexpr float kLowestSaturationTemperature = 276.949f;
 
-// Runs compute() under the guard; a fatal condition becomes d2o::Error.
+// Runs compute() under the guard for a call given these arguments; a fatal condition becomes
+// d2o::Error. A non-finite argument is refused before compute() runs.
 template <class Compute>
-auto guarded(Compute compute) -> decltype(compute()) {
+auto guarded(const Arguments& arguments, Compute compute) -> decltype(compute()) {
+  detail::require_finite(arguments);
   try {
     return console::run_guarded(compute);
   } catch (const console::FatalError& fatal) {
     // The failed call may have stored its arguments before failing (RHOD2O and SD2O do).
     props::reset_property_state();
-    throw Error(fatal.code(), fatal.message(), fatal.status(), fatal.diagnostic());
+    throw detail::legacy_error(fatal, arguments);
   }
+}
+
+// A single-phase state at P and T. A pressure not above 0 has no starting density: refused the
+// way RHOD2O refuses it, before RHOD2O (or SD2O) could answer a first call with P = 0 and T = 0
+// from the zeros it starts with.
+template <class Compute>
+auto single_phase(float P, float T, Compute compute) -> decltype(compute()) {
+  return guarded({Given::state, P, T}, [&] {
+    if (!(P > 0.0f)) props::refuse_density(P, T);
+    return compute();
+  });
 }
 
 // The saturated-state correlations would extrapolate below the saturation curve; the tables
@@ -33,7 +51,7 @@ void require_saturation_temperature(float T) {
 // A saturated-state routine of the library behind the same refusal.
 template <float (*saturated)(float)>
 float saturated_property(float T) {
-  return guarded([T] {
+  return guarded({Given::temperature, 0.0f, T}, [T] {
     require_saturation_temperature(T);
     return saturated(T);
   });
@@ -45,38 +63,28 @@ SaturationRow api_row(const props::SaturationRow& r) {
 
 }  // namespace
 
-Error::Error(std::uint16_t code, const std::string& message, std::uint16_t status,
-             const std::string& diagnostic)
-    : std::runtime_error(message),
-      code_(code),
-      message_(message),
-      status_(status),
-      diagnostic_(diagnostic) {}
-
-Error::~Error() = default;
-
 float saturation_pressure(float T) {
-  return guarded([T] { return props::PSD2O(T); });
+  return guarded({Given::temperature, 0.0f, T}, [T] { return props::PSD2O(T); });
 }
 
 float saturation_temperature(float P) {
-  return guarded([P] { return props::TSD2O(P); });
+  return guarded({Given::pressure, P, 0.0f}, [P] { return props::TSD2O(P); });
 }
 
 float density(float P, float T) {
-  return guarded([P, T] { return props::RHOD2O(P, T); });
+  return single_phase(P, T, [P, T] { return props::RHOD2O(P, T); });
 }
 
 float internal_energy(float P, float T) {
-  return guarded([P, T] { return props::UD2O(P, T); });
+  return single_phase(P, T, [P, T] { return props::UD2O(P, T); });
 }
 
 float enthalpy(float P, float T) {
-  return guarded([P, T] { return props::HD2O(P, T); });
+  return single_phase(P, T, [P, T] { return props::HD2O(P, T); });
 }
 
 float entropy(float P, float T) {
-  return guarded([P, T] { return props::SD2O(P, T); });
+  return single_phase(P, T, [P, T] { return props::SD2O(P, T); });
 }
 
 float saturated_liquid_volume(float T) {
@@ -96,15 +104,17 @@ float saturated_vapour_enthalpy(float T) {
 }
 
 SaturationRow saturation_row_by_temperature(float T) {
-  return guarded([T] { return api_row(props::saturation_row_at_temperature(T)); });
+  return guarded({Given::temperature, 0.0f, T},
+                 [T] { return api_row(props::saturation_row_at_temperature(T)); });
 }
 
 SaturationRow saturation_row_by_pressure(float P) {
-  return guarded([P] { return api_row(props::saturation_row_at_pressure(P)); });
+  return guarded({Given::pressure, P, 0.0f},
+                 [P] { return api_row(props::saturation_row_at_pressure(P)); });
 }
 
 SinglePhaseRow single_phase_row(float P, float T) {
-  return guarded([P, T] {
+  return single_phase(P, T, [P, T] {
     const props::SinglePhaseRow r = props::single_phase_row(P, T);
     return SinglePhaseRow{r.T, r.V, r.H, r.U, r.S};
   });

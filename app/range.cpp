@@ -28,8 +28,7 @@ std::int32_t scale_of(std::int32_t n) {
 // magnitude has no 32-bit loop integer: that input is reported like a number out of range.
 std::int32_t scaled(float value, std::int32_t scale) {
   const double product = std::trunc(static_cast<double>(value) * scale);
-  if (!(std::fabs(product) < 2147483648.0))
-    console::FATAL(1236, "Data format error in file USER", 14);
+  if (!(std::fabs(product) < 2147483648.0)) console::FATAL(console::fatal::data_format);
   return static_cast<std::int32_t>(product);
 }
 

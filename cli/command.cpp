@@ -21,17 +21,32 @@ std::string cannot(const char* what, const std::string& path, int error) {
   return std::string("d2o-table: cannot ") + what + " " + path + ": " + std::strerror(error);
 }
 
+// Standard error, where the progress of the table is shown, or null for none: when quiet, when
+// standard error is not a terminal, or when the table goes to a terminal (the indicator would
+// break into its lines).
+std::FILE* progress_terminal(const Invocation& invocation, int fd) {
+  if (invocation.quiet || !isatty(fileno(stderr)) || isatty(fd)) return nullptr;
+  return stderr;
+}
+
 // Writes the table to fd and returns its outcome, or the errno of the first write that failed
 // (0 when every byte was written). The table stops at a failed write.
 TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
   write_error = 0;
+  const Range& range = invocation.request.range;
+  Progress progress(progress_terminal(invocation, fd),
+                    legacy_layout(invocation.request.kind).kind_name,
+                    rows_of_range(range.IBEG, range.IEND, range.ISTEP));
   try {
     OutputBuffer buffer(fd);
     const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
-    const TableOutcome outcome = write_table(invocation.request, *invocation.source, *writer);
+    const TableOutcome outcome =
+        write_table(invocation.request, *invocation.source, *writer, progress);
+    progress.finish();
     buffer.flush();
     return outcome;
   } catch (const OutputFailure& failure) {
+    progress.finish();
     write_error = failure.code().value();
     return {};
   }

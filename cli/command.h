@@ -20,10 +20,13 @@ struct Invocation {
   OutputFormat format = OutputFormat::text;
   std::string output_path;  // empty: standard output
   const RowSource* source = &kLegacyRows;
+  bool quiet = false;  // no progress indicator
 };
 
 // Writes the table to the output; on a stop, the rows written so far stay in the output and the
-// message goes to standard error after them. Returns the exit status.
+// message goes to standard error after them. A long table shows its progress on standard error
+// when that is a terminal and the table itself does not go to a terminal, unless quiet. Returns
+// the exit status.
 int run_command(const Invocation& invocation);
 
 }  // namespace cli

@@ -3,7 +3,11 @@
 // and the differences legacy minus IAPWS-2017: relative for pressures and volumes, absolute
 // for temperatures, enthalpies, internal energies and entropies. A state the IAPWS-2017
 // formulation refuses (outside its range, which is narrower than the legacy one) leaves the
-// IAPWS-2017 columns and the differences empty; the legacy row stops the table as always.
+// IAPWS-2017 columns and the differences empty; the legacy row stops the table as always. Each
+// row names the phase of both states, and compares only states of one phase: where the two
+// formulations put a single-phase state on different sides of their saturation curves (between
+// their saturation temperatures), the IAPWS-2017 values are given and the differences are
+// empty. A note says why a row has no differences.
 #include <span>
 
 #include "app/range.h"
@@ -24,6 +28,19 @@ constexpr float kAlignmentTemperature = 276.969025f;
 
 // Raises the saturation pressure just into the liquid, as the legacy saturated-state routines do.
 constexpr float kLiquidFactor = 1.00001f;
+
+// The words of the phase and note columns.
+constexpr std::string_view kLiquid = "liquid";
+constexpr std::string_view kVapour = "vapour";
+constexpr std::string_view kSaturated = "saturated";
+constexpr std::string_view kOutsideIapws = "outside the range of IAPWS-2017";
+constexpr std::string_view kPhasesDiffer =
+    "different phases: the state lies between the two saturation temperatures";
+
+// The largest specific volume of the liquid branch, m3/kg: a legacy single-phase state is liquid
+// when it is denser than the critical density, which lies between the densities of the two
+// branches at every temperature of the table (below the critical one).
+constexpr float kLargestLiquidVolume = static_cast<float>(1.0 / iapws2017::critical_density);
 
 enum class Difference { relative, absolute };
 constexpr Difference kRelative = Difference::relative;
@@ -83,10 +100,29 @@ std::optional<Row> iapws_row_at_legacy_state(const TableRequest& request,
   return row;
 }
 
+// The phase of the legacy and of the IAPWS-2017 state of a row; the IAPWS-2017 one is empty
+// where the formulation has no state.
+struct Phases {
+  std::string_view legacy;
+  std::string_view iapws;
+};
+
+Phases phases_of(const TableRequest& request, const TableConstants& constants, std::int32_t I,
+                 const Row& legacy, bool has_iapws) {
+  if (request.kind != TableKind::single_phase)
+    return {kSaturated, has_iapws ? kSaturated : std::string_view()};
+  const std::string_view legacy_phase = *legacy[1] < kLargestLiquidVolume ? kLiquid : kVapour;
+  if (!has_iapws) return {legacy_phase, {}};
+  const double T = props::temperature_of_step(I, app::NDEC);
+  return {legacy_phase, T < constants.iapws_phase_boundary ? kLiquid : kVapour};
+}
+
 Row compare_row(const TableRequest& request, const TableConstants& constants, std::int32_t I) {
   const Row legacy = kLegacyRows.row(request, constants, I);
   const std::optional<Row> iapws = iapws_row_at_legacy_state(request, constants, I);
   const std::span<const Difference> compared = differences(request.kind);
+  const Phases phases = phases_of(request, constants, I, legacy, iapws.has_value());
+  const bool comparable = iapws && phases.legacy == phases.iapws;
 
   Row row;
   std::size_t k = 0;
@@ -97,7 +133,8 @@ Row compare_row(const TableRequest& request, const TableConstants& constants, st
     if (iapws) {
       const double M = *(*iapws)[j];
       row[k++] = M;
-      row[k++] = compared[j - 1] == kRelative ? (L - M) / M : L - M;
+      if (comparable) row[k] = compared[j - 1] == kRelative ? (L - M) / M : L - M;
+      ++k;
     } else {
       k += 2;
     }
@@ -106,6 +143,11 @@ Row compare_row(const TableRequest& request, const TableConstants& constants, st
   const std::size_t iapws_columns = iapws_layout(request.kind).columns.size();
   for (std::size_t j = compared.size() + 1; j < iapws_columns; ++j)
     row[k++] = iapws ? (*iapws)[j] : std::nullopt;
+  // The 32-bit temperature of the legacy row, the phases and the note.
+  if (request.kind != TableKind::saturation_p) row[k++] = legacy[compared.size() + 1];
+  row.words[k++] = phases.legacy;
+  row.words[k++] = phases.iapws;
+  row.words[k++] = !iapws ? kOutsideIapws : comparable ? std::string_view() : kPhasesDiffer;
   return row;
 }
 

@@ -53,6 +53,15 @@ void edit_scientific(double x, int w, int d, char* out) {
   place(text, static_cast<int>(r.ptr - text), w, out);
 }
 
+void edit_fitted(double x, int w, int d, char* out) {
+  edit_fixed(x, w, d, out);
+  // A mantissa of one digit, a point, d decimals and an exponent of two digits with signs.
+  for (int decimals = d; out[0] == '*' && decimals >= 0; --decimals) {
+    if (decimals + 6 + (x < 0) > w) continue;
+    edit_scientific(x, w, decimals, out);
+  }
+}
+
 void edit_missing(int w, char* out) {
   place("n/a", 3, w, out);
 }

@@ -13,6 +13,11 @@ void edit_fixed(double x, int w, int d, char* out);
 // digits: 1.5e-4 with d = 2 is "1.50e-04".
 void edit_scientific(double x, int w, int d, char* out);
 
+// The w characters of x with d decimals as edit_fixed writes them, or, where they do not fit, as
+// a mantissa with as many decimals as fit (at most d) and an exponent, as edit_scientific writes
+// it: asterisks only when not even that fits.
+void edit_fitted(double x, int w, int d, char* out);
+
 // The w characters of a field without a value: "n/a", right-aligned.
 void edit_missing(int w, char* out);
 

@@ -23,20 +23,12 @@ constexpr std::string_view kAboveCriticalPressure =
 constexpr std::string_view kAboveHighestPressure =
     "is above the highest pressure of IAPWS-2017 (1200000 kPa)";
 
-// The library's message without its "iapws2017: " prefix.
-std::string library_message(const iapws2017::Error& error) {
-  std::string message = error.what();
-  const std::string_view prefix = "iapws2017: ";
-  if (message.starts_with(prefix)) message.erase(0, prefix.size());
-  return message;
-}
-
 }  // namespace
 
 std::string iapws_failure_cause(const iapws2017::Error& error, const TableRequest& request,
                                 std::optional<std::int32_t> I) {
   if (error.kind() != iapws2017::ErrorKind::out_of_range)
-    return "stops the IAPWS-2017 formulation: " + library_message(error);
+    return "stops the IAPWS-2017 formulation: " + error.reason();
 
   // Only the range of the pressure is checked for the single-phase constants.
   if (!I || request.kind == TableKind::saturation_p) {

@@ -64,7 +64,8 @@ class JsonWriter final : public TableWriter {
   void begin(const Heading& heading) override {
     columns_ = heading.layout.columns;
     const TableRequest& request = heading.request;
-    const TableConstants& constants = heading.constants;
+    // A stop in the constants leaves those of their members that depend on them null.
+    const TableConstants* constants = heading.constants;
     const Formulation formulation = heading.formulation;
     const bool fixed_pressure = request.kind == TableKind::single_phase;
     const std::string_view key_unit = heading.layout.key_unit;
@@ -74,33 +75,40 @@ class JsonWriter final : public TableWriter {
     if (formulation != Formulation::legacy) {
       out_.append(",\n  \"formulation\": ");
       append_string(out_, formulation == Formulation::compare ? "compare" : "iapws2017");
-      out_.append(",\n  \"reference_shift\": {");
-      bool first = true;
-      for (const auto& [key, value] : {std::pair<std::string_view, double>{"T", constants.shift.T},
-                                       {"du", constants.shift.du},
-                                       {"ds", constants.shift.ds}}) {
-        append_key(out_, first, key);
-        append_number(out_, value);
+      out_.append(",\n  \"reference_shift\": ");
+      if (constants) {
+        const ReferenceShift& shift = constants->shift;
+        out_.append('{');
+        bool first = true;
+        for (const auto& [key, value] : {std::pair<std::string_view, double>{"T", shift.T},
+                                         {"du", shift.du},
+                                         {"ds", shift.ds}}) {
+          append_key(out_, first, key);
+          append_number(out_, value);
+        }
+        out_.append('}');
+      } else {
+        out_.append("null");
       }
-      out_.append('}');
     }
 
     out_.append(",\n  \"parameters\": {");
     bool first = true;
     if (fixed_pressure) {
+      const std::optional<double> none;
       append_key(out_, first, "pressure");
       if (formulation == Formulation::iapws2017) {
         append_number(out_, request.decimal_pressure);
         append_key(out_, first, "saturation_temperature");
-        append_optional(out_, constants.iapws_saturation_celsius);
+        append_optional(out_, constants ? constants->iapws_saturation_celsius : none);
       } else {
         append_number(out_, request.pressure);
         append_key(out_, first, "saturation_temperature");
-        append_number(out_, constants.saturation_celsius);
+        append_optional(out_, constants ? constants->saturation_celsius : none, Precision::float32);
       }
       if (formulation == Formulation::compare) {
         append_key(out_, first, "saturation_temperature_iapws");
-        append_optional(out_, constants.iapws_saturation_celsius);
+        append_optional(out_, constants ? constants->iapws_saturation_celsius : none);
       }
     }
     const std::pair<std::string_view, std::int32_t> range[] = {
@@ -126,7 +134,8 @@ class JsonWriter final : public TableWriter {
       if (formulation == Formulation::compare) unit("saturation_temperature_iapws", "°C");
     }
     for (const auto& member : range) unit(member.first, key_unit);
-    for (const Column& c : columns_) unit(c.name, c.unit);
+    for (const Column& c : columns_)
+      if (!holds_words(c)) unit(c.name, c.unit);
 
     out_.append("},\n  \"rows\": [");
   }
@@ -136,7 +145,12 @@ class JsonWriter final : public TableWriter {
     bool first = true;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       append_key(out_, first, columns_[k].name);
-      append_optional(out_, values[k], columns_[k].precision);
+      if (!holds_words(columns_[k]))
+        append_optional(out_, values[k], columns_[k].precision);
+      else if (values.words[k].empty())
+        out_.append("null");
+      else
+        append_string(out_, values.words[k]);
     }
     out_.append('}');
     ++rows_;

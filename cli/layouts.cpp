@@ -3,26 +3,34 @@
 // Each row of the text table is a record whose first character is carriage control and is
 // dropped: for the saturation tables a leading blank, for the single-phase table the first
 // character of its temperature field (a blank for every temperature the library accepts).
+// The key is the stepped decimal (I / 100 to the nearest double, whose shortest decimal is the
+// value stepped to); its F7.2 field is the interactive one, since the 32-bit key the library
+// computes with lies far closer to it than half a hundredth. The temperature tables also give
+// that 32-bit key, in CSV and JSON.
 #include "cli/table.h"
 
 namespace cli {
 namespace {
 
+constexpr Precision k64 = Precision::float64;
+constexpr Column kUsedTemperature = {
+    "T_float", "°C", 0, 0, 0, Precision::float32, TextEdit::fixed, ColumnRole::used_key};
+
 constexpr Column kSaturationByTemperature[] = {
-    {"T", "°C", 1, 7, 2},      {"Psat", "kPa", 1, 9, 3}, {"Vf", "m3/kg", 3, 9, 7},
+    {"T", "°C", 1, 7, 2, k64}, {"Psat", "kPa", 1, 9, 3}, {"Vf", "m3/kg", 3, 9, 7},
     {"Vg", "m3/kg", 0, 12, 6}, {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
-    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1},
+    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1}, kUsedTemperature,
 };
 
 constexpr Column kSaturationByPressure[] = {
-    {"P", "kPa", 1, 7, 2},     {"Tsat", "°C", 1, 9, 3},  {"Vf", "m3/kg", 3, 9, 7},
-    {"Vg", "m3/kg", 0, 12, 6}, {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
-    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1},
+    {"P", "kPa", 1, 7, 2, k64}, {"Tsat", "°C", 1, 9, 3},  {"Vf", "m3/kg", 3, 9, 7},
+    {"Vg", "m3/kg", 0, 12, 6},  {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
+    {"Uf", "kJ/kg", 3, 7, 2},   {"Ug", "kJ/kg", 3, 6, 1},
 };
 
 constexpr Column kSinglePhase[] = {
-    {"T", "°C", 0, 7, 2},     {"V", "m3/kg", 0, 12, 7},     {"H", "kJ/kg", 0, 12, 1},
-    {"U", "kJ/kg", 0, 12, 1}, {"S", "kJ/(kg K)", 0, 12, 4},
+    {"T", "°C", 0, 7, 2, k64}, {"V", "m3/kg", 0, 12, 7},     {"H", "kJ/kg", 0, 12, 1},
+    {"U", "kJ/kg", 0, 12, 1},  {"S", "kJ/(kg K)", 0, 12, 4}, kUsedTemperature,
 };
 
 const Layout kLayouts[] = {

@@ -19,20 +19,13 @@ constexpr std::string_view kBelowCurvePressure =
     "is below the lowest pressure of the saturation curve (0.67 kPa)";
 constexpr std::string_view kAboveCriticalPressure = "is above the critical pressure (21660 kPa)";
 
-bool mentions(const console::FatalError& error, std::string_view text) {
-  return error.diagnostic().find(text) != std::string::npos;
-}
-
-// Floating-point conditions of the arithmetic, by their run-time library codes.
+// Floating-point conditions of the arithmetic, by their conditions in the catalogue.
 std::optional<std::string_view> floating_point_cause(std::uint16_t code) {
-  switch (code) {
-    case 2100:
-      return "makes the property calculation divide by zero";
-    case 2101:
-      return "makes the property calculation overflow";
-    case 2136:
-      return "makes the property calculation invalid";
-  }
+  if (code == console::fatal::real_divide_by_zero.code)
+    return "makes the property calculation divide by zero";
+  if (code == console::fatal::real_math_overflow.code)
+    return "makes the property calculation overflow";
+  if (code == console::fatal::real_indefinite.code) return "makes the property calculation invalid";
   return std::nullopt;
 }
 
@@ -41,16 +34,21 @@ std::optional<std::string_view> floating_point_cause(std::uint16_t code) {
 std::string legacy_failure_cause(const console::FatalError& error, const TableRequest& request,
                                  std::optional<std::int32_t> I) {
   if (const auto cause = floating_point_cause(error.code())) return std::string(*cause);
-  if (mentions(error, "NO CONVERGENCE"))
+  const console::Cause cause = error.cause().cause;
+  if (cause == console::Cause::no_convergence)
     return request.kind == TableKind::single_phase
                ? "is too close to the saturation curve or the critical point: the density "
                  "iteration does not converge"
                : "is too close to the critical point: the density iteration does not converge";
 
   // The saturation curve refused a temperature (out of range, or the first float above the
-  // critical temperature, code 2133), or the density solver had no starting value.
-  const bool off_curve = mentions(error, "OUT OF RANGE") || error.code() == 2133;
-  const bool no_guess = mentions(error, "NO GUESS");
+  // critical temperature), or the density solver had no starting value.
+  const bool off_curve = cause == console::Cause::temperature_below_curve ||
+                         cause == console::Cause::temperature_above_curve;
+  const bool no_guess = cause == console::Cause::pressure_above_density_range ||
+                        cause == console::Cause::temperature_above_density_range ||
+                        (cause == console::Cause::pressure_not_positive &&
+                         error.code() == console::fatal::sqrt_of_negative.code);
   const bool keyed_by_pressure = !I || request.kind == TableKind::saturation_p;
   if (keyed_by_pressure) {
     const bool positive = I ? *I > 0 : request.pressure > 0.0f;

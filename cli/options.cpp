@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/decimal.h"
+#include "console/guard.h"
 
 namespace cli {
 namespace {
@@ -74,6 +75,35 @@ Formulation formulation_of(const std::string& name) {
                              : Formulation::legacy;
 }
 
+// The end of the help text: the rules of the ranges and outputs, and the reference states of
+// the IAPWS-2017 energies and entropies (the constants of the comparison computed as its tables
+// compute them).
+std::string help_footer() {
+  std::string footer =
+      "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
+      "FROM, FROM+STEP, ... that does not pass TO. The key column holds these values; CSV and\n"
+      "JSON add T_float, the 32-bit temperature the legacy library computes with.\n"
+      "Exit status: 0 success, 1 a state the library cannot compute (the rows before it are\n"
+      "written; JSON ends with an \"error\" member) or a failed write, 2 a usage error.\n"
+      "CSV is a header line and the rows, nothing else. With --formulation compare, a row\n"
+      "outside the range of IAPWS-2017, or whose two states are in different phases, keeps its\n"
+      "values and leaves the differences empty; its note column says why.\n"
+      "A table that takes more than about a second shows its progress on standard error when\n"
+      "that is a terminal (not with --quiet).\n";
+  const TableRequest request;
+  try {
+    const TableConstants iapws = kIapwsRows.constants(request);
+    const TableConstants compare =
+        console::run_guarded([&] { return kCompareRows.constants(request); });
+    footer += "Reference states (JSON: reference_shift):\n  iapws2017: " +
+              reference_state_line(Formulation::iapws2017, iapws.shift) +
+              "\n  compare: " + reference_state_line(Formulation::compare, compare.shift) + "\n";
+  } catch (const std::exception&) {
+    // The help is complete without them.
+  }
+  return footer + "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv";
+}
+
 std::string usage_failure(const CLI::App*, const CLI::Error& e) {
   return std::string("d2o-table: ") + e.what() + "\nRun 'd2o-table --help' for more information.\n";
 }
@@ -88,14 +118,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   app.set_version_flag("--version", "d2o-table " D2O_VERSION);
   app.failure_message(usage_failure);
   app.require_subcommand(1);
-  app.footer(
-      "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
-      "FROM, FROM+STEP, ... that does not pass TO. Exit status: 0 success, 1 a state the\n"
-      "library cannot compute (the rows before it are written) or a failed write, 2 a usage\n"
-      "error.\n"
-      "With --formulation compare, a row outside the range of IAPWS-2017 keeps its legacy\n"
-      "values and leaves the IAPWS-2017 columns and the differences empty.\n"
-      "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv");
+  app.footer(help_footer);
 
   Invocation invocation;
   std::string format = "text";
@@ -112,14 +135,15 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       ->check(CLI::Validator(
           [](const std::string& path) { return path.empty() ? "must name a file" : ""; }, ""))
       ->option_text("FILE");
+  app.add_flag("-q,--quiet", invocation.quiet, "No progress indicator on standard error");
 
   ArgumentTexts texts;
   for (const TableCommand& command : kTableCommands) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->fallthrough();
     sub->footer(
-        "The options --format FORMAT, --formulation NAME and -o FILE may come before or after "
-        "the arguments.");
+        "The options --format FORMAT, --formulation NAME, -o FILE and --quiet may come before "
+        "or after the arguments.");
     const std::string key = command.key;
     if (command.kind == TableKind::single_phase)
       sub->add_option("PRESSURE", texts.pressure, "Fixed pressure, kPa")

@@ -33,16 +33,19 @@ std::string failure_message(const TableRequest& request, const std::exception& e
 
 }  // namespace
 
-TableOutcome write_table(const TableRequest& request, const RowSource& source,
-                         TableWriter& writer) {
+TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer,
+                         Progress& progress) {
+  const Layout& layout = layout_of(request.kind, source.formulation);
   TableConstants constants;
   try {
     constants = console::run_guarded([&] { return source.constants(request); });
   } catch (const std::exception& error) {
-    return {0, failure_message(request, error, std::nullopt, 0)};
+    const TableOutcome stopped = {0, failure_message(request, error, std::nullopt, 0)};
+    writer.begin({request, layout, source.formulation, nullptr});
+    writer.end(stopped.failure);
+    return stopped;
   }
-  writer.begin(
-      {request, layout_of(request.kind, source.formulation), source.formulation, constants});
+  writer.begin({request, layout, source.formulation, &constants});
 
   TableOutcome outcome;
   std::int32_t current = request.range.IBEG;
@@ -55,6 +58,7 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source,
         current = I;
         writer.row(source.row(request, constants, I));
         ++outcome.rows;
+        progress.row_written();
       });
     });
   } catch (const OutputFailure&) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/progress.h"
 #include "cli/row_source.h"
 #include "cli/table.h"
 #include "cli/writer.h"
@@ -19,9 +20,11 @@ struct TableOutcome {
   std::string failure;
 };
 
-// Writes the table through writer (begin, the rows, end). A failure of the table's constants
-// (such as the single-phase saturation temperature) writes nothing; a failure in a row leaves
-// the rows before it written and the table ended.
-TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer);
+// Writes the table through writer (begin, the rows, end), counting each row written on
+// progress. A failure of the table's constants (such as the single-phase saturation
+// temperature) gives the writer a heading without them and the end; a failure in a row leaves
+// the rows before it written and the table ended. Either way the writer's end gets the failure.
+TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer,
+                         Progress& progress);
 
 }  // namespace cli

@@ -44,7 +44,16 @@ struct TableRequest {
 // shortest decimal of the float, the interactive F edit) or 64-bit numbers (the shortest decimal
 // of the double, an F or E edit of the double).
 enum class Precision { float32, float64 };
-enum class TextEdit { fixed, scientific };
+// fitted: the fixed edit, or the scientific one where the value is too wide for it, so that the
+// field never shows asterisks (the differences of a comparison).
+enum class TextEdit { fixed, scientific, fitted };
+
+// What a column holds. A value is a number shown in every format. used_key is the 32-bit value
+// of the key the legacy library computed the row at (370.00003 for the row of 370 deg C), in CSV
+// and JSON only: the text table shows the key as the interactive table does. phase and note are
+// words: the phase of each formulation's state in a comparison, and why a comparison row has no
+// differences; the text table writes the note at the end of the line.
+enum class ColumnRole { value, used_key, phase, note };
 
 // One column: its name and unit (CSV header, JSON keys) and its field in the text table: blanks
 // before it and an edit of width w with d decimals (Fw.d, or d decimals of the mantissa).
@@ -56,14 +65,28 @@ struct Column {
   int decimals;
   Precision precision = Precision::float32;
   TextEdit edit = TextEdit::fixed;
+  ColumnRole role = ColumnRole::value;
 };
 
-// The most columns a table has (the temperature-keyed comparison).
-inline constexpr std::size_t kMaxColumns = 26;
+// Whether the column holds words (a phase or a note) rather than numbers.
+constexpr bool holds_words(const Column& c) {
+  return c.role == ColumnRole::phase || c.role == ColumnRole::note;
+}
 
-// One row's values in column order; a column without a value (a state outside the range of
-// the IAPWS-2017 formulation, in a comparison) is empty. 32-bit values are held exactly.
-using Row = std::array<std::optional<double>, kMaxColumns>;
+// The most columns a table has (the temperature-keyed comparison).
+inline constexpr std::size_t kMaxColumns = 30;
+
+// One row in column order: the numbers, and the words of the phase and note columns. A number
+// column without a value (a state outside the range of the IAPWS-2017 formulation, or a
+// difference of states in different phases, in a comparison) is empty, and so is a word column
+// without words. 32-bit values are held exactly; the words are constant texts.
+struct Row {
+  std::array<std::optional<double>, kMaxColumns> values{};
+  std::array<std::string_view, kMaxColumns> words{};
+
+  std::optional<double>& operator[](std::size_t k) { return values[k]; }
+  const std::optional<double>& operator[](std::size_t k) const { return values[k]; }
+};
 
 struct Layout {
   std::string_view kind_name;  // the command name: "saturation-t"

@@ -4,7 +4,9 @@
 // the single-phase table the first character of its temperature field. The IAPWS-2017 and
 // comparison tables add the lines that state their reference state after the title, and head
 // their columns with two lines made from the columns, names and units, right-aligned over the
-// fields; a field without a value shows "n/a".
+// fields; a field without a value shows "n/a", and a comparison's note follows the last field.
+// The 32-bit keys of CSV and JSON are not shown: the key field is the interactive one. A table
+// that stops while its heading is computed writes nothing.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -20,10 +22,21 @@ constexpr std::string_view kCompareLegend =
     "NAME_iapws: the IAPWS-2017 value; NAME_rel: legacy / IAPWS-2017 - 1; NAME_diff: legacy - "
     "IAPWS-2017";
 
-// The width of a row's record, carriage control included.
+// The longest words of a phase or note column.
+constexpr std::size_t kMaxWords = 96;
+
+// Whether the text table shows the column.
+bool shown(const Column& c) {
+  return c.role != ColumnRole::used_key;
+}
+
+// The width of a row's record, carriage control included, with the longest note.
 std::size_t record_length(std::span<const Column> columns) {
   std::size_t length = 0;
-  for (const Column& c : columns) length += static_cast<std::size_t>(c.blanks + c.width);
+  for (const Column& c : columns)
+    if (shown(c))
+      length += static_cast<std::size_t>(c.blanks + c.width) +
+                (c.role == ColumnRole::note ? kMaxWords : 0);
   return length;
 }
 
@@ -50,8 +63,21 @@ void edit_value(const Column& c, const std::optional<double>& value, char* out) 
     console::edit_f(static_cast<float>(*value), c.width, c.decimals, out);
   else if (c.edit == TextEdit::scientific)
     edit_scientific(*value, c.width, c.decimals, out);
+  else if (c.edit == TextEdit::fitted)
+    edit_fitted(*value, c.width, c.decimals, out);
   else
     edit_fixed(*value, c.width, c.decimals, out);
+}
+
+// The words of a phase column right-aligned in its field, or "n/a".
+void edit_words(const Column& c, std::string_view words, char* out) {
+  if (words.empty()) {
+    edit_missing(c.width, out);
+    return;
+  }
+  const std::size_t n = std::min(words.size(), static_cast<std::size_t>(c.width));
+  std::memset(out, ' ', c.width - n);
+  std::memcpy(out + (c.width - n), words.data(), n);
 }
 
 class TextWriter final : public TableWriter {
@@ -61,10 +87,11 @@ class TextWriter final : public TableWriter {
   void begin(const Heading& heading) override {
     columns_ = heading.layout.columns;
     record_length_ = record_length(columns_);
+    if (!heading.constants) return;
     out_.append(heading.layout.title);
     out_.append("\n\n");
     if (heading.formulation != Formulation::legacy) {
-      out_.append(reference_state_line(heading));
+      out_.append(reference_state_line(heading.formulation, heading.constants->shift));
       out_.append('\n');
     }
     if (heading.formulation == Formulation::compare) {
@@ -86,34 +113,49 @@ class TextWriter final : public TableWriter {
     char* p = record;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       const Column& c = columns_[k];
+      if (!shown(c) || (c.role == ColumnRole::note && values.words[k].empty())) continue;
       std::memset(p, ' ', c.blanks);
       p += c.blanks;
-      edit_value(c, values[k], p);
-      p += c.width;
+      if (c.role == ColumnRole::note) {
+        const std::string_view note = values.words[k].substr(0, kMaxWords);
+        std::memcpy(p, note.data(), note.size());
+        p += note.size();
+      } else if (c.role == ColumnRole::phase) {
+        edit_words(c, values.words[k], p);
+        p += c.width;
+      } else {
+        edit_value(c, values[k], p);
+        p += c.width;
+      }
     }
     *p = '\n';
-    drop_carriage_control(record);
+    drop_carriage_control(record, p);
   }
 
   void end(std::string_view) override {}
 
  private:
-  // The committed record at the reserved start, without its first character.
-  void drop_carriage_control(char* record) {
-    std::memmove(record, record + 1, record_length_);
-    out_.commit(record + record_length_);
+  // The committed record from the reserved start to its line end at end, without its first
+  // character.
+  void drop_carriage_control(char* record, char* end) {
+    std::memmove(record, record + 1, static_cast<std::size_t>(end - record));
+    out_.commit(end);
   }
 
   // One header line: the label of every column right-aligned over its blanks and field (a
-  // label is narrower than them; the width of "°C" is two columns).
+  // label is narrower than them; the width of "°C" is two columns), without trailing blanks.
   void write_column_labels(std::string_view Column::*label) {
     std::string line;
     for (const Column& c : columns_) {
+      if (!shown(c)) continue;
       const std::string_view text = c.*label;
-      const std::size_t n = static_cast<std::size_t>(c.blanks + c.width);
+      // The note, of no fixed width, is headed at its start.
+      const std::size_t n = static_cast<std::size_t>(c.blanks + c.width) +
+                            (c.role == ColumnRole::note ? display_width(text) : 0);
       line.append(n - std::min(n, display_width(text)), ' ');
       line.append(text);
     }
+    line.erase(line.find_last_not_of(' ') + 1);
     out_.append(std::string_view(line).substr(1));
     out_.append('\n');
   }
@@ -121,7 +163,7 @@ class TextWriter final : public TableWriter {
   // "PRESSURE =", the pressure in F9.2, the saturation temperature in F7.2, of the table's
   // formulation; a comparison adds the IAPWS-2017 saturation temperature.
   void write_pressure_line(const Heading& heading) {
-    const TableConstants& constants = heading.constants;
+    const TableConstants& constants = *heading.constants;
     const std::optional<double>& iapws_celsius = constants.iapws_saturation_celsius;
     const bool iapws = heading.formulation == Formulation::iapws2017;
     char field[9];

@@ -33,9 +33,8 @@ std::string shortest(double value) {
 
 }  // namespace
 
-std::string reference_state_line(const Heading& heading) {
-  const ReferenceShift& shift = heading.constants.shift;
-  if (heading.formulation == Formulation::iapws2017)
+std::string reference_state_line(Formulation formulation, const ReferenceShift& shift) {
+  if (formulation == Formulation::iapws2017)
     return "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
            "saturated liquid at the triple point, T = " +
            shortest(shift.T) + " K";

@@ -13,8 +13,8 @@ namespace cli {
 
 enum class OutputFormat {
   text,  // the interactive table's heading and columns, LF line ends
-  csv,   // a header of column names and units, then the shortest exact decimals
-  json,  // one object: table kind, parameters, units, rows
+  csv,   // a header of column names and units, then the shortest exact decimals; nothing else
+  json,  // one complete object: table kind, parameters, units, rows, and the error of a stop
 };
 
 // What a heading shows besides the layout.
@@ -22,7 +22,9 @@ struct Heading {
   const TableRequest& request;
   const Layout& layout;
   Formulation formulation;
-  const TableConstants& constants;
+  // None when the table stopped while computing them (the single-phase saturation temperature):
+  // the heading is then followed by the end alone.
+  const TableConstants* constants;
 };
 
 class TableWriter {
@@ -51,7 +53,7 @@ char* write_shortest(double value, char* out);
 
 // The sentence that states the reference state of the IAPWS-2017 energies and entropies of an
 // IAPWS-2017 or comparison table: the formulation's own, or its shift to the legacy one.
-std::string reference_state_line(const Heading& heading);
+std::string reference_state_line(Formulation formulation, const ReferenceShift& shift);
 
 // The shortest decimal of a value held at the precision (a 32-bit value is held exactly in the
 // double), at out; returns its end.

@@ -1,35 +1,36 @@
-# Installation: the d2o program and its manual page in bin/ and share/man/man1/, the property
-# library and the console runtime it links with their headers in lib/ and include/, and an
-# exported CMake package, so that another project can find_package(d2o) and link d2o::d2o.
-include(GNUInstallDirs)
+# Installation, in the three parts the Debian packages take (CPack components):
+# - d2o: the programs d2o and d2o-table (cli/) with their manual pages and documentation;
+# - libd2o-dev: the library libd2o.a, its headers include/d2o/ and the CMake package
+#   (find_package(d2o), target d2o::d2o) in the library folder;
+# - python3-d2o: the Python module (python/).
+# Nothing else is installed: the internal libraries live inside libd2o.a, their headers stay in
+# the source tree.
 include(CMakePackageConfigHelpers)
 
 set(D2O_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/d2o)
 
-install(TARGETS d2o_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES man/d2o.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(TARGETS d2o_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT d2o)
+install(FILES man/d2o.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT d2o)
+install(FILES CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT d2o)
 
-# The headers are included by folder (<props/props.h>, <console/console.h>) from include/.
-foreach(library IN ITEMS d2o console props)
-  target_include_directories(${library} PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-endforeach()
-install(TARGETS d2o console props iapws EXPORT d2oTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY console props DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h"
-  PATTERN "internal.h" EXCLUDE
-  PATTERN "include" EXCLUDE)
-# The public API: <d2o/d2o.h> and <d2o/iapws2017.h>.
-install(DIRECTORY api/include/d2o DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-
-install(EXPORT d2oTargets NAMESPACE d2o:: DESTINATION ${D2O_INSTALL_CMAKEDIR})
+install(TARGETS d2o EXPORT d2oTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libd2o-dev)
+install(DIRECTORY api/include/d2o DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT libd2o-dev)
+install(EXPORT d2oTargets NAMESPACE d2o:: DESTINATION ${D2O_INSTALL_CMAKEDIR}
+  COMPONENT libd2o-dev)
 configure_package_config_file(cmake/d2oConfig.cmake.in ${PROJECT_BINARY_DIR}/d2oConfig.cmake
   INSTALL_DESTINATION ${D2O_INSTALL_CMAKEDIR})
 # 0.x releases may change the interface with every minor version.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/d2oConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/d2oConfig.cmake ${PROJECT_BINARY_DIR}/d2oConfigVersion.cmake
-  DESTINATION ${D2O_INSTALL_CMAKEDIR})
+  DESTINATION ${D2O_INSTALL_CMAKEDIR} COMPONENT libd2o-dev)
+
+# Each package's copyright file, as Debian wants it in share/doc/<package>/.
+foreach(package IN ITEMS d2o libd2o-dev python3-d2o)
+  if(package STREQUAL "python3-d2o" AND NOT TARGET d2o_python)
+    continue()
+  endif()
+  install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+    COMPONENT ${package})
+endforeach()

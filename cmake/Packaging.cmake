@@ -1,23 +1,62 @@
-# Debian package of everything `cmake --install` installs: `cpack -G DEB` in the build tree
-# writes d2o_<version>_<arch>.deb, installing under /usr, with its run-time dependencies found
-# by dpkg-shlibdeps, its manual pages compressed and a Debian changelog, as Debian wants them.
+# Debian packages of what `cmake --install` installs, one per install component: `cpack -G DEB`
+# in the build tree writes
+# - d2o_<version>_<arch>.deb: the programs d2o and d2o-table with their manual pages;
+# - libd2o-dev_<version>_<arch>.deb: the static library, its headers and its CMake package;
+# - python3-d2o_<version>_<arch>.deb: the Python module (when it is built).
+# Each installs under /usr, with its run-time dependencies found by dpkg-shlibdeps, its manual
+# pages compressed, a copyright file and a Debian changelog, as Debian wants them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME d2o)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Debian wants the extended description in lines of at most 80 characters.
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "An interactive console program that prints saturation tables (by temperature\n"
-  "or by pressure) and single-phase tables at a fixed pressure of the\n"
-  "thermodynamic properties of heavy water (D2O), with the heavy-water property\n"
-  "library and its headers for C++ programs.")
 set(CPACK_PACKAGE_CONTACT "d2o maintainers <d2o@example.org>")
+# Each package's description below starts with its own synopsis line. CPack puts the
+# project-wide summary before it unless that summary is CPack's own default text, so it is left
+# at that text.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL d2o libd2o-dev)
+if(TARGET d2o_python)
+  list(APPEND CPACK_COMPONENTS_ALL python3-d2o)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Debian wants the extended descriptions in lines of at most 80 characters.
+set(CPACK_DEBIAN_D2O_PACKAGE_NAME d2o)
+set(CPACK_DEBIAN_D2O_PACKAGE_SECTION science)
+string(CONCAT CPACK_COMPONENT_D2O_DESCRIPTION
+  "thermodynamic property tables of heavy water\n"
+  "An interactive console program that prints saturation tables (by temperature\n"
+  "or by pressure) and single-phase tables at a fixed pressure of the\n"
+  "thermodynamic properties of heavy water (D2O), as a long-lived legacy program\n"
+  "printed them, and d2o-table, which writes the same tables and those of the\n"
+  "IAPWS-2017 formulation as text, CSV or JSON.")
+
+set(CPACK_DEBIAN_LIBD2O-DEV_PACKAGE_NAME libd2o-dev)
+set(CPACK_DEBIAN_LIBD2O-DEV_PACKAGE_SECTION libdevel)
+string(CONCAT CPACK_COMPONENT_LIBD2O-DEV_DESCRIPTION
+  "heavy-water property library for C++ (development files)\n"
+  "The properties of heavy water (D2O) of the d2o tables, value for value, and\n"
+  "those of the IAPWS-2017 formulation, for C++ programs: the static library,\n"
+  "its headers <d2o/d2o.h> and <d2o/iapws2017.h>, and a CMake package\n"
+  "(find_package(d2o), target d2o::d2o).")
+
+set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_NAME python3-d2o)
+set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_SECTION python)
+string(CONCAT CPACK_COMPONENT_PYTHON3-D2O_DESCRIPTION
+  "heavy-water property library for Python 3\n"
+  "The properties of heavy water (D2O) of the d2o tables, value for value, and\n"
+  "those of the IAPWS-2017 formulation, as the Python 3 module d2o.")
+if(TARGET d2o_python)
+  # The module is built for one Python version: the interpreter of that version.
+  list(GET D2O_PYTHON_VERSIONS 0 python_version)
+  list(GET D2O_PYTHON_VERSIONS 1 python_next_version)
+  set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_DEPENDS
+    "python3 (>= ${python_version}~), python3 (<< ${python_next_version})")
+endif()
 
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 

@@ -1,8 +1,8 @@
 #include "console/fatal.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "console/console.h"
 
@@ -12,6 +12,10 @@ namespace {
 // The handlers installed for this thread; nullptr means the console program's own action.
 thread_local FatalHandler fatal_handler = nullptr;
 thread_local EndHandler end_handler = nullptr;
+thread_local OutputLostHandler output_lost_handler = nullptr;
+
+// The cause the running routine recorded for the fatal condition it raises next.
+thread_local StopCause recorded_cause;
 
 // A number right-aligned in five characters, blank-filled.
 void append_decimal(std::string& out, unsigned value) {
@@ -25,12 +29,6 @@ void append_hex(std::string& out, unsigned value) {
   char field[8];
   std::snprintf(field, sizeof field, " %04X", value & 0xFFFFu);
   out += field;
-}
-
-[[noreturn]] void end_process() {
-  flush_output();
-  std::fflush(stdout);
-  std::_Exit(0);
 }
 
 }  // namespace
@@ -61,8 +59,7 @@ std::string fatal_report(std::uint16_t code, std::string_view message, std::uint
 void FATAL(std::uint16_t code, std::string_view message, std::uint16_t status) {
   flush_output();
   if (FatalHandler handler = fatal_handler) handler(code, message, status);
-  byte_sink().put(fatal_report(code, message, status));
-  end_process();
+  throw FatalError(code, std::string(message), status, "", take_stop_cause(code));
 }
 
 void ENDRUN() {
@@ -70,7 +67,22 @@ void ENDRUN() {
   byte_sink().put("Stop - Program terminated.\r\n");
   flush_output();
   if (EndHandler handler = end_handler) handler();
-  end_process();
+  throw RunEnded();
+}
+
+void OUTPUT_LOST(int error) {
+  if (OutputLostHandler handler = output_lost_handler) handler(error);
+  throw std::system_error(error, std::generic_category(), "standard output");
+}
+
+void record_stop_cause(const StopCause& cause) {
+  recorded_cause = cause;
+}
+
+StopCause take_stop_cause(std::uint16_t code) {
+  const StopCause cause = recorded_cause;
+  recorded_cause = StopCause{};
+  return cause.code == code ? cause : StopCause{};
 }
 
 FatalHandler set_fatal_handler(FatalHandler handler) {
@@ -82,6 +94,12 @@ FatalHandler set_fatal_handler(FatalHandler handler) {
 EndHandler set_end_handler(EndHandler handler) {
   EndHandler previous = end_handler;
   end_handler = handler;
+  return previous;
+}
+
+OutputLostHandler set_output_lost_handler(OutputLostHandler handler) {
+  OutputLostHandler previous = output_lost_handler;
+  output_lost_handler = handler;
   return previous;
 }
 

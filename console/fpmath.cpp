@@ -12,9 +12,9 @@ namespace {
 constexpr int kFatalFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 // Ends the run for a function's own error, after any condition that was already pending.
-[[noreturn]] void fail(std::uint16_t code, std::string_view message) {
+[[noreturn]] void fail(const FatalCondition& condition) {
   check_fp_conditions();
-  FATAL(code, message, 0);
+  FATAL(condition);
 }
 
 // exp(x) rounded to a result whose largest finite value is limit; 2103 when it reaches it.
@@ -24,7 +24,7 @@ long double checked_exp(long double x, long double limit) {
     const long double e = std::exp(x);
     if (!(e < limit)) {
       clear_fp_conditions();
-      FATAL(2103, "EXP argument range ", 0);
+      FATAL(fatal::exp_argument_range);
     }
     return e;
   }
@@ -34,7 +34,7 @@ long double checked_exp(long double x, long double limit) {
 }  // namespace
 
 long double checked_log(long double x) {
-  if (x <= 0.0L) fail(2105, "LN of non-positive argument ");
+  if (x <= 0.0L) fail(fatal::ln_of_non_positive);
   return std::log(x);
 }
 
@@ -47,7 +47,7 @@ double checked_exp_double(long double x) {
 }
 
 long double checked_sqrt(long double x) {
-  if (x < 0.0L) fail(2104, "SQRT of negative argument ");
+  if (x < 0.0L) fail(fatal::sqrt_of_negative);
   return std::sqrt(x);
 }
 
@@ -55,7 +55,7 @@ long double checked_pow(long double x, long double y) {
   if (y == 0.0L) return 1.0L;
   if (x > 0.0L) return std::exp2(y * std::log2(x));
   if (x == 0.0L) return y > 0.0L ? 0.0L : 1.0L / x;  // a negative power of 0 divides by zero
-  if (std::nearbyint(y) != y) fail(2133, "negative REAL to REAL power ");
+  if (std::nearbyint(y) != y) fail(fatal::negative_real_power);
   const long double magnitude = std::exp2(y * std::log2(-x));
   return std::fmod(y, 2.0L) == 0.0L ? magnitude : -magnitude;
 }
@@ -64,9 +64,9 @@ void check_fp_conditions() {
   const int raised = std::fetestexcept(kFatalFlags);
   if (raised == 0) return;
   clear_fp_conditions();
-  if (raised & FE_DIVBYZERO) FATAL(2100, "REAL divide by zero ", 0);
-  if (raised & FE_OVERFLOW) FATAL(2101, "REAL math overflow ", 0);
-  FATAL(2136, "REAL Indefinite (uninitialized or previous error)", 0);
+  if (raised & FE_DIVBYZERO) FATAL(fatal::real_divide_by_zero);
+  if (raised & FE_OVERFLOW) FATAL(fatal::real_math_overflow);
+  FATAL(fatal::real_indefinite);
 }
 
 void clear_fp_conditions() {

@@ -2,13 +2,12 @@
 // scripting command, tests, the fuzz harness).
 //
 // run_guarded(body) runs body with the calling thread's console output captured instead of
-// written, and with FATAL throwing FatalError instead of ending the process. The error carries
-// the code, message and status the program would have reported, and the diagnostic lines it
-// would have written just before.
+// written, and with FATAL throwing FatalError (console/fatal.h). The error carries the code,
+// message and status the program would have reported, the diagnostic lines it would have written
+// just before, and the cause its routine recorded.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,28 +18,6 @@
 #include "console/fpmath.h"
 
 namespace console {
-
-class FatalError : public std::runtime_error {
- public:
-  FatalError(std::uint16_t code, std::string message, std::uint16_t status, std::string diagnostic)
-      : std::runtime_error(message),
-        code_(code),
-        message_(std::move(message)),
-        status_(status),
-        diagnostic_(std::move(diagnostic)) {}
-
-  std::uint16_t code() const { return code_; }
-  const std::string& message() const { return message_; }
-  std::uint16_t status() const { return status_; }
-  // The non-empty lines written before the report, joined by "\n" (empty if there were none).
-  const std::string& diagnostic() const { return diagnostic_; }
-
- private:
-  std::uint16_t code_;
-  std::string message_;
-  std::uint16_t status_;
-  std::string diagnostic_;
-};
 
 namespace detail {
 
@@ -72,7 +49,8 @@ inline std::string diagnostic_lines(std::string_view text) {
 
 inline void throw_fatal(std::uint16_t code, std::string_view message, std::uint16_t status) {
   std::string diagnostic = active_capture ? diagnostic_lines(active_capture->text) : std::string();
-  throw FatalError(code, std::string(message), status, std::move(diagnostic));
+  throw FatalError(code, std::string(message), status, std::move(diagnostic),
+                   take_stop_cause(code));
 }
 
 }  // namespace detail
@@ -97,6 +75,7 @@ auto run_guarded(Body&& body) -> decltype(body()) {
             detail::active_capture};
   detail::active_capture = &capture;
   reset_console_state();
+  record_stop_cause({});
   clear_fp_conditions();
   if constexpr (std::is_void_v<decltype(body())>) {
     body();

@@ -31,7 +31,7 @@ void read_input_line(InputLine& line) {
       next = source.get();
       if (next == '\n') return;
     }
-    if (line.length == InputLine::kCapacity) data_format_error(1273);
+    if (line.length == InputLine::kCapacity) data_format_error(fatal::line_too_long);
     line.chars[line.length++] = static_cast<char>(byte);
     byte = next != kNoByte ? next : source.get();
   }

@@ -22,11 +22,11 @@ bool ends_value(char c) {
 // (1283), a left parenthesis a complex constant (1281 when an asterisk follows before ")" or the
 // end of the line, 1236 otherwise).
 void reject_other_constants(std::string_view line, std::size_t start) {
-  if (line[start] == '\'') list_directed_error(1283);
+  if (line[start] == '\'') list_directed_error(fatal::list_bad_repeat);
   if (line[start] != '(') return;
   const std::size_t close = std::min(line.find(')', start), line.size());
   if (line.substr(start, close - start).find('*') != std::string_view::npos) {
-    list_directed_error(1281);
+    list_directed_error(fatal::list_asterisk);
   }
   data_format_error();
 }
@@ -47,11 +47,11 @@ void read_value(std::string_view line, std::size_t start, float& target) {
   std::string_view value = line.substr(start, end - start);
   if (const std::size_t star = value.find('*'); star != std::string_view::npos) {
     // r*v stands for r copies of v; r* alone for r null values.
-    if (!is_repeat_count(value.substr(0, star))) list_directed_error(1283);
+    if (!is_repeat_count(value.substr(0, star))) list_directed_error(fatal::list_bad_repeat);
     value.remove_prefix(star + 1);
     if (value.empty()) return;
     reject_other_constants(line, start + star + 1);
-    if (value.find('*') != std::string_view::npos) list_directed_error(1282);
+    if (value.find('*') != std::string_view::npos) list_directed_error(fatal::list_second_repeat);
   }
   NumberInput number(SignRule::list);
   for (const char c : value) number.take(c);

@@ -4,30 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/descriptor_io.h"
+#include "console/fatal.h"
 
 namespace console {
 namespace {
-
-// Ends the run when standard output cannot take the output: the table the user asked for is
-// lost, so the exit status is 1. A reader that has gone away (EPIPE, seen when SIGPIPE is
-// ignored; by default the signal itself ends the process) ends it quietly, as Unix tools do;
-// any other error is named in one line on standard error, such as
-// "d2o: write error: No space left on device".
-[[noreturn]] void end_on_output_failure(int error) {
-  if (error != EPIPE) {
-    const std::string line = std::string("d2o: write error: ") + std::strerror(error) + "\n";
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
-  }
-  std::_Exit(1);
-}
 
 // Standard output, collected in a large buffer and written with write(2) in large blocks.
 class StandardOutput final : public ByteSink {
@@ -46,11 +32,11 @@ class StandardOutput final : public ByteSink {
   }
 
   // Writes the whole buffer, waiting while standard output would block. A write that fails ends
-  // the run (see end_on_output_failure).
+  // the run through OUTPUT_LOST.
   void flush() override {
     const int error = write_fully(STDOUT_FILENO, {buffer_.get(), length_});
     length_ = 0;
-    if (error != 0) end_on_output_failure(error);
+    if (error != 0) OUTPUT_LOST(error);
   }
 
  private:

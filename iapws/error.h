@@ -17,11 +17,14 @@ enum class ErrorKind {
 class Error : public std::runtime_error {
  public:
   Error(ErrorKind kind, const std::string& message)
-      : std::runtime_error("iapws2017: " + message), kind_(kind) {}
+      : std::runtime_error("iapws2017: " + message), kind_(kind), reason_(message) {}
   ErrorKind kind() const { return kind_; }
+  // The message without the "iapws2017: " that what() starts with.
+  const std::string& reason() const { return reason_; }
 
  private:
   ErrorKind kind_;
+  std::string reason_;
 };
 
 // A number for an error message: up to ten significant digits.

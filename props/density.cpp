@@ -4,9 +4,12 @@
 #include "props/density.h"
 
 #include <cmath>
+#include <utility>
 
 #include "console/console.h"
+#include "console/fatal_catalogue.h"
 #include "console/fpmath.h"
+#include "console/stop_cause.h"
 #include "props/helmholtz.h"
 #include "props/internal.h"
 #include "props/saturation.h"
@@ -55,22 +58,28 @@ bool positive_finite(LD x) {
   return x > 0.0L && std::isfinite(x);
 }
 
-// Writes the message record and P and T, then ends the run with code 2104 (the square root of
-// -1, as the legacy routine did). Does not return.
-void stop(const char* message_format, float P, float T) {
+// Writes the message record and P and T, records the cause, then ends the run with code 2104
+// (the square root of -1, as the legacy routine did). Does not return.
+void stop(const char* message_format, float P, float T, console::Cause cause, float limit) {
   console::WRITEF(message_format);
   console::WRITEL({P, T});
+  console::record_stop_cause({cause, T, P, limit, console::fatal::sqrt_of_negative.code});
   console::checked_sqrt(-1.0L);
 }
 
 void stop_no_guess(float P, float T) {
-  stop("(/' *** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T);
+  const auto [cause, limit] =
+      T > Tmax   ? std::pair{console::Cause::temperature_above_density_range, Tmax}
+      : P > Pmax ? std::pair{console::Cause::pressure_above_density_range, Pmax}
+                 : std::pair{console::Cause::pressure_not_positive, 0.0f};
+  stop("(/' *** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T, cause, limit);
 }
 
 // A floating-point condition raised by the iteration is reported first, with its own code.
 void stop_no_convergence(float P, float T) {
   console::check_fp_conditions();
-  stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T);
+  stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T,
+       console::Cause::no_convergence, 0.0f);
 }
 
 // Liquid starting density, kg/m3, from the correlation in T.
@@ -141,6 +150,10 @@ double newton(float P, float T, double rho) {
 }
 
 }  // namespace
+
+void refuse_density(float P, float T) {
+  stop_no_guess(P, T);
+}
 
 void internal::reset_density_memory() {
   memory = RememberedDensity{};

@@ -15,4 +15,9 @@ inline constexpr int MAXPASS = 10000;
 // no-convergence message and ends it the same way; PSD2O(T) ends it outside its gate.
 float RHOD2O(float P, float T);
 
+// The no-guess stop of RHOD2O for P and T (its message, then code 2104), for a caller that
+// refuses a state RHOD2O has no start for before asking: RHOD2O answers a repeat of its
+// remembered arguments, 0 and 0 at start, without testing them.
+void refuse_density(float P, float T);
+
 }  // namespace props

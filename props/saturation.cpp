@@ -5,7 +5,9 @@
 #include "props/saturation.h"
 
 #include "console/console.h"
+#include "console/fatal_catalogue.h"
 #include "console/fpmath.h"
+#include "console/stop_cause.h"
 #include "props/internal.h"
 
 namespace props {
@@ -57,12 +59,19 @@ void internal::reset_saturation_memory() {
 float PSD2O(float T) {
   if (T < Tlow || T > Thigh) {
     console::WRITEF("(/' *** TEMP.',F9.2,' DEG. K OUT OF RANGE IN PSD2O ***'/)", {T});
+    const bool below = T < Tlow;
+    console::record_stop_cause(
+        {below ? console::Cause::temperature_below_curve : console::Cause::temperature_above_curve,
+         T, 0.0f, below ? Tlow : Tc, console::fatal::ln_of_non_positive.code});
     checked_log(0.0L);  // the logarithm of 0 ends the run with code 2105; it does not return
   }
   ++internal::counters.psd2o_evaluations;
   const float theta = static_cast<float>(1.0L - static_cast<LD>(T) / Tc);
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
+  if (theta < 0.0f)
+    console::record_stop_cause({console::Cause::temperature_above_curve, T, 0.0f, Tc,
+                                console::fatal::negative_real_power.code});
   const float q19 = static_cast<float>(checked_pow(theta, e19));
   const float q55 = static_cast<float>(checked_pow(theta, e55));
   const float q10 = static_cast<float>(int_pow(theta, 10));
@@ -78,6 +87,9 @@ float PSD2O(float T) {
 
 float TSD2O(float P) {
   const float r = static_cast<float>(static_cast<LD>(P) / pc);
+  if (!(P > 0.0f))
+    console::record_stop_cause({console::Cause::pressure_not_positive, 0.0f, P, 0.0f,
+                                console::fatal::ln_of_non_positive.code});
   const float l = static_cast<float>(checked_log(r));  // P <= 0 ends the run with code 2105
   float T = static_cast<float>(static_cast<LD>(Tc) / (1.0L - static_cast<LD>(l) / m));
   for (int step = 0; step < 3; ++step) {

@@ -2,6 +2,8 @@
 // as the submodule d2o.iapws2017), with d2o::Error raised as the Python exception d2o.Error.
 #include <pybind11/pybind11.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "d2o/d2o.h"
@@ -10,6 +12,49 @@
 namespace py = pybind11;
 
 namespace {
+
+// A number argument of precision Real: a Python float or int (or anything with __float__), never
+// a bool, which pybind11 would otherwise take as 0 or 1. A double beyond the largest float
+// becomes the infinity of its sign, as the rounding to nearest gives.
+template <class Real>
+struct Number {
+  Real value;
+};
+
+}  // namespace
+
+namespace pybind11::detail {
+
+template <class Real>
+struct type_caster<Number<Real>> {
+  PYBIND11_TYPE_CASTER(Number<Real>, const_name("float"));
+
+  bool load(handle source, bool convert) {
+    if (!source || PyBool_Check(source.ptr())) return false;
+    type_caster<double> number;
+    if (!number.load(source, convert)) return false;
+    const double x = number;
+    constexpr double largest = std::numeric_limits<Real>::max();
+    value.value = std::fabs(x) > largest && std::isfinite(x)
+                      ? std::copysign(std::numeric_limits<Real>::infinity(), static_cast<Real>(x))
+                      : static_cast<Real>(x);
+    return true;
+  }
+
+  static handle cast(Number<Real> number, return_value_policy, handle) {
+    return PyFloat_FromDouble(number.value);
+  }
+};
+
+}  // namespace pybind11::detail
+
+namespace {
+
+// A function of the API taking Number arguments in place of its float or double ones.
+template <class Result, class... Args>
+auto numbers_only(Result (*function)(Args...)) {
+  return [function](Number<Args>... args) { return function(args.value...); };
+}
 
 constexpr const char* kModuleDoc =
     "Heavy-water (D2O) properties of the legacy tables: each function returns the 32-bit value\n"
@@ -23,17 +68,20 @@ constexpr const char* kModuleDoc =
 
 constexpr const char* kErrorDoc =
     "A state the library cannot compute.\n\n"
-    "Attributes: code (the run-time error code of the program's report, e.g. 2105 for a\n"
-    "temperature outside the saturation curve, 2104 when there is no density; 0 for a refusal\n"
-    "of d2o.iapws2017), message (the report's message, also str(error)), status (0 for these\n"
-    "errors), diagnostic (the lines the program writes before the report, joined by newlines,\n"
-    "or '').";
+    "str(error) says why in words, with the numbers and units, e.g. \"temperature 200 K is\n"
+    "below the saturation curve's lower end, 276.949 K\".\n\n"
+    "Attributes: kind (a d2o.ErrorKind, e.g. ErrorKind.temperature_out_of_range), code (the\n"
+    "run-time error code of the program's report, e.g. 2105 for a temperature outside the\n"
+    "saturation curve, 2104 when there is no density; 0 for a refusal of d2o.iapws2017),\n"
+    "message (the report's message), status (0 for these errors), diagnostic (the lines the\n"
+    "program writes before the report, joined by newlines, or '').";
 
 // The Python type of d2o.Error, kept for the life of the interpreter.
 PyObject* error_type = nullptr;
 
 void raise_error(const d2o::Error& error) {
-  py::object instance = py::reinterpret_borrow<py::object>(error_type)(error.message());
+  py::object instance = py::reinterpret_borrow<py::object>(error_type)(error.what());
+  instance.attr("kind") = error.kind();
   instance.attr("code") = error.code();
   instance.attr("message") = error.message();
   instance.attr("status") = error.status();
@@ -85,43 +133,67 @@ void bind_rows(py::module_& scope) {
 
 void bind_legacy(py::module_& m) {
   bind_rows<float>(m);
-  m.def("saturation_pressure", &d2o::saturation_pressure, py::arg("T"),
+  m.def("saturation_pressure", numbers_only(&d2o::saturation_pressure), py::arg("T"),
         "Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89. Outside: d2o.Error 2105 "
         "with the out-of-range diagnostic (2133 at the float just above 643.89).");
-  m.def("saturation_temperature", &d2o::saturation_temperature, py::arg("P"),
+  m.def("saturation_temperature", numbers_only(&d2o::saturation_temperature), py::arg("P"),
         "Saturation temperature, K, at P in kPa, 0.66007 <= P <= 21660. P <= 0: d2o.Error 2105; "
         "outside the range: 2105 with the out-of-range diagnostic of an estimate.");
-  m.def("density", &d2o::density, py::arg("P"), py::arg("T"),
+  m.def("density", numbers_only(&d2o::density), py::arg("P"), py::arg("T"),
         "Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or the "
         "superheated vapour, 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K. P outside: "
         "d2o.Error 2104 with the no-guess diagnostic; T outside: as saturation_pressure(T).");
-  m.def("internal_energy", &d2o::internal_energy, py::arg("P"), py::arg("T"),
+  m.def("internal_energy", numbers_only(&d2o::internal_energy), py::arg("P"), py::arg("T"),
         "Specific internal energy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  m.def("enthalpy", &d2o::enthalpy, py::arg("P"), py::arg("T"),
+  m.def("enthalpy", numbers_only(&d2o::enthalpy), py::arg("P"), py::arg("T"),
         "Specific enthalpy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  m.def("entropy", &d2o::entropy, py::arg("P"), py::arg("T"),
+  m.def("entropy", numbers_only(&d2o::entropy), py::arg("P"), py::arg("T"),
         "Specific entropy, kJ/(kg K), at P in kPa and T in K; range and errors of density.");
-  m.def("saturated_liquid_volume", &d2o::saturated_liquid_volume, py::arg("T"),
+  m.def("saturated_liquid_volume", numbers_only(&d2o::saturated_liquid_volume), py::arg("T"),
         "Specific volume of saturated liquid, m3/kg, at T in K, 276.949 <= T < 643.89. Outside: "
         "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  m.def("saturated_vapour_volume", &d2o::saturated_vapour_volume, py::arg("T"),
+  m.def("saturated_vapour_volume", numbers_only(&d2o::saturated_vapour_volume), py::arg("T"),
         "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. "
         "Outside: as saturation_pressure(T).");
-  m.def("saturated_liquid_enthalpy", &d2o::saturated_liquid_enthalpy, py::arg("T"),
+  m.def("saturated_liquid_enthalpy", numbers_only(&d2o::saturated_liquid_enthalpy), py::arg("T"),
         "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. "
         "Outside: as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  m.def("saturated_vapour_enthalpy", &d2o::saturated_vapour_enthalpy, py::arg("T"),
+  m.def("saturated_vapour_enthalpy", numbers_only(&d2o::saturated_vapour_enthalpy), py::arg("T"),
         "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
         "Outside: as saturation_pressure(T).");
-  m.def("saturation_row_by_temperature", &d2o::saturation_row_by_temperature, py::arg("T"),
+  m.def("saturation_row_by_temperature", numbers_only(&d2o::saturation_row_by_temperature),
+        py::arg("T"),
         "The SaturationRow of the temperature-based table at T in K; range and errors of "
         "saturated_liquid_volume.");
-  m.def("saturation_row_by_pressure", &d2o::saturation_row_by_pressure, py::arg("P"),
+  m.def("saturation_row_by_pressure", numbers_only(&d2o::saturation_row_by_pressure), py::arg("P"),
         "The SaturationRow of the pressure-based table at P in kPa (internal energies with this "
         "P); range and errors of saturation_temperature.");
-  m.def("single_phase_row", &d2o::single_phase_row, py::arg("P"), py::arg("T"),
+  m.def("single_phase_row", numbers_only(&d2o::single_phase_row), py::arg("P"), py::arg("T"),
         "The SinglePhaseRow of the single-phase table at P in kPa and T in K; range and errors "
         "of density.");
+}
+
+// The transport properties of d2o.iapws2017.
+void bind_transport(py::module_& sub) {
+  namespace modern = d2o::iapws2017;
+  py::enum_<modern::ViscosityForm>(
+      sub, "ViscosityForm",
+      "Which viscosity: full (the default, IAPWS R17-20 with its critical term mu2) or "
+      "industrial (mu2 = 1, as the release recommends for industrial use).")
+      .value("full", modern::ViscosityForm::full)
+      .value("industrial", modern::ViscosityForm::industrial);
+  sub.def("viscosity", &modern::viscosity, py::arg("T"), py::arg("rho"),
+          py::arg("form") = modern::ViscosityForm::full,
+          "Viscosity, uPa s (micropascal seconds), at T in K and rho in kg/m3, IAPWS R17-20; "
+          "rho = 0 gives the dilute-gas limit. Valid above the melting curve to 775 K at P <= "
+          "100 MPa, to 473 K at P <= 200 MPa, to 373 K at P <= 960 MPa; extrapolated beyond.");
+  sub.def("thermal_conductivity", &modern::thermal_conductivity, py::arg("T"), py::arg("rho"),
+          "Thermal conductivity, mW/(m K), at T in K and rho in kg/m3, IAPWS R18-21 with its "
+          "full critical enhancement; rho = 0 gives the dilute-gas limit. Valid above the "
+          "melting curve to 825 K at P <= 250 MPa; extrapolated beyond.");
+  sub.def("surface_tension", &modern::surface_tension, py::arg("T"),
+          "Surface tension, mN/m, at T in K, IAPWS R5-85(1994), up to the critical temperature "
+          "643.847 K (where it is 0); above it, or at T <= 0: d2o.Error.");
 }
 
 void bind_iapws2017(py::module_& m) {
@@ -136,33 +208,34 @@ void bind_iapws2017(py::module_& m) {
       "below the critical temperature 643.847 K. Outside it, or when an iteration fails:\n"
       "d2o.Error with code 0 and a message saying what was refused.");
   bind_rows<double>(sub);
-  sub.def("saturation_pressure", &modern::saturation_pressure, py::arg("T"),
+  sub.def("saturation_pressure", numbers_only(&modern::saturation_pressure), py::arg("T"),
           "Saturation pressure, kPa, at T in K.");
-  sub.def("saturation_temperature", &modern::saturation_temperature, py::arg("P"),
+  sub.def("saturation_temperature", numbers_only(&modern::saturation_temperature), py::arg("P"),
           "Saturation temperature, K, at P in kPa.");
-  sub.def("density", &modern::density, py::arg("P"), py::arg("T"),
+  sub.def("density", numbers_only(&modern::density), py::arg("P"), py::arg("T"),
           "Density, kg/m3, of the stable phase at P in kPa and T in K (the vapour on the "
           "saturation curve itself; one supercritical root from 643.847 K up).");
-  sub.def("internal_energy", &modern::internal_energy, py::arg("P"), py::arg("T"),
+  sub.def("internal_energy", numbers_only(&modern::internal_energy), py::arg("P"), py::arg("T"),
           "Specific internal energy, kJ/kg, of the stable phase at P in kPa and T in K.");
-  sub.def("enthalpy", &modern::enthalpy, py::arg("P"), py::arg("T"),
+  sub.def("enthalpy", numbers_only(&modern::enthalpy), py::arg("P"), py::arg("T"),
           "Specific enthalpy, kJ/kg, of the stable phase at P in kPa and T in K.");
-  sub.def("entropy", &modern::entropy, py::arg("P"), py::arg("T"),
+  sub.def("entropy", numbers_only(&modern::entropy), py::arg("P"), py::arg("T"),
           "Specific entropy, kJ/(kg K), of the stable phase at P in kPa and T in K.");
-  sub.def("saturated_liquid_volume", &modern::saturated_liquid_volume, py::arg("T"),
+  sub.def("saturated_liquid_volume", numbers_only(&modern::saturated_liquid_volume), py::arg("T"),
           "Specific volume of saturated liquid, m3/kg, at T in K.");
-  sub.def("saturated_vapour_volume", &modern::saturated_vapour_volume, py::arg("T"),
+  sub.def("saturated_vapour_volume", numbers_only(&modern::saturated_vapour_volume), py::arg("T"),
           "Specific volume of saturated vapour, m3/kg, at T in K.");
-  sub.def("saturated_liquid_enthalpy", &modern::saturated_liquid_enthalpy, py::arg("T"),
-          "Specific enthalpy of saturated liquid, kJ/kg, at T in K.");
-  sub.def("saturated_vapour_enthalpy", &modern::saturated_vapour_enthalpy, py::arg("T"),
-          "Specific enthalpy of saturated vapour, kJ/kg, at T in K.");
-  sub.def("saturation_row_by_temperature", &modern::saturation_row_by_temperature, py::arg("T"),
-          "The SaturationRow at T in K.");
-  sub.def("saturation_row_by_pressure", &modern::saturation_row_by_pressure, py::arg("P"),
-          "The SaturationRow at P in kPa.");
-  sub.def("single_phase_row", &modern::single_phase_row, py::arg("P"), py::arg("T"),
+  sub.def("saturated_liquid_enthalpy", numbers_only(&modern::saturated_liquid_enthalpy),
+          py::arg("T"), "Specific enthalpy of saturated liquid, kJ/kg, at T in K.");
+  sub.def("saturated_vapour_enthalpy", numbers_only(&modern::saturated_vapour_enthalpy),
+          py::arg("T"), "Specific enthalpy of saturated vapour, kJ/kg, at T in K.");
+  sub.def("saturation_row_by_temperature", numbers_only(&modern::saturation_row_by_temperature),
+          py::arg("T"), "The SaturationRow at T in K.");
+  sub.def("saturation_row_by_pressure", numbers_only(&modern::saturation_row_by_pressure),
+          py::arg("P"), "The SaturationRow at P in kPa.");
+  sub.def("single_phase_row", numbers_only(&modern::single_phase_row), py::arg("P"), py::arg("T"),
           "The SinglePhaseRow of the stable phase at P in kPa and T in K.");
+  bind_transport(sub);
   // So that `import d2o.iapws2017` finds it too.
   py::module_::import("sys").attr("modules")["d2o.iapws2017"] = sub;
 }
@@ -174,6 +247,21 @@ PYBIND11_MODULE(d2o, m) {
   error_type = PyErr_NewExceptionWithDoc("d2o.Error", kErrorDoc, nullptr, nullptr);
   if (!error_type) throw py::error_already_set();
   m.add_object("Error", py::handle(error_type));
+  py::enum_<d2o::ErrorKind>(m, "ErrorKind", "Why a call failed: the kind attribute of d2o.Error.")
+      .value("temperature_out_of_range", d2o::ErrorKind::temperature_out_of_range,
+             "outside the saturation curve, or the formulation's range")
+      .value("pressure_out_of_range", d2o::ErrorKind::pressure_out_of_range,
+             "not above 0, above 21660.1 kPa, off the saturation curve, or outside the "
+             "formulation's range")
+      .value("no_starting_density", d2o::ErrorKind::no_starting_density,
+             "no starting density for the state a saturated-state property needs")
+      .value("no_convergence", d2o::ErrorKind::no_convergence, "an iteration did not converge")
+      .value("no_phase", d2o::ErrorKind::no_phase,
+             "the phase asked for does not exist at the state (d2o.iapws2017)")
+      .value("floating_point", d2o::ErrorKind::floating_point,
+             "a floating-point condition of the arithmetic")
+      .value("invalid_argument", d2o::ErrorKind::invalid_argument,
+             "an argument that is not a finite number");
   py::register_exception_translator([](std::exception_ptr thrown) {
     try {
       if (thrown) std::rethrow_exception(thrown);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -107,19 +108,30 @@ TEST(ApiIapws2017, SupercriticalIsOneBranch) {
   }
 }
 
-TEST(ApiIapws2017, RefusalsAreErrorsWithCodeZero) {
+TEST(ApiIapws2017, RefusalsAreErrorsWithCodeZeroAndTheirKind) {
   struct Refusal {
     const char* what;
     double (*call)();
+    d2o::ErrorKind kind;
     const char* message;
   };
+  using Kind = d2o::ErrorKind;
   const Refusal refusals[] = {
       {"saturation above the critical temperature", [] { return modern::saturation_pressure(700); },
+       Kind::temperature_out_of_range,
        "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K"},
-      {"temperature above the range", [] { return modern::density(1000, 900); }, nullptr},
-      {"pressure not positive", [] { return modern::enthalpy(0, 400); }, nullptr},
+      {"temperature above the range", [] { return modern::density(1000, 900); },
+       Kind::temperature_out_of_range, nullptr},
+      {"pressure not positive", [] { return modern::enthalpy(0, 400); },
+       Kind::pressure_out_of_range, nullptr},
+      {"pressure above the range", [] { return modern::entropy(2e6, 400); },
+       Kind::pressure_out_of_range, nullptr},
       {"saturation pressure below the triple point",
-       [] { return modern::saturation_row_by_pressure(0.5).temperature; }, nullptr},
+       [] { return modern::saturation_row_by_pressure(0.5).temperature; },
+       Kind::pressure_out_of_range, nullptr},
+      {"temperature not a number",
+       [] { return modern::density(1000, std::numeric_limits<double>::quiet_NaN()); },
+       Kind::invalid_argument, "iapws2017: temperature nan K is not a finite number"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.what);
@@ -130,7 +142,9 @@ TEST(ApiIapws2017, RefusalsAreErrorsWithCodeZero) {
       EXPECT_EQ(error.code(), 0);
       EXPECT_EQ(error.status(), 0);
       EXPECT_EQ(error.diagnostic(), "");
+      EXPECT_EQ(error.kind(), refusal.kind) << d2o::to_string(error.kind());
       EXPECT_EQ(error.message().rfind("iapws2017: ", 0), 0u) << error.message();
+      EXPECT_EQ(error.what(), error.message());
       if (refusal.message) {
         EXPECT_EQ(error.message(), refusal.message);
       }

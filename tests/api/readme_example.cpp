@@ -1,5 +1,4 @@
 #include <d2o/d2o.h>
-#include <d2o/iapws2017.h>
 
 #include <cstdio>
 
@@ -11,6 +10,6 @@ int main() {
   try {
     d2o::density(30000.0f, 453.15f);  // above the 21660.1 kPa of the tables
   } catch (const d2o::Error& e) {
-    std::printf("error %d: %s\n", e.code(), e.diagnostic().c_str());
+    std::printf("error %d (%s): %s\n", e.code(), d2o::to_string(e.kind()), e.what());
   }
 }

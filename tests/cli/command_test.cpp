@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ void PrintTo(const RangeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// Pressure tables show the stepped value itself: I / 100 as a 32-bit float.
+// The key is the stepped value itself, the exact decimal.
 const RangeCase kRangeCases[] = {
     {"last_row_does_not_pass_the_final_value", {"100", "125", "10"}, {"100", "110", "120"}},
     {"negative_step_counts_down", {"120", "100", "-10"}, {"120", "110", "100"}},
@@ -69,6 +70,37 @@ TEST(RangeTest, LowestTemperatureOfTheCurveIsARow) {
   EXPECT_NEAR(std::strtod(keys[1].c_str(), nullptr), 3.81, 0.005);
 }
 
+// The key column holds the decimal stepped to, in every format and formulation, whatever 32-bit
+// temperature the legacy library computed the row at (370.00003, 370.19998, 370.44998 K - 273.15).
+TEST(RangeTest, KeyIsTheSteppedDecimalInEveryFormat) {
+  const std::vector<std::string> keys = {"370", "370.2", "370.45", "370.65"};
+  for (const char* formulation : {"legacy", "compare", "iapws2017"}) {
+    const std::vector<std::string> args = {"saturation-t",  "370",       "370.7",   "0.05",
+                                           "--formulation", formulation, "--format"};
+    std::vector<std::string> csv_args = args, json_args = args;
+    csv_args.push_back("csv");
+    json_args.push_back("json");
+    const CommandRun csv = run_command(kCommand, csv_args);
+    const CommandRun json = run_command(kCommand, json_args);
+    const CommandRun text =
+        run_command(kCommand, std::vector<std::string>(args.begin(), args.end() - 1));
+    const std::vector<std::string> written = keys_of(csv.out);
+    for (const std::string& key : keys) {
+      EXPECT_NE(std::find(written.begin(), written.end(), key), written.end())
+          << formulation << ": " << key << " in\n"
+          << csv.out;
+      EXPECT_NE(json.out.find("{\"T\": " + key + ","), std::string::npos)
+          << formulation << ": " << key;
+      const std::string field = key.find('.') == std::string::npos ? key + ".00"
+                                : key.size() - key.find('.') == 2  ? key + "0"
+                                                                   : key;
+      // The F7.2 field after the dropped carriage control.
+      EXPECT_NE(text.out.find("\n " + field + " "), std::string::npos)
+          << formulation << ": " << key;
+    }
+  }
+}
+
 TEST(OptionsTest, OptionsGoBeforeOrAfterTheArgumentsAndOutputFileGetsTheSameBytes) {
   const CommandRun after =
       run_command(kCommand, {"single-phase", "1000", "150", "200", "5", "--format", "json"});
@@ -97,8 +129,9 @@ TEST(OptionsTest, VersionAndHelpExitWithZero) {
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
 }
 
-// The full temperature range, 36601 rows of about 80 bytes, crosses the output buffer's
-// boundary several times: every row arrives once, whole and in order.
+// The full temperature range, 36601 rows of about 90 bytes, crosses the output buffer's
+// boundary several times: every row arrives once, whole and in order, keyed by the stepped
+// decimal, with the 32-bit temperature at the end within a float's rounding of it.
 TEST(OutputTest, FullRangeArrivesWhole) {
   const CommandRun run =
       run_command(kCommand, {"saturation-t", "4", "370", "0.01", "--format", "csv"});
@@ -107,8 +140,15 @@ TEST(OutputTest, FullRangeArrivesWhole) {
   ASSERT_EQ(lines.size(), 36602u);
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::string& line = lines[k];
-    ASSERT_EQ(std::count(line.begin(), line.end(), ','), 7) << "row " << k << ": " << line;
-    ASSERT_NEAR(std::strtod(line.c_str(), nullptr), 4.0 + (k - 1) * 0.01, 0.005) << "row " << k;
+    ASSERT_EQ(std::count(line.begin(), line.end(), ','), 8) << "row " << k << ": " << line;
+    const std::int64_t I = 400 + static_cast<std::int64_t>(k) - 1;
+    std::string decimal =
+        std::to_string(I / 100) + "." + std::to_string(I / 10 % 10) + std::to_string(I % 10);
+    while (decimal.back() == '0') decimal.pop_back();
+    if (decimal.back() == '.') decimal.pop_back();
+    ASSERT_EQ(line.substr(0, line.find(',')), decimal) << "row " << k;
+    ASSERT_NEAR(std::strtod(line.c_str() + line.rfind(',') + 1, nullptr), I / 100.0, 1e-4)
+        << "row " << k;
   }
 }
 

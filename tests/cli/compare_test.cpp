@@ -68,8 +68,17 @@ std::int32_t loop_integer(const Table& t, std::size_t r) {
   return hundredths(t.args[from]) + static_cast<std::int32_t>(r) * hundredths(t.args[from + 2]);
 }
 
-Shift shift_of(const CsvTable& table) {
-  return {number_after(table.comment, "du = "), number_after(table.comment, "ds = ")};
+// The reference shift of the comparison tables, as the JSON document states it.
+Shift stated_shift() {
+  const CommandRun run = run_command(
+      kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare", "--format", "json"});
+  const std::string shift = run.out.substr(run.out.find("\"reference_shift\": {"));
+  return {number_after(shift, "\"du\": "), number_after(shift, "\"ds\": ")};
+}
+
+// Whether the comparison column holds an IAPWS-2017 value (its phase too) or a difference.
+bool iapws_or_difference(const std::string& name) {
+  return name.ends_with("_iapws") || name.ends_with("_rel") || name.ends_with("_diff");
 }
 
 // A 32-bit legacy value as the CSV reader gets it: the text read as a 32-bit float.
@@ -95,7 +104,7 @@ TEST_P(CompareTest, LegacyColumnsAreTheLegacyTable) {
 TEST_P(CompareTest, IapwsColumnsAreTheFormulationAtTheLegacyState) {
   const Table& t = GetParam();
   const CsvTable compare = table_of(t, "compare");
-  const Shift shift = shift_of(compare);
+  const Shift shift = stated_shift();
   const float fixed_pressure = std::strtof(t.args[1].c_str(), nullptr);
   ASSERT_FALSE(compare.rows.empty());
   for (std::size_t r = 0; r < compare.rows.size(); ++r) {
@@ -110,10 +119,11 @@ TEST_P(CompareTest, IapwsColumnsAreTheFormulationAtTheLegacyState) {
       // Outside the formulation: every IAPWS-2017 column and every difference is empty.
       for (std::size_t k = 1; k < compare.names.size(); ++k) {
         const std::string& name = compare.names[k];
-        if (name.find('_') != std::string::npos) {
+        if (iapws_or_difference(name)) {
           EXPECT_EQ(compare.rows[r][k], "") << name << ", row " << r;
         }
       }
+      EXPECT_EQ(compare.rows[r][compare.column("note")], "outside the range of IAPWS-2017");
       continue;
     }
     for (const auto& [name, value] : expected)
@@ -133,8 +143,11 @@ TEST_P(CompareTest, DifferencesAreLegacyMinusIapws) {
       const std::optional<double> M = compare.number(r, quantity + "_iapws");
       const std::optional<double> difference = compare.number(r, name);
       ASSERT_TRUE(L) << quantity << ", row " << r;
-      ASSERT_EQ(difference.has_value(), M.has_value()) << name << ", row " << r;
-      if (!M) continue;
+      // Only states of one phase are compared.
+      const std::vector<std::string>& row = compare.rows[r];
+      const bool one_phase = row[compare.column("phase")] == row[compare.column("phase_iapws")];
+      ASSERT_EQ(difference.has_value(), M.has_value() && one_phase) << name << ", row " << r;
+      if (!difference) continue;
       EXPECT_EQ(*difference, kind == "_rel" ? (*L - *M) / *M : *L - *M) << name << ", row " << r;
     }
   }
@@ -163,23 +176,43 @@ TEST(ReferenceShiftTest, IsLegacyMinusIapwsOfTheSaturatedLiquidAtTheAlignment) {
   });
   const iapws2017::State liquid = iapws2017::saturation_at_t(T).liquid;
 
-  const CommandRun csv = run_command(
-      kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare", "--format", "csv"});
-  const std::string comment = parse_csv_table(csv.out).comment;
-  EXPECT_EQ(number_after(comment, "T = "), static_cast<double>(T)) << comment;
-  EXPECT_EQ(number_after(comment, "du = "), u - liquid.u) << comment;
-  EXPECT_EQ(number_after(comment, "ds = "), s - liquid.s) << comment;
-
-  // The text heading states the same sentence, the JSON document the same numbers.
-  const CommandRun text =
-      run_command(kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare"});
-  EXPECT_NE(text.out.find("\n" + comment + "\n"), std::string::npos) << text.out;
   const CommandRun json = run_command(
       kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare", "--format", "json"});
   const std::string shift = json.out.substr(json.out.find("\"reference_shift\": {"));
   EXPECT_EQ(number_after(shift, "\"T\": "), static_cast<double>(T)) << shift;
   EXPECT_EQ(number_after(shift, "\"du\": "), u - liquid.u) << shift;
   EXPECT_EQ(number_after(shift, "\"ds\": "), s - liquid.s) << shift;
+
+  // The text heading and the help state the same numbers in one sentence; the CSV is its header
+  // and its row.
+  const CommandRun text =
+      run_command(kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare"});
+  const std::string sentence = lines_of(text.out).at(2);
+  EXPECT_EQ(number_after(sentence, "T = "), static_cast<double>(T)) << sentence;
+  EXPECT_EQ(number_after(sentence, "du = "), u - liquid.u) << sentence;
+  EXPECT_EQ(number_after(sentence, "ds = "), s - liquid.s) << sentence;
+  EXPECT_NE(run_command(kCommand, {"--help"}).out.find(sentence), std::string::npos);
+  const CommandRun csv = run_command(
+      kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare", "--format", "csv"});
+  EXPECT_EQ(lines_of(csv.out).size(), 2u) << csv.out;
+  EXPECT_EQ(csv.out.rfind("T (°C),", 0), 0u) << csv.out;
+}
+
+// The IAPWS-2017 tables state the formulation's own reference state: no shift at its triple
+// point, in JSON, in the text heading and in the help.
+TEST(ReferenceShiftTest, IapwsTablesAreInTheirOwnReferenceState) {
+  const CommandRun json = run_command(kCommand, {"saturation-t", "20", "20", "1", "--formulation",
+                                                 "iapws2017", "--format", "json"});
+  EXPECT_NE(json.out.find("\n  \"reference_shift\": {\"T\": 276.969, \"du\": 0, \"ds\": 0},\n"),
+            std::string::npos)
+      << json.out;
+  const CommandRun text =
+      run_command(kCommand, {"saturation-t", "20", "20", "1", "--formulation", "iapws2017"});
+  const std::string sentence = lines_of(text.out).at(2);
+  EXPECT_NE(sentence.find("u = 0 and s = 0 for the saturated liquid at the triple point"),
+            std::string::npos)
+      << sentence;
+  EXPECT_NE(run_command(kCommand, {"--help"}).out.find(sentence), std::string::npos);
 }
 
 // 0.001 K and 0.34 kPa from the alignment state, the shifted IAPWS-2017 liquid agrees with the
@@ -190,8 +223,9 @@ TEST(ReferenceShiftTest, AlignsTheLiquidNearTheTriplePoint) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const CsvTable table = parse_csv_table(run.out);
   ASSERT_EQ(table.rows.size(), 1u);
-  EXPECT_GT(number_after(table.comment, "du = "), 0.01);
-  EXPECT_GT(number_after(table.comment, "ds = "), 1e-4);
+  const Shift shift = stated_shift();
+  EXPECT_GT(shift.du, 0.01);
+  EXPECT_GT(shift.ds, 1e-4);
   EXPECT_LT(std::fabs(table.number(0, "U_diff").value_or(1.0)), 1e-3);
   EXPECT_LT(std::fabs(table.number(0, "H_diff").value_or(1.0)), 1e-3);
   EXPECT_LT(std::fabs(table.number(0, "S_diff").value_or(1.0)), 1e-5);
@@ -208,7 +242,8 @@ std::size_t count(const std::string& text, const std::string& word) {
 // all of them.
 const std::vector<std::string> kAcrossTriplePoint = {"saturation-t", "3.8",           "3.82",
                                                      "0.01",         "--formulation", "compare"};
-constexpr std::size_t kEmptyPerRow = 7 * 2 + 4;
+// With the IAPWS-2017 phase, 19 empty cells.
+constexpr std::size_t kEmptyPerRow = 7 * 2 + 4 + 1;
 
 TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   std::vector<std::string> args = kAcrossTriplePoint;
@@ -217,20 +252,25 @@ TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const CsvTable table = parse_csv_table(run.out);
   ASSERT_EQ(table.rows.size(), 3u);
-  for (std::size_t r = 0; r < 3; ++r)
+  for (std::size_t r = 0; r < 3; ++r) {
     for (std::size_t k = 0; k < table.names.size(); ++k)
-      EXPECT_EQ(table.rows[r][k].empty(), r < 2 && table.names[k].find('_') != std::string::npos)
-          << table.names[k] << ", row " << r;
+      if (table.names[k] != "note")
+        EXPECT_EQ(table.rows[r][k].empty(), r < 2 && iapws_or_difference(table.names[k]))
+            << table.names[k] << ", row " << r;
+    EXPECT_EQ(table.rows[r][table.column("note")], r < 2 ? "outside the range of IAPWS-2017" : "");
+  }
 }
 
-// JSON writes null for an empty column, text "n/a" in its field.
+// JSON writes null for an empty column (and for the empty note of a row with differences), text
+// "n/a" in its field.
 TEST(CompareOutOfRangeTest, JsonNullAndTextNotAvailable) {
   struct Case {
     const char* format;
     const char* empty;
     std::size_t lines_after_rows;  // the end of the JSON document
+    std::size_t empty_notes;
   };
-  for (const Case& c : {Case{"json", "null", 2}, Case{"text", "n/a", 0}}) {
+  for (const Case& c : {Case{"json", "null", 2, 1}, Case{"text", "n/a", 0, 0}}) {
     std::vector<std::string> args = kAcrossTriplePoint;
     args.insert(args.end(), {"--format", c.format});
     const CommandRun run = run_command(kCommand, args);
@@ -239,8 +279,59 @@ TEST(CompareOutOfRangeTest, JsonNullAndTextNotAvailable) {
     ASSERT_GE(lines.size(), c.lines_after_rows + 3) << run.out;
     const std::size_t first = lines.size() - c.lines_after_rows - 3;
     for (std::size_t r = 0; r < 3; ++r)
-      EXPECT_EQ(count(lines[first + r], c.empty), r < 2 ? kEmptyPerRow : 0)
+      EXPECT_EQ(count(lines[first + r], c.empty), r < 2 ? kEmptyPerRow : c.empty_notes)
           << c.format << ": " << lines[first + r];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Around the saturation temperature of each pressure, the single-phase comparison names the
+// phase of each state as the formulations decide it (the legacy density solver starts from the
+// liquid where the pressure lies above its saturation pressure at T; IAPWS-2017 is liquid below
+// its saturation temperature), gives differences exactly where the phases agree, and there the
+// volumes agree to a few per cent; elsewhere the note says why.
+TEST(ComparePhasesTest, DifferencesOnlyBetweenStatesOfOnePhase) {
+  for (const char* pressure : {"100", "1000", "5000", "10000", "20000"}) {
+    const float p = std::strtof(pressure, nullptr);
+    const double Tsat = iapws2017::saturation_at_p(p).T - 273.15;
+    // From 0.1 K below to 0.1 K above the IAPWS-2017 saturation temperature.
+    const double from = std::floor(Tsat * 100.0) / 100.0 - 0.1;
+    char range[2][16];
+    std::snprintf(range[0], sizeof range[0], "%.2f", from);
+    std::snprintf(range[1], sizeof range[1], "%.2f", from + 0.2);
+    const CommandRun run =
+        run_command(kCommand, {"single-phase", pressure, range[0], range[1], "0.01",
+                               "--formulation", "compare", "--format", "csv"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const CsvTable table = parse_csv_table(run.out);
+    ASSERT_EQ(table.rows.size(), 21u) << pressure;
+    std::size_t mixed = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      const std::int32_t I = hundredths(range[0]) + static_cast<std::int32_t>(r);
+      const float T = props::temperature_of_step(I, 2);
+      float Ps = 0.0f;
+      console::run_guarded([&] { Ps = props::PSD2O(T); });
+      const std::string legacy = p > Ps ? "liquid" : "vapour";
+      const std::string iapws = T < iapws2017::saturation_at_p(p).T ? "liquid" : "vapour";
+      const std::vector<std::string>& row = table.rows[r];
+      EXPECT_EQ(row[table.column("phase")], legacy) << pressure << " kPa, row " << r;
+      EXPECT_EQ(row[table.column("phase_iapws")], iapws) << pressure << " kPa, row " << r;
+      const std::optional<double> V_rel = table.number(r, "V_rel");
+      EXPECT_EQ(V_rel.has_value(), legacy == iapws) << pressure << " kPa, row " << r;
+      if (V_rel) EXPECT_LT(std::fabs(*V_rel), 0.05) << pressure << " kPa, row " << r;
+      EXPECT_EQ(row[table.column("note")],
+                legacy == iapws ? ""
+                                : "different phases: the state lies between the two saturation "
+                                  "temperatures")
+          << pressure << " kPa, row " << r;
+      mixed += legacy != iapws;
+    }
+    // The two saturation temperatures differ by some hundredths of a degree.
+    EXPECT_GE(mixed, 1u) << pressure;
+    EXPECT_LE(mixed, 10u) << pressure;
   }
 }
 

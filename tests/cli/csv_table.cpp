@@ -38,9 +38,8 @@ std::optional<double> CsvTable::number(std::size_t row, std::string_view name) c
 CsvTable parse_csv_table(const std::string& text) {
   CsvTable table;
   std::vector<std::string> lines = lines_of(text);
-  std::size_t first = 0;
-  if (!lines.empty() && lines[0].rfind("# ", 0) == 0) table.comment = lines[first++].substr(2);
-  if (first == lines.size()) return table;
+  const std::size_t first = 0;
+  if (lines.empty()) return table;
   for (const std::string& header : fields_of(lines[first]))
     table.names.push_back(header.substr(0, header.find(" (")));
   for (std::size_t k = first + 1; k < lines.size(); ++k) table.rows.push_back(fields_of(lines[k]));

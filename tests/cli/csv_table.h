@@ -1,5 +1,5 @@
-// Reading the CSV output of d2o-table in tests: the optional leading comment line, the column
-// names without their units, and the fields of every row (empty fields kept).
+// Reading the CSV output of d2o-table in tests: the column names of its first line without their
+// units, and the fields of every row (empty fields kept; the tests' tables have no quoted field).
 #pragma once
 
 #include <optional>
@@ -8,7 +8,6 @@
 #include <vector>
 
 struct CsvTable {
-  std::string comment;  // the text after "# " of the leading comment line, if there is one
   std::vector<std::string> names;
   std::vector<std::vector<std::string>> rows;
 

@@ -1,5 +1,6 @@
 // The fields of 64-bit values in the text tables: right-aligned, correctly rounded, no zero
-// before the decimal point, asterisks when the value does not fit, "n/a" for no value.
+// before the decimal point, asterisks when the value does not fit, "n/a" for no value; the
+// fitted edit of the differences turns to a mantissa and exponent instead of asterisks.
 #include "cli/double_edit.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 
 namespace {
 
-enum class Edit { fixed, scientific };
+enum class Edit { fixed, scientific, fitted };
 
 struct EditCase {
   Edit edit;
@@ -34,6 +35,14 @@ const EditCase kCases[] = {
     {Edit::scientific, 0.0, 9, 2, " 0.00e+00"},
     {Edit::scientific, 1.5e100, 9, 2, "1.50e+100"},
     {Edit::scientific, -1.5e100, 9, 2, "*********"},
+    // Fitted: the fixed field while it fits; then as many decimals of the mantissa as fit.
+    {Edit::fitted, -1.475, 8, 3, "  -1.475"},
+    {Edit::fitted, 9999.999, 8, 3, "9999.999"},
+    {Edit::fitted, -1178.25, 8, 3, "-1.2e+03"},
+    {Edit::fitted, 12345.678, 8, 3, "1.23e+04"},
+    {Edit::fitted, 12345.678, 9, 4, "1.235e+04"},
+    {Edit::fitted, -1e300, 8, 3, " -1e+300"},
+    {Edit::fitted, -1e300, 6, 3, "******"},
 };
 
 TEST(DoubleEditTest, FieldsOfWidthW) {
@@ -41,10 +50,12 @@ TEST(DoubleEditTest, FieldsOfWidthW) {
     std::string field(c.w, '?');
     if (c.edit == Edit::fixed)
       cli::edit_fixed(c.x, c.w, c.d, field.data());
-    else
+    else if (c.edit == Edit::scientific)
       cli::edit_scientific(c.x, c.w, c.d, field.data());
+    else
+      cli::edit_fitted(c.x, c.w, c.d, field.data());
     EXPECT_EQ(field + ";", std::string(c.field) + ";")
-        << (c.edit == Edit::fixed ? "fixed " : "scientific ") << c.x << " w=" << c.w
+        << static_cast<int>(c.edit) << " (fixed, scientific, fitted) " << c.x << " w=" << c.w
         << " d=" << c.d;
   }
 }

@@ -99,11 +99,12 @@ struct StopCase {
 };
 
 // The heading lines of a table in the format besides the title, the blank line, the
-// single-phase pressure line and the column header: the reference-state line of an IAPWS-2017
-// or comparison table, the legend of a comparison's column names, the units line of the text.
+// single-phase pressure line and the column header: in the text, the reference-state line of an
+// IAPWS-2017 or comparison table, the legend of a comparison's column names and the units line;
+// none in the CSV, which is its header and its rows.
 std::size_t extra_heading_lines(const std::string& formulation, bool text) {
-  if (formulation == "legacy") return 0;
-  return 1 + (text ? 1 : 0) + (text && formulation == "compare" ? 1 : 0);
+  if (formulation == "legacy" || !text) return 0;
+  return 2 + (formulation == "compare" ? 1 : 0);
 }
 void PrintTo(const StopCase& c, std::ostream* os) {
   *os << c.name;

@@ -1,6 +1,7 @@
 // The command against the golden dialogues of the interactive program: on each dialogue's range
 // the text format is the dialogue's table lines (title to last row, LF line ends), and every CSV
-// value is the printed value at its printed precision.
+// value is the printed value at its printed precision: the key exactly the printed decimal, and
+// the 32-bit temperature that temperature tables add at the end shows as the printed key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,9 +142,19 @@ TEST_P(GoldenTest, CsvValuesShowAsThePrintedValues) {
   ASSERT_FALSE(printed.empty()) << "no rows in the golden dialogue " << fixture.name;
   ASSERT_EQ(csv.size(), printed.size() + 1) << run.out;
   for (std::size_t r = 0; r < printed.size(); ++r) {
-    const std::vector<std::string> values = split(csv[r + 1], ',');
+    std::vector<std::string> values = split(csv[r + 1], ',');
     const std::vector<std::string> shown = fields_of(printed[r]);
-    ASSERT_EQ(values.size(), fixture.fields.size()) << csv[r + 1];
+    const bool by_temperature = fixture.args[0] != "saturation-p";
+    ASSERT_EQ(values.size(), fixture.fields.size() + (by_temperature ? 1 : 0)) << csv[r + 1];
+    if (shown[0].find('*') == std::string::npos)
+      EXPECT_EQ(std::strtod(values[0].c_str(), nullptr), std::strtod(shown[0].c_str(), nullptr))
+          << "row " << r << ": " << csv[r + 1];
+    if (by_temperature) {
+      EXPECT_TRUE(
+          shows_as(std::strtof(values.back().c_str(), nullptr), shown[0], fixture.fields[0]))
+          << "row " << r << ": " << csv[r + 1];
+      values.pop_back();
+    }
     ASSERT_EQ(shown.size(), fixture.fields.size()) << printed[r];
     for (std::size_t c = 0; c < values.size(); ++c) {
       // The value as a reader of the CSV gets it: the text read as a 32-bit float.

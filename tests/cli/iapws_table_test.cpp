@@ -68,9 +68,6 @@ TEST_P(IapwsTableTest, ValuesAreTheFormulationAtTheDecimalState) {
   const Table& t = GetParam();
   const CsvTable table = iapws_table(t.args);
   ASSERT_GT(table.rows.size(), 3u);
-  EXPECT_NE(table.comment.find("u = 0 and s = 0 for the saturated liquid at the triple point"),
-            std::string::npos)
-      << table.comment;
   const double fixed_pressure = std::strtod(t.args[1].c_str(), nullptr);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::int32_t I = static_cast<std::int32_t>(std::lround((t.first + r * t.step) * 100));

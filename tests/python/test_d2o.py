@@ -7,6 +7,7 @@ import os
 import pathlib
 import runpy
 import struct
+import threading
 
 import pytest
 
@@ -93,17 +94,33 @@ def test_single_phase_is_the_printed_table():
         assert d2o.entropy(P, T) == r.entropy
 
 
-@pytest.mark.parametrize("call, valid, code, message, diagnostic", [
+Kind = d2o.ErrorKind
+
+
+@pytest.mark.parametrize("call, valid, code, message, diagnostic, kind, reason", [
     (lambda: d2o.saturation_pressure(700.0), lambda: d2o.saturation_pressure(500.0), 2105, LN,
-     "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***"),
+     "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", Kind.temperature_out_of_range,
+     "temperature 700 K is above the saturation curve's upper end, the critical temperature "
+     "643.89 K"),
+    (lambda: d2o.saturation_pressure(200), lambda: d2o.saturation_pressure(500.0), 2105, LN,
+     "*** TEMP.   200.00 DEG. K OUT OF RANGE IN PSD2O ***", Kind.temperature_out_of_range,
+     "temperature 200 K is below the saturation curve's lower end, 276.949 K"),
     (lambda: d2o.saturation_temperature(0.0), lambda: d2o.saturation_temperature(100.0), 2105,
-     LN, ""),
+     LN, "", Kind.pressure_out_of_range, "pressure 0 kPa is not above 0"),
     (lambda: d2o.density(21700.0, 600.0), lambda: d2o.density(20000.0, 600.0), 2104, SQRT,
-     "*** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=\n     21700.0000000       600.0000000"),
+     "*** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=\n     21700.0000000       600.0000000",
+     Kind.pressure_out_of_range,
+     "pressure 21700 kPa is above the tables' highest pressure, 21660.1 kPa"),
     (lambda: d2o.saturated_vapour_enthalpy(250.0), lambda: d2o.saturated_vapour_enthalpy(300.0),
-     2105, LN, "*** TEMP.   250.00 DEG. K OUT OF RANGE IN PSD2O ***"),
+     2105, LN, "*** TEMP.   250.00 DEG. K OUT OF RANGE IN PSD2O ***",
+     Kind.temperature_out_of_range,
+     "temperature 250 K is below the saturation curve's lower end, 276.949 K"),
+    (lambda: d2o.density(1000.0, math.nan), lambda: d2o.density(1000.0, 500.0), 2136,
+     "REAL Indefinite (uninitialized or previous error)", "", Kind.invalid_argument,
+     "temperature nan K is not a finite number"),
 ])
-def test_errors_carry_the_report_and_the_module_goes_on(call, valid, code, message, diagnostic):
+def test_errors_carry_the_report_and_the_cause_and_the_module_goes_on(
+        call, valid, code, message, diagnostic, kind, reason):
     before = valid()
     with pytest.raises(d2o.Error) as raised:
         call()
@@ -111,8 +128,44 @@ def test_errors_carry_the_report_and_the_module_goes_on(call, valid, code, messa
     assert isinstance(error, Exception)
     assert (error.code, error.message, error.status, error.diagnostic) == (
         code, message, 0, diagnostic)
-    assert str(error) == message
+    assert error.kind == kind
+    assert str(error) == reason
     assert valid() == before
+
+
+@pytest.mark.parametrize("call", [
+    lambda: d2o.saturation_pressure(True),
+    lambda: d2o.density(False, 500.0),
+    lambda: d2o.saturation_pressure("500"),
+    lambda: d2o.saturation_pressure(None),
+    lambda: d2o.iapws2017.saturation_pressure(True),
+    lambda: d2o.iapws2017.single_phase_row(1000.0, [500.0]),
+])
+def test_booleans_and_non_numbers_are_type_errors(call):
+    with pytest.raises(TypeError):
+        call()
+
+
+def test_integers_are_numbers():
+    assert d2o.saturation_pressure(500) == d2o.saturation_pressure(500.0)
+
+
+def test_no_answer_from_the_starting_zeros():
+    # A fresh thread's routines start with remembered arguments 0 and 0: P = 0, T = 0 must be
+    # refused like any pressure not above 0, not answered from them.
+    errors = []
+
+    def first_calls():
+        for function in (d2o.density, d2o.entropy):
+            try:
+                function(0.0, 0.0)
+            except d2o.Error as error:
+                errors.append((error.code, error.kind))
+
+    thread = threading.Thread(target=first_calls)
+    thread.start()
+    thread.join()
+    assert errors == [(2104, d2o.ErrorKind.pressure_out_of_range)] * 2
 
 
 def test_failed_density_is_not_remembered():
@@ -130,6 +183,8 @@ def test_modern_refusal_is_an_error_with_code_zero():
     assert raised.value.code == 0
     assert raised.value.message == (
         "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K")
+    assert str(raised.value) == raised.value.message
+    assert raised.value.kind == d2o.ErrorKind.temperature_out_of_range
 
 
 def test_units_are_kelvin_and_kilopascal():
@@ -145,12 +200,14 @@ def test_units_are_kelvin_and_kilopascal():
     assert as_float32(modern) != modern
 
 
-@pytest.mark.parametrize("scope", [d2o, d2o.iapws2017])
-def test_every_function_says_its_units(scope):
+# d2o.iapws2017 has the 13 functions of d2o and viscosity, thermal_conductivity and
+# surface_tension.
+@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 16)])
+def test_every_function_says_its_units(scope, count):
     functions = [name for name in dir(scope)
                  if callable(getattr(scope, name)) and not name[0].isupper()
                  and not name.startswith("_")]
-    assert len(functions) == 13
+    assert len(functions) == count
     for name in functions:
         doc = getattr(scope, name).__doc__
         assert any(unit in doc for unit in ("kPa", " K", "kg/m3", "m3/kg", "kJ/kg")), name
@@ -163,4 +220,5 @@ def test_readme_example():
         runpy.run_path(str(pathlib.Path(__file__).with_name("readme_example.py")))
     assert out.getvalue() == (
         "v = 0.0010168 m3/kg, h = 739.6 kJ/kg\n"
-        f"error 2104 {SQRT}\n")
+        "error 2104 pressure_out_of_range - pressure 30000 kPa is above the tables' highest "
+        "pressure, 21660.1 kPa\n")

@@ -12,6 +12,9 @@
 // (0.66007 kPa to 21660 kPa). Single-phase states need 0 < P <= 21660.1 kPa and T on the
 // saturation curve's range. Outside these ranges every function throws d2o::Error with the code,
 // message and diagnostic the program would have printed; each function's comment gives its own.
+// An argument that is not a finite number (NaN or an infinity) is refused before any routine is
+// asked, as ErrorKind::invalid_argument; so is a single-phase state with P <= 0, with the
+// program's no-guess error, never an answer remembered from no computation.
 // Within about half a kelvin of the critical temperature, where P is within a few millionths of
 // the saturation pressure (the saturated states themselves included), the density iteration may
 // fail to converge: code 2104 with the diagnostic "*** NO CONVERGENCE IN RHOD2O SUBR *** ...".
@@ -32,25 +35,49 @@
 
 namespace d2o {
 
-// A state the library cannot compute. The code and message are those of the program's fatal
-// report, for example 2105 "LN of non-positive argument " (a temperature outside the saturation
-// curve), 2104 "SQRT of negative argument " (no density), 2133 "negative REAL to REAL power ";
-// status is 0 for these floating-point errors. diagnostic() holds the non-empty lines the program
-// writes before the report, joined by "\n", for example
-// "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. what() is
-// the message. The modern formulation (d2o/iapws2017.h) throws it with code 0.
+// Why a call failed.
+enum class ErrorKind {
+  temperature_out_of_range,  // outside the saturation curve, or the formulation's range
+  pressure_out_of_range,     // outside the tables' range (not above 0, above 21660.1 kPa, or off
+                             // the saturation curve), or the formulation's range
+  no_starting_density,       // the density solver has no start for a state a saturated-state
+                             // property needs (the liquid at the critical temperature and just
+                             // below it)
+  no_convergence,            // the density iteration, or an iteration of the formulation, did
+                             // not converge
+  no_phase,                  // the formulation: the phase asked for does not exist at the state
+  floating_point,            // a floating-point condition of the arithmetic (division by zero,
+                             // overflow, invalid operation) no refusal explains
+  invalid_argument,          // an argument that is not a finite number
+};
+
+// The name of a kind as written in the enumeration, for example "temperature_out_of_range".
+const char* to_string(ErrorKind kind);
+
+// A state the library cannot compute. kind() says why; what() says it in words with the
+// numbers and units, for example "temperature 200 K is below the saturation curve's lower end,
+// 276.949 K". code(), message() and status() are those of the program's fatal report, for
+// example 2105 "LN of non-positive argument " (a temperature outside the saturation curve), 2104
+// "SQRT of negative argument " (no density), 2133 "negative REAL to REAL power "; status is 0
+// for these floating-point errors. An argument that is not a finite number gives 2136 "REAL
+// Indefinite (uninitialized or previous error)". diagnostic() holds the non-empty lines the
+// program writes before the report, joined by "\n", for example
+// "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. The modern
+// formulation (d2o/iapws2017.h) throws it with code 0, its message as what().
 class Error : public std::runtime_error {
  public:
-  Error(std::uint16_t code, const std::string& message, std::uint16_t status,
-        const std::string& diagnostic);
+  Error(ErrorKind kind, const std::string& reason, std::uint16_t code, const std::string& message,
+        std::uint16_t status, const std::string& diagnostic);
   ~Error() override;
 
+  ErrorKind kind() const { return kind_; }
   std::uint16_t code() const { return code_; }
   const std::string& message() const { return message_; }
   std::uint16_t status() const { return status_; }
   const std::string& diagnostic() const { return diagnostic_; }
 
  private:
+  ErrorKind kind_;
   std::uint16_t code_;
   std::string message_;
   std::uint16_t status_;
@@ -135,3 +162,6 @@ using SinglePhaseRow = BasicSinglePhaseRow<float>;
 SinglePhaseRow single_phase_row(float P, float T);
 
 }  // namespace d2o
+
+// The modern formulation beside it, so that <d2o/d2o.h> is the one header to include.
+#include "d2o/iapws2017.h"

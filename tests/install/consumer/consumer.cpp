@@ -1,10 +1,12 @@
 // Calls the installed property library and checks two values it must reproduce: the saturation
 // pressure at the critical temperature, and the specific volume that the single-phase table
-// prints for 1000 kPa and 150 deg C. Prints its closing line only when every check passed.
+// prints for 1000 kPa and 150 deg C; and that a state out of range is an exception saying why,
+// after which this program goes on. Prints its closing line only when every check passed.
 #include <d2o/d2o.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,18 @@ int main() {
   std::snprintf(printed, sizeof printed, "%.7f", static_cast<double>(volume));
   std::printf("consumer: 1/density(1000 kPa, 150 deg C) = %s m3/kg\n", printed);
   check(std::strcmp(printed, "0.0009827") == 0, "specific volume rounds to .0009827 m3/kg");
+
+  // Below the saturation curve (276.949 K): an exception naming the temperature, not the end of
+  // this process.
+  bool explained = false;
+  try {
+    d2o::saturation_pressure(200);
+  } catch (const d2o::Error& e) {
+    std::printf("consumer: saturation_pressure(200): %s\n", e.what());
+    explained = e.kind() == d2o::ErrorKind::temperature_out_of_range &&
+                std::string(e.what()).find("200 K") != std::string::npos;
+  }
+  check(explained, "saturation_pressure(200) throws temperature_out_of_range naming 200 K");
 
   // A state out of range is reported as d2o::Error.
   bool refused = false;

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""The progress indicator of a long d2o-table run: shown on standard error when that is a
+terminal (a pseudo-terminal here), erased at the end, and never part of the table; nothing on a
+pipe, nothing with --quiet, nothing when the table itself goes to the terminal.
+
+Usage: progress_test.py D2O_TABLE
+"""
+
+import os
+import pty
+import re
+import subprocess
+import sys
+import tempfile
+
+# Some seconds of comparison rows: long enough for the indicator on any machine.
+TABLE = ["saturation-p", "1", "21000", "2", "--formulation", "compare", "--format", "csv"]
+INDICATOR = re.compile(r"\rd2o-table: saturation-p, (\d+) of 10500 rows \((\d+)%\)")
+
+
+class Run:
+    """The command running with standard error (and, if asked, standard output) on a new
+    pseudo-terminal or a pipe, standard output otherwise to a file."""
+
+    def __init__(self, command, args, terminal, table_to_terminal=False):
+        self.output = tempfile.TemporaryFile()
+        if terminal:
+            self.master, slave = pty.openpty()
+            stdout = slave if table_to_terminal else self.output
+            self.process = subprocess.Popen([command, *args], stdout=stdout, stderr=slave)
+            os.close(slave)
+        else:
+            self.master = None
+            self.process = subprocess.Popen([command, *args], stdout=self.output,
+                                            stderr=subprocess.PIPE)
+
+    def finish(self):
+        """Waits for the end; returns the bytes of standard error (of the terminal) and of the
+        output file."""
+        if self.master is None:
+            err = self.process.stderr.read()
+        else:
+            err = b""
+            while True:
+                try:
+                    chunk = os.read(self.master, 65536)
+                except OSError:  # the terminal closed with the last writer
+                    break
+                if not chunk:
+                    break
+                err += chunk
+            os.close(self.master)
+        assert self.process.wait() == 0, err[-500:]
+        self.output.seek(0)
+        return err.decode(), self.output.read()
+
+
+def main():
+    command = sys.argv[1]
+    # All at once: the runs take some seconds each.
+    runs = {
+        "terminal": Run(command, TABLE, terminal=True),
+        "pipe": Run(command, TABLE, terminal=False),
+        "quiet": Run(command, TABLE + ["--quiet"], terminal=True),
+        "table on the terminal": Run(command, TABLE, terminal=True, table_to_terminal=True),
+    }
+    results = {name: run.finish() for name, run in runs.items()}
+
+    err, table = results["terminal"]
+    shown = INDICATOR.findall(err)
+    assert shown, f"no progress on the terminal: {err[:200]!r}"
+    for rows, percent in shown:
+        assert 0 < int(rows) <= 10500 and int(percent) == int(rows) * 100 // 10500, (rows, percent)
+    counts = [int(rows) for rows, _ in shown]
+    assert counts == sorted(counts), counts
+    # Erased at the end: blanks over the line, the cursor back at its start.
+    assert re.search(r"\r +\r$", err), repr(err[-100:])
+    assert INDICATOR.sub("", err).strip() == "", repr(INDICATOR.sub("", err)[:200])
+
+    assert results["pipe"][0] == "", results["pipe"][0][:200]
+    assert results["quiet"][0] == "", results["quiet"][0][:200]
+    assert "rows (" not in results["table on the terminal"][0]
+    # The table is the same bytes however standard error is connected.
+    assert table == results["pipe"][1] == results["quiet"][1]
+    assert table.count(b"\n") == 10501
+    print(f"{len(shown)} progress lines on the terminal, none elsewhere")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
