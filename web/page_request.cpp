@@ -10,6 +10,7 @@
 #include "cli/command.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/progress.h"
 #include "cli/run.h"
 #include "cli/writer.h"
 
@@ -113,8 +114,9 @@ PageTable run_page_request(std::string_view arguments, const PageOutputs& output
 
   try {
     AllFormats writer(outputs);
+    cli::Progress no_progress;
     const cli::TableOutcome outcome =
-        cli::write_table(invocation.request, *invocation.source, writer);
+        cli::write_table(invocation.request, *invocation.source, writer, no_progress);
     writer.flush();
     table.rows = outcome.rows;
     table.failure = outcome.failure;
