@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # file: dpkg-shlibdeps reads the binaries' type with it when CPack makes the packages.
-packages=(cmake make g++ libgtest-dev libgmock-dev libcli11-dev libbenchmark-dev dpkg-dev file
+packages=(cmake make g++ libgtest-dev libgmock-dev libcli11-dev libfmt-dev libbenchmark-dev dpkg-dev file
   lintian groff-base pybind11-dev python3-dev python3-pytest)
 missing=()
 for p in "${packages[@]}"; do
