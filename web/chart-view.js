@@ -19,7 +19,8 @@ class ChartView {
     return columns.units[c] ? `${columns.names[c]} (${columns.units[c]})` : columns.names[c];
   }
 
-  // New columns ({names, units, lines, values}); the first is the key.
+  // New columns ({names, units, lines, values, texts}); the first is the key. Columns of
+  // words and columns without a value are not offered.
   setData(columns) {
     this.columns = columns;
     this.keyLabel.textContent = columns.names.length ? ChartView.label(columns, 0) : 'the key';
@@ -28,6 +29,7 @@ class ChartView {
     if (iapws > 0) chosen.add(iapws);
     const boxes = [];
     for (let c = 1; c < columns.names.length; ++c) {
+      if (!columns.values[c] || columns.values[c].every(Number.isNaN)) continue;
       const label = document.createElement('label');
       const box = document.createElement('input');
       box.type = 'checkbox';
@@ -59,7 +61,7 @@ class ChartView {
   draw() {
     if (this.chart) this.chart.destroy();
     this.chart = null;
-    if (typeof Chart === 'undefined' || !this.columns || !this.columns.names.length) return;
+    if (typeof Chart === 'undefined' || !this.columns || !this.columns.values[0]) return;
     const datasets = this.chosenColumns().map((c, k) => ({
       label: ChartView.label(this.columns, c),
       data: this.points(c),

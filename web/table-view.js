@@ -9,7 +9,7 @@ class TableView {
     this.scroller = scroller;
     this.head = scroller.querySelector('thead');
     this.body = scroller.querySelector('tbody');
-    this.columns = { names: [], units: [], lines: [], values: [] };
+    this.columns = { names: [], units: [], lines: [], values: [], texts: [] };
     this.order = new Uint32Array(0);
     this.sortColumn = -1;
     this.ascending = true;
@@ -19,7 +19,7 @@ class TableView {
     window.addEventListener('resize', () => this.schedule());
   }
 
-  // Shows new columns ({names, units, lines, values}) in their row order.
+  // Shows new columns ({names, units, lines, values, texts}) in their row order.
   setData(columns) {
     this.columns = columns;
     this.order = Uint32Array.from(columns.lines.keys());
@@ -50,17 +50,20 @@ class TableView {
     this.head.replaceChildren(row);
   }
 
-  // Sorts by column c, ascending first, reversed when chosen again; rows without a value last.
+  // Sorts by column c, ascending first, reversed when chosen again; numbers by value, words in
+  // alphabetical order; rows without a value last.
   sortBy(c) {
     this.ascending = this.sortColumn === c ? !this.ascending : true;
     this.sortColumn = c;
-    const values = this.columns.values[c];
     const sign = this.ascending ? 1 : -1;
+    const numbers = this.columns.values[c];
+    const words = this.columns.texts[c];
+    const missing = (r) => (numbers ? Number.isNaN(numbers[r]) : words[r] === '');
+    const compare = numbers ? (a, b) => numbers[a] - numbers[b]
+      : (a, b) => (words[a] < words[b] ? -1 : words[a] > words[b] ? 1 : 0);
     this.order.sort((a, b) => {
-      const x = values[a];
-      const y = values[b];
-      if (Number.isNaN(x) || Number.isNaN(y)) return Number.isNaN(x) - Number.isNaN(y) || a - b;
-      return sign * (x - y) || a - b;
+      if (missing(a) || missing(b)) return missing(a) - missing(b) || a - b;
+      return sign * compare(a, b) || a - b;
     });
     this.head.querySelectorAll('th').forEach((th, k) => {
       th.setAttribute('aria-sort', k === c ? (this.ascending ? 'ascending' : 'descending') : 'none');

@@ -11,14 +11,15 @@ function moduleReady() {
   return d2oModule;
 }
 
-// The columns of the CSV text: the header's names and units ("T (°C)"), then every data line
-// and each column's values as numbers (NaN for an empty field). Comment lines start with "#".
+// The columns of the CSV text: the header's names and units ("T (°C)"), the data lines, and
+// each column's values: numbers (NaN for an empty field) for a column of numbers, the fields
+// themselves for a column of words ("saturated"). Comment lines start with "#".
 function csvColumns(csv) {
   const lines = csv.split('\n');
   if (lines[lines.length - 1] === '') lines.pop();
   let first = 0;
   while (first < lines.length && lines[first].startsWith('#')) ++first;
-  if (first === lines.length) return { names: [], units: [], lines: [], values: [] };
+  if (first === lines.length) return { names: [], units: [], lines: [], values: [], texts: [] };
   const names = [];
   const units = [];
   for (const heading of lines[first].split(',')) {
@@ -27,13 +28,21 @@ function csvColumns(csv) {
     units.push(open < 0 ? '' : heading.slice(open + 2, -1));
   }
   const rows = lines.slice(first + 1);
-  const values = names.map(() => new Float64Array(rows.length));
-  rows.forEach((line, r) => {
-    line.split(',').forEach((field, c) => {
-      values[c][r] = field === '' ? NaN : Number(field);
+  const fields = rows.map((line) => line.split(','));
+  const values = [];
+  const texts = [];
+  names.forEach((name, c) => {
+    const numbers = new Float64Array(rows.length);
+    let words = false;
+    fields.forEach((row, r) => {
+      const field = row[c] ?? '';
+      numbers[r] = field === '' ? NaN : Number(field);
+      if (field !== '' && Number.isNaN(numbers[r])) words = true;
     });
+    values.push(words ? null : numbers);
+    texts.push(words ? fields.map((row) => row[c] ?? '') : null);
   });
-  return { names, units, lines: rows, values };
+  return { names, units, lines: rows, values, texts };
 }
 
 self.onmessage = async (event) => {
@@ -51,5 +60,6 @@ self.onmessage = async (event) => {
   const columns = csvColumns(new TextDecoder().decode(csv));
   self.postMessage(
     { id, status, usage, failure, rows, computeMs, text, csv, json, columns },
-    [text.buffer, csv.buffer, json.buffer, ...columns.values.map((v) => v.buffer)]);
+    [text.buffer, csv.buffer, json.buffer,
+      ...columns.values.filter((v) => v).map((v) => v.buffer)]);
 };

@@ -16,6 +16,7 @@ import functools
 import http.server
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -77,6 +78,28 @@ def golden_table(name):
     while last < len(lines) and lines[last]:
         last += 1
     return b"".join(line + b"\n" for line in lines[first:last])
+
+
+def number_differences(page, native):
+    """The numbers of page that differ from those of native, which must otherwise be the same
+    text token for token; None when they are not the same text. A number may differ by 1e-10
+    of its magnitude (at least 1)."""
+    split = re.compile(r'([,\s:\[\]{}"]+)')
+    a, b = split.split(page.decode("utf-8")), split.split(native.decode("utf-8"))
+    if len(a) != len(b):
+        return None
+    differences = 0
+    for x, y in zip(a, b):
+        if x == y:
+            continue
+        try:
+            u, v = float(x), float(y)
+        except ValueError:
+            return None
+        if abs(u - v) > 1e-10 * max(1.0, abs(u), abs(v)):
+            return None
+        differences += 1
+    return differences
 
 
 def fragment(args):
@@ -178,8 +201,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.message(), err.decode("utf-8").rstrip("\n"), args)
         if downloads:
             self.assertEqual(self.download("text"), text, args)
-            self.assertEqual(self.download("csv"), command(args, "csv")[0], args)
-            self.assertEqual(self.download("json"), command(args, "json")[0], args)
+            for fmt in ["csv", "json"]:
+                self.check_download(args, fmt)
+
+    def check_download(self, args, fmt):
+        """The download of the format is the command's bytes. The IAPWS-2017 values are computed
+        with the C library's exp, log, pow and trigonometric functions, whose last bits differ
+        between the native C library and WebAssembly's: there, the same text with numbers equal
+        to 1e-10, the differing ones counted in the log."""
+        page, native = self.download(fmt), command(args, fmt)[0]
+        if page == native or "--formulation" not in args:
+            self.assertEqual(page, native, f"{args} --format {fmt}")
+            return
+        differences = number_differences(page, native)
+        self.assertIsNotNone(differences, f"{args} --format {fmt}: not the same table")
+        print(f"{args} --format {fmt}: {differences} IAPWS-2017 numbers differ in their last "
+              f"digits", file=sys.stderr)
 
 
 class FromFolder(PageTest):
@@ -254,8 +291,17 @@ class FromFolder(PageTest):
             self.assertEqual(len(label), 1, control)
 
     def test_the_chart_is_drawn_and_saved_with_a_comparison_table(self):
-        self.driver.set_window_size(1100, 1500)
-        self.open("saturation-t 4 370 2 --formulation compare", fresh=True)
+        self.driver.set_window_size(1100, 1100)
+        self.open("saturation-t 200 370 1 --formulation compare", fresh=True)
+        legend = "return Chart.getChart('chart').data.datasets.map((s) => s.label)"
+        self.assertEqual(self.driver.execute_script(legend), ["Psat (kPa)", "Psat_iapws (kPa)"])
+        # The chooser: the legacy and IAPWS-2017 vapour enthalpies instead.
+        boxes = {box.find_element(By.XPATH, "..").text.split(" (")[0]: box
+                 for box in self.driver.find_elements(By.CSS_SELECTOR, "#chart-columns input")}
+        self.assertNotIn("phase", boxes)
+        for name in ["Psat", "Psat_iapws", "Hg", "Hg_iapws"]:
+            boxes[name].send_keys(Keys.SPACE)
+        self.assertEqual(self.driver.execute_script(legend), ["Hg (kJ/kg)", "Hg_iapws (kJ/kg)"])
         painted = self.driver.execute_script("""
             const c = document.getElementById('chart');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -263,9 +309,6 @@ class FromFolder(PageTest):
             for (let i = 3; i < d.length; i += 4) if (d[i] !== 0) ++n;
             return n;""")
         self.assertGreater(painted, 2000)
-        legend = self.driver.execute_script(
-            "return Chart.getChart('chart').data.datasets.map((s) => s.label)")
-        self.assertEqual(legend, ["Psat (kPa)", "Psat_iapws (kPa)"])
         if ARGS.screenshot:
             self.driver.execute_script(
                 "document.getElementById('chart-heading').scrollIntoView()")
@@ -285,10 +328,10 @@ class FromFolder(PageTest):
                     let worst = 0, last = performance.now();
                     const tick = () => {
                       const now = performance.now();
+                      if (document.body.dataset.state !== 'computing') return done(worst);
                       worst = Math.max(worst, now - last);
                       last = now;
-                      if (document.body.dataset.state === 'computing') setTimeout(tick, 10);
-                      else done(worst);
+                      setTimeout(tick, 10);
                     };
                     setTimeout(tick, 10);""")
                 self.assertEqual(self.wait_done(180), "done")
@@ -301,8 +344,8 @@ class FromFolder(PageTest):
                 drawn = self.driver.execute_script(
                     "return document.querySelectorAll('#rows tbody tr').length")
                 self.assertLess(drawn, 200)
-                self.assertEqual(self.download("csv"), command(args, "csv")[0])
-                self.assertLess(lag, 500)
+                self.check_download(args, "csv")
+                self.assertLess(lag, 250)
 
 
 class FromServer(PageTest):
