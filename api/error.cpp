@@ -15,6 +15,8 @@ const char* to_string(ErrorKind kind) {
       return "no_convergence";
     case ErrorKind::no_phase:
       return "no_phase";
+    case ErrorKind::solid_phase:
+      return "solid_phase";
     case ErrorKind::floating_point:
       return "floating_point";
     case ErrorKind::invalid_argument:

@@ -3,10 +3,13 @@
 #include "d2o/iapws2017.h"
 
 #include <cmath>
-#include <optional>
+#include <limits>
 #include <string>
 
+#include "iapws/helmholtz.h"
 #include "iapws/iapws2017.h"
+#include "iapws/ice.h"
+#include "iapws/range.h"
 #include "iapws/surface_tension.h"
 #include "iapws/transport.h"
 
@@ -32,15 +35,22 @@ ErrorKind kind_of(const modern::Error& error, Given given, double T) {
       return ErrorKind::no_phase;
     case modern::ErrorKind::no_convergence:
       return ErrorKind::no_convergence;
+    case modern::ErrorKind::solid:
+      return ErrorKind::solid_phase;
   }
   return ErrorKind::floating_point;
 }
 
 [[noreturn]] void refuse_not_finite(const char* quantity, double value, const char* unit) {
   const std::string message = std::string("iapws2017: ") + quantity + " " +
-                              modern::message_number(value) + " " + unit +
+                              modern::message_number(value) + (*unit ? " " : "") + unit +
                               " is not a finite number";
   throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "");
+}
+
+// Refuses an argument other than P and T that is not a finite number.
+void require_finite(const char* quantity, double value, const char* unit) {
+  if (!std::isfinite(value)) refuse_not_finite(quantity, value, unit);
 }
 
 // Runs compute() for a call given P and T (the one that applies); a refusal of the formulation
@@ -91,30 +101,41 @@ auto at_state(double P, double T, Compute compute) -> decltype(compute()) {
   return guarded(Given::state, P, T, compute);
 }
 
-// The root on one phase's branch, or nothing when that branch does not reach P.
-std::optional<modern::State> branch_root(double P, double T, modern::Phase phase) {
-  try {
-    return modern::state_pt(P, T, phase);
-  } catch (const modern::Error& error) {
-    if (error.kind() != modern::ErrorKind::no_root) throw;
-    return std::nullopt;
-  }
-}
-
-double gibbs_energy(const modern::State& s) {
-  return s.h - s.T * s.s;
-}
-
-// The stable state at P and T: of the roots that exist, the one of lower Gibbs energy, the
-// vapour on a tie (at saturation). Below the saturation pressure the liquid root is metastable,
-// above it the vapour root, and beyond a spinodal the branch has no root at all.
+// The stable state at P and T: below the critical temperature the liquid or the vapour, the
+// vapour on the saturation curve itself.
 modern::State stable_state(double P, double T) {
-  if (!(T < modern::critical_temperature)) return modern::state_pt(P, T, modern::Phase::vapour);
-  const std::optional<modern::State> vapour = branch_root(P, T, modern::Phase::vapour);
-  const std::optional<modern::State> liquid = branch_root(P, T, modern::Phase::liquid);
-  if (!liquid) return vapour ? *vapour : modern::state_pt(P, T, modern::Phase::liquid);
-  if (!vapour || gibbs_energy(*liquid) < gibbs_energy(*vapour)) return *liquid;
-  return *vapour;
+  return modern::stable_state_pt(P, T).state;
+}
+
+Phase phase_of(modern::Region region) {
+  switch (region) {
+    case modern::Region::liquid:
+      return Phase::liquid;
+    case modern::Region::vapour:
+      return Phase::vapour;
+    case modern::Region::supercritical:
+      return Phase::supercritical;
+    case modern::Region::two_phase:
+      return Phase::two_phase;
+  }
+  return Phase::two_phase;
+}
+
+State public_state(const modern::State& s, Phase phase, double x) {
+  return {s.p, s.T, s.rho, s.v(), s.u, s.h, s.s, s.cv, s.cp, s.w, phase, x};
+}
+
+State public_state(const modern::StableState& s) {
+  return public_state(s.state, phase_of(s.region), s.x);
+}
+
+HelmholtzPart public_part(const modern::Derivatives& d) {
+  return {d.phi, d.d, d.dd, d.t, d.tt, d.dt};
+}
+
+Saturation public_saturation(const modern::Saturation& s) {
+  return {s.T, s.p, public_state(s.liquid, Phase::liquid, 0.0),
+          public_state(s.vapour, Phase::vapour, 1.0)};
 }
 
 SaturationRow saturation_row(const modern::Saturation& s) {
@@ -190,6 +211,69 @@ double thermal_conductivity(double T, double rho) {
 
 double surface_tension(double T) {
   return guarded(Given::temperature, 0.0, T, [T] { return modern::surface_tension(T); });
+}
+
+const char* phase_name(Phase phase) {
+  switch (phase) {
+    case Phase::liquid:
+      return "liquid";
+    case Phase::vapour:
+      return "vapour";
+    case Phase::supercritical:
+      return "supercritical";
+    case Phase::two_phase:
+      return "two-phase";
+  }
+  return "";
+}
+
+State state_pt(double P, double T) {
+  return at_state(P, T, [P, T] { return public_state(modern::stable_state_pt(P, T)); });
+}
+
+State state_trho(double T, double rho) {
+  return guarded_at_density(T, rho,
+                            [T, rho] { return public_state(modern::stable_state_trho(T, rho)); });
+}
+
+State state_ph(double P, double h) {
+  require_finite("specific enthalpy", h, "kJ/kg");
+  return at_pressure(P, [P, h] { return public_state(modern::stable_state_ph(P, h)); });
+}
+
+State state_ps(double P, double s) {
+  require_finite("specific entropy", s, "kJ/(kg K)");
+  return at_pressure(P, [P, s] { return public_state(modern::stable_state_ps(P, s)); });
+}
+
+State state_px(double P, double x) {
+  require_finite("vapour fraction", x, "");
+  return at_pressure(P, [P, x] { return public_state(modern::stable_state_px(P, x)); });
+}
+
+State state_tx(double T, double x) {
+  require_finite("vapour fraction", x, "");
+  return at_temperature(T, [T, x] { return public_state(modern::stable_state_tx(T, x)); });
+}
+
+Saturation saturation_by_temperature(double T) {
+  return at_temperature(T, [T] { return public_saturation(modern::saturation_at_t(T)); });
+}
+
+Saturation saturation_by_pressure(double P) {
+  return at_pressure(P, [P] { return public_saturation(modern::saturation_at_p(P)); });
+}
+
+ReducedHelmholtz reduced_helmholtz(double T, double rho) {
+  return guarded_at_density(T, rho, [T, rho] {
+    modern::require_within(T, modern::min_vapour_temperature, modern::max_temperature,
+                           "temperature", "K");
+    modern::require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+    const double delta = rho / modern::critical_density;
+    const double tau = modern::critical_temperature / T;
+    return ReducedHelmholtz{delta, tau, public_part(modern::ideal_part(delta, tau)),
+                            public_part(modern::residual_part(delta, tau))};
+  });
 }
 
 }  // namespace d2o::iapws2017

@@ -2,7 +2,8 @@
 # Whole-program benchmark: feeds d2o the dialogues of the three full-range tables with the output
 # going to /dev/null, and prints for each the best wall time of a few runs, the rows per second
 # and the peak resident memory; then times d2o-table writing the temperature table as CSV against
-# the interactive program writing the same table.
+# the interactive program writing the same table; then times d2o-table writing each table in
+# the three formulations (legacy, iapws2017, compare) as text, against the legacy one.
 #
 # Usage: bench/run_tables.sh [BUILD_DIR [RUNS]]   (defaults: build, 5)
 # BUILD_DIR holds d2o, d2o-table and d2o-measure (a Release build).
@@ -70,3 +71,24 @@ awk -v c="$csv_seconds" -v i="$interactive_seconds" 'BEGIN {
   printf "CSV at least as fast as the interactive program: %s (%.2f times its time)\n",
     (c <= i ? "yes" : "NO"), c / i
 }'
+
+echo
+printf '%-48s %9s %9s %9s\n' "d2o-table, text to /dev/null, seconds" legacy iapws2017 compare
+formulation_tables=(
+  "saturation-t 4 370 0.01"
+  "saturation-p 1 21000 1"
+  "single-phase 10000 4 370 0.01"
+)
+for table in "${formulation_tables[@]}"; do
+  read -r -a args <<<"$table"
+  times=()
+  for formulation in legacy iapws2017 compare; do
+    read -r seconds kb < <(best_of "$work/empty" "$build/d2o-table" "${args[@]}" \
+      --formulation "$formulation")
+    times+=("$seconds")
+  done
+  printf '%-48s %9.3f %9.3f %9.3f  iapws2017/legacy %.2f, compare/legacy %.2f\n' "$table" \
+    "${times[0]}" "${times[1]}" "${times[2]}" \
+    "$(awk -v a="${times[1]}" -v b="${times[0]}" 'BEGIN { print a / b }')" \
+    "$(awk -v a="${times[2]}" -v b="${times[0]}" 'BEGIN { print a / b }')"
+done

@@ -2,11 +2,11 @@
 // value (the legacy field), its IAPWS-2017 value (NAME_iapws) and their difference, relative
 // for pressures and volumes (NAME_rel = legacy / IAPWS-2017 - 1) and absolute for
 // temperatures, enthalpies, internal energies and entropies (NAME_diff = legacy - IAPWS-2017),
-// then the IAPWS-2017 heat capacities and speeds of sound; then, in CSV and JSON, the 32-bit
-// temperature the legacy library computed the row at (the temperature tables), then the phase of
-// each formulation's state ("liquid", "vapour", "saturated") and a note where the row has no
-// differences. The text fields of the differences fall back to the scientific edit where the
-// fixed one is too narrow.
+// then the IAPWS-2017 heat capacities, speeds of sound and (saturation tables) entropies; then,
+// in CSV and JSON, the 32-bit temperature the legacy library computed the row at (the
+// temperature tables), then the phase of each formulation's state ("liquid", "vapour",
+// "saturated") and a note where the row has no differences. The text fields of the differences
+// fall back to the scientific edit where the fixed one is too narrow.
 #include "cli/columns.h"
 
 namespace cli {
@@ -29,7 +29,7 @@ constexpr std::array<Column, 3> kPhasesAndNote = {{
 
 // The columns of the saturated states after the key and the saturation pressure or
 // temperature, the same in both saturation tables.
-constexpr std::array<Column, 22> kSaturatedStates = {{
+constexpr std::array<Column, 26> kSaturatedStates = {{
     {"Vf", "m3/kg", 3, 9, 7},
     {"Vf_iapws", "m3/kg", 1, 9, 7, k64},
     {"Vf_rel", "1", 1, 9, 2, k64, kE},
@@ -52,6 +52,10 @@ constexpr std::array<Column, 22> kSaturatedStates = {{
     {"Cpg_iapws", "kJ/(kg K)", 1, 9, 4, k64},
     {"Wf_iapws", "m/s", 1, 8, 1, k64},
     {"Wg_iapws", "m/s", 1, 8, 1, k64},
+    {"Sf_iapws", "kJ/(kg K)", 1, 10, 5, k64},
+    {"Sg_iapws", "kJ/(kg K)", 1, 10, 5, k64},
+    {"Cvf_iapws", "kJ/(kg K)", 1, 9, 4, k64},
+    {"Cvg_iapws", "kJ/(kg K)", 1, 9, 4, k64},
 }};
 
 constexpr auto kSaturationByTemperature = join(join(std::array<Column, 4>{{
@@ -72,7 +76,7 @@ constexpr auto kSaturationByPressure = join(join(std::array<Column, 4>{{
                                                  kSaturatedStates),
                                             kPhasesAndNote);
 
-constexpr auto kSinglePhase = join(std::array<Column, 15>{{
+constexpr auto kSinglePhase = join(std::array<Column, 16>{{
                                        {"T", "°C", 0, 7, 2, k64},
                                        {"V", "m3/kg", 0, 12, 7},
                                        {"V_iapws", "m3/kg", 1, 12, 7, k64},
@@ -88,6 +92,7 @@ constexpr auto kSinglePhase = join(std::array<Column, 15>{{
                                        {"S_diff", "kJ/(kg K)", 1, 10, 6, k64, kFit},
                                        {"Cp_iapws", "kJ/(kg K)", 1, 10, 4, k64},
                                        {"W_iapws", "m/s", 1, 8, 1, k64},
+                                       {"Cv_iapws", "kJ/(kg K)", 1, 10, 4, k64},
                                    }},
                                    join(kUsedTemperature, kPhasesAndNote));
 

@@ -1,6 +1,6 @@
 // The columns of the IAPWS-2017 tables: the legacy tables' columns in their order and fields,
-// a wider pressure key, then the isobaric heat capacity and the speed of sound. Every value is
-// a 64-bit number.
+// a wider pressure key, then the isobaric heat capacity and the speed of sound, and (saturation
+// tables) the entropies and (all) the isochoric heat capacity. Every value is a 64-bit number.
 #include "cli/columns.h"
 
 namespace cli {
@@ -10,7 +10,7 @@ constexpr Precision k64 = Precision::float64;
 
 // The columns of the saturated states after the key and the saturation pressure or
 // temperature, the same in both saturation tables.
-constexpr std::array<Column, 10> kSaturatedStates = {{
+constexpr std::array<Column, 14> kSaturatedStates = {{
     {"Vf", "m3/kg", 3, 9, 7, k64},
     {"Vg", "m3/kg", 0, 12, 6, k64},
     {"Hf", "kJ/kg", 3, 7, 2, k64},
@@ -21,6 +21,10 @@ constexpr std::array<Column, 10> kSaturatedStates = {{
     {"Cpg", "kJ/(kg K)", 3, 9, 4, k64},
     {"Wf", "m/s", 3, 6, 1, k64},
     {"Wg", "m/s", 3, 6, 1, k64},
+    {"Sf", "kJ/(kg K)", 3, 9, 4, k64},
+    {"Sg", "kJ/(kg K)", 3, 9, 4, k64},
+    {"Cvf", "kJ/(kg K)", 3, 9, 4, k64},
+    {"Cvg", "kJ/(kg K)", 3, 9, 4, k64},
 }};
 
 constexpr auto kSaturationByTemperature =
@@ -35,7 +39,7 @@ constexpr Column kSinglePhase[] = {
     {"T", "°C", 0, 7, 2, k64},         {"V", "m3/kg", 0, 12, 7, k64},
     {"H", "kJ/kg", 0, 12, 1, k64},     {"U", "kJ/kg", 0, 12, 1, k64},
     {"S", "kJ/(kg K)", 0, 12, 4, k64}, {"Cp", "kJ/(kg K)", 0, 12, 4, k64},
-    {"W", "m/s", 0, 12, 1, k64},
+    {"W", "m/s", 0, 12, 1, k64},       {"Cv", "kJ/(kg K)", 0, 12, 4, k64},
 };
 
 const Layout kLayouts[] = {

@@ -29,7 +29,7 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
   const iapws2017::State& g = s.vapour;
   return {
       key,  second, f.v(), g.v(), f.h + shift.du, g.h + shift.du, f.u + shift.du, g.u + shift.du,
-      f.cp, g.cp,   f.w,   g.w};
+      f.cp, g.cp,   f.w,   g.w,   f.s + shift.ds, g.s + shift.ds, f.cv,           g.cv};
 }
 
 TableConstants iapws_constants(const TableRequest& request) {
@@ -79,7 +79,7 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
       const iapws2017::Phase phase =
           T < constants.iapws_phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
       const iapws2017::State x = iapws2017::state_pt(p, T, phase);
-      return {key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w};
+      return {key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w, x.cv};
     }
   }
   return {};

@@ -74,7 +74,7 @@ constexpr bool holds_words(const Column& c) {
 }
 
 // The most columns a table has (the temperature-keyed comparison).
-inline constexpr std::size_t kMaxColumns = 30;
+inline constexpr std::size_t kMaxColumns = 34;
 
 // One row in column order: the numbers, and the words of the phase and note columns. A number
 // column without a value (a state outside the range of the IAPWS-2017 formulation, or a

@@ -12,6 +12,7 @@ enum class ErrorKind {
   out_of_range,    // an input outside the range in which the formulation is evaluated
   no_root,         // the requested phase does not exist at the given state
   no_convergence,  // an iteration used up its step limit (a fault, never a wrong value)
+  solid,           // the state lies on the solid side of a melting or the sublimation curve
 };
 
 class Error : public std::runtime_error {

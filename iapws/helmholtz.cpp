@@ -81,13 +81,6 @@ constexpr GaussTerm gauss_terms[] = {
     {-0.391921100, 4.3200, 1, 18.677, 1167.0, 1.0486, 0.9487},     // i = 24
 };
 
-// x^n for a small non-negative integer n.
-double small_power(double x, int n) {
-  double result = 1.0;
-  for (int k = 0; k < n; ++k) result *= x;
-  return result;
-}
-
 // Adds n * A * B of one term, with A and its delta derivatives given through the logarithmic
 // derivative g = A'/A and the second-derivative factor h = A''/A.
 void add_term(Derivatives& sum, double nA, double g, double h, double b, double b_t, double b_tt) {
@@ -111,7 +104,8 @@ Derivatives ideal_part(double delta, double tau) {
   for (const EinsteinTerm& e : einstein_terms) {
     const double b = e.u / critical_temperature;
     const double em1 = std::expm1(b * tau);  // exp(b tau) - 1
-    r.phi += e.v * std::log1p(-std::exp(-b * tau));
+    // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
+    r.phi += e.v * (std::log(em1) - b * tau);
     r.t += e.v * b / em1;
     r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
   }
@@ -122,9 +116,10 @@ ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
   static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
                 term_count);
   int k = 0;
-  // tau^t with d/dtau = t/tau times it.
+  // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
+  const double log_tau = std::log(tau);
   auto set_power = [&](double t) {
-    b_[k] = std::pow(tau, t);
+    b_[k] = std::exp(t * log_tau);
     b_t_[k] = b_[k] * t / tau;
     b_tt_[k] = b_[k] * t * (t - 1.0) / (tau * tau);
     ++k;
@@ -132,7 +127,7 @@ ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
   for (const PolyTerm& p : poly_terms) set_power(p.t);
   for (const ExpTerm& e : exp_terms) set_power(e.t);
   for (const GaussTerm& g : gauss_terms) {
-    const double b = std::pow(tau, g.t) * std::exp(-g.beta * (tau - g.gamma) * (tau - g.gamma));
+    const double b = std::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
     const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
     b_[k] = b;
     b_t_[k] = b * lt;
@@ -141,33 +136,44 @@ ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
   }
 }
 
-Derivatives ResidualIsotherm::at(double delta) const {
-  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+template <class Add>
+void ResidualIsotherm::for_each_term(double delta, Add add) const {
   const double inv = 1.0 / delta;
-  const double exp_delta[3] = {0.0, std::exp(-delta), std::exp(-delta * delta)};  // by l
+  const double inv2 = inv * inv;
+  const double power[5] = {1.0, delta, delta * delta, delta * delta * delta,
+                           delta * delta * delta * delta};                   // delta^d, d = 0..4
+  const double exp_delta[3] = {0.0, std::exp(-delta), std::exp(-power[2])};  // by l
   int k = 0;
   for (const PolyTerm& p : poly_terms) {
-    const double g = p.d * inv;
-    const double h = p.d * (p.d - 1) * inv * inv;
-    add_term(r, p.n * small_power(delta, p.d), g, h, b_[k], b_t_[k], b_tt_[k]);
-    ++k;
+    add(k++, p.n * power[p.d], p.d * inv, p.d * (p.d - 1) * inv2);
   }
   for (const ExpTerm& e : exp_terms) {
-    const double dl = small_power(delta, e.l);
+    const double dl = power[e.l];
     const double q = e.d - e.l * dl;  // delta A'/A
-    const double g = q * inv;
-    const double h = (q * (q - 1.0) - e.l * e.l * dl) * inv * inv;
-    add_term(r, e.n * small_power(delta, e.d) * exp_delta[e.l], g, h, b_[k], b_t_[k], b_tt_[k]);
-    ++k;
+    add(k++, e.n * power[e.d] * exp_delta[e.l], q * inv, (q * (q - 1.0) - e.l * e.l * dl) * inv2);
   }
   for (const GaussTerm& s : gauss_terms) {
     const double x = delta - s.epsilon;
-    const double a = small_power(delta, s.d) * std::exp(-s.eta * x * x);
     const double g = s.d * inv - 2.0 * s.eta * x;
-    const double h = g * g - s.d * inv * inv - 2.0 * s.eta;
-    add_term(r, s.n * a, g, h, b_[k], b_t_[k], b_tt_[k]);
-    ++k;
+    add(k++, s.n * power[s.d] * std::exp(-s.eta * x * x), g, g * g - s.d * inv2 - 2.0 * s.eta);
   }
+}
+
+Derivatives ResidualIsotherm::at(double delta) const {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for_each_term(delta, [&](int k, double nA, double g, double h) {
+    add_term(r, nA, g, h, b_[k], b_t_[k], b_tt_[k]);
+  });
+  return r;
+}
+
+ResidualIsotherm::DensityDerivatives ResidualIsotherm::density_derivatives(double delta) const {
+  DensityDerivatives r{0.0, 0.0};
+  for_each_term(delta, [&](int k, double nA, double g, double h) {
+    const double nAB = nA * b_[k];
+    r.d += nAB * g;
+    r.dd += nAB * h;
+  });
   return r;
 }
 

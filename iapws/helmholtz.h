@@ -28,8 +28,21 @@ class ResidualIsotherm {
   // phir and its derivatives at reduced density delta > 0.
   Derivatives at(double delta) const;
 
+  // The delta derivatives of phir alone, d and dd, at reduced density delta > 0: what the
+  // pressure and its slope need, for the steps of a density search.
+  struct DensityDerivatives {
+    double d, dd;
+  };
+  DensityDerivatives density_derivatives(double delta) const;
+
  private:
   static constexpr int term_count = 24;
+
+  // Calls add(k, nA, g, h) for every term k with n A(delta), the logarithmic derivative
+  // g = A'/A and h = A''/A of its density factor.
+  template <class Add>
+  void for_each_term(double delta, Add add) const;
+
   double tau_;
   std::array<double, term_count> b_, b_t_, b_tt_;
 };

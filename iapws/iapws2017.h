@@ -7,11 +7,13 @@
 // formulation's own reference state: u = 0 and s = 0 for the saturated liquid at the triple
 // point (276.969 K), so h = u + p v is slightly above zero there.
 //
-// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h); saturation from the
-// triple point to max_saturation_temperature, just below the critical temperature. Outside it,
-// and whenever a requested phase does not exist or an iteration fails, the functions throw
-// iapws2017::Error. The functions are thread-safe and remember nothing between calls, except
-// that saturation_at_p computes the bounds of its range once, on first use.
+// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h) for the states on a chosen
+// branch; the stable states (stable_state_pt and the other pairs) from the melting and
+// sublimation curves (ice.h) up; saturation from the triple point to max_saturation_temperature,
+// just below the critical temperature, from the superancillary expansions (superancillary.h).
+// Outside it, and whenever a requested phase does not exist or an iteration fails, the
+// functions throw iapws2017::Error. The functions are thread-safe and remember nothing between
+// calls.
 #pragma once
 
 #include "iapws/constants.h"
@@ -72,5 +74,49 @@ Saturation saturation_at_t(double T);
 // Saturation at pressure p (kPa), from the saturation pressure of the formulation at the triple
 // point up to that at max_saturation_temperature.
 Saturation saturation_at_p(double p);
+
+}  // namespace iapws2017
+
+namespace iapws2017 {
+
+// Where a state lies: one stable fluid phase, or two coexisting phases. At and above the
+// critical temperature the fluid is supercritical from the critical pressure up and vapour
+// below it (as the `iapws` package and CoolProp name them); below the critical temperature it
+// is liquid or vapour at any pressure.
+enum class Region { liquid, vapour, supercritical, two_phase };
+
+// "liquid", "vapour", "supercritical", "two-phase".
+const char* region_name(Region region);
+
+// A state at equilibrium. For two phases, `state` holds the temperature and pressure of the
+// saturation, the mass-weighted v, u, h, s of the mixture (rho = 1 / v) and NaN for cv, cp and
+// w, except at x = 0 and x = 1, where they are those of the saturated liquid or vapour.
+struct StableState {
+  State state;
+  Region region;
+  double x;  // vapour mass fraction, 0 to 1, in the two-phase region; NaN elsewhere
+};
+
+// The stable state at pressure p (kPa) and temperature T (K): liquid down to the melting curves
+// (ice Ih, III, V, VI), vapour down to the sublimation curve (210 K), up to 825 K and 1200 MPa.
+// On the saturation curve itself, the vapour. Error solid on the solid side of a melting or the
+// sublimation curve, out_of_range outside the range.
+StableState stable_state_pt(double p, double T);
+
+// The state at temperature T (K) and density rho (kg/m3): two-phase between the saturated
+// densities below the critical temperature, else the single phase (with the checks of
+// stable_state_pt on its pressure).
+StableState stable_state_trho(double T, double rho);
+
+// The state at pressure p (kPa) with specific enthalpy h (kJ/kg) or specific entropy s
+// (kJ/(kg K)): two-phase between the saturated values at p, else the single phase whose
+// temperature gives h or s at p.
+StableState stable_state_ph(double p, double h);
+StableState stable_state_ps(double p, double s);
+
+// The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure p (kPa) or
+// saturation temperature T (K), ranges as saturation_at_p and saturation_at_t.
+StableState stable_state_px(double p, double x);
+StableState stable_state_tx(double T, double x);
 
 }  // namespace iapws2017

@@ -31,11 +31,6 @@ class Isotherm {
   // the branch does not reach p.
   double density(double p, Phase phase) const;
 
-  // Pressure, kPa, at the upper end of the vapour branch and at the lower end of the liquid
-  // branch (the spinodals when the branches are distinct).
-  double vapour_branch_top() const { return vapour_.samples[vapour_.count - 1].p; }
-  double liquid_branch_bottom() const { return liquid_.samples[0].p; }
-
   // The reduced Gibbs energy g/(R T) less its part that depends on T alone, and the
   // compressibility factor Z = p/(rho R T), at reduced density delta: two phases of one
   // temperature coexist where their pressures and their values of `reduced_gibbs` are equal.

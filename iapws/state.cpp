@@ -2,11 +2,14 @@
 // pressure and temperature on a chosen phase's branch.
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "iapws/density.h"
 #include "iapws/iapws2017.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
+#include "iapws/superancillary.h"
 
 namespace iapws2017 {
 namespace {
@@ -15,6 +18,19 @@ namespace {
 void require_density_and_temperature(double rho, double T) {
   require_within(T, min_temperature, max_temperature, "temperature", "K");
   require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+}
+
+// The root on the requested branch where that branch holds the stable phase, found from the
+// saturation curve without sampling the isotherm; nothing for a metastable root or where the
+// search cannot vouch for its root.
+std::optional<double> stable_branch_density(const ResidualIsotherm& residual, double p, double T,
+                                            Phase phase) {
+  if (T >= critical_temperature) return supercritical_density(residual, T, p);
+  if (T > max_saturation_temperature) return std::nullopt;
+  const SaturationCurve curve = saturation_curve(T);
+  if (phase == Phase::liquid)
+    return p > curve.p ? liquid_density(residual, T, p, curve.delta_liquid) : std::nullopt;
+  return p <= curve.p ? vapour_density(residual, T, p, curve.delta_vapour) : std::nullopt;
 }
 
 void require_pressure_limit(double p) {
@@ -45,6 +61,9 @@ double pressure(double rho, double T) {
 State state_pt(double p, double T, Phase phase) {
   require_within(T, min_temperature, max_temperature, "temperature", "K");
   require_positive(p, max_pressure, "pressure", "kPa");
+  const ResidualIsotherm residual(critical_temperature / T);
+  if (const std::optional<double> delta = stable_branch_density(residual, p, T, phase))
+    return properties(residual, T, *delta);
   const Isotherm isotherm(T);
   return isotherm.state(isotherm.density(p, phase));
 }

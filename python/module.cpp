@@ -8,6 +8,7 @@
 
 #include "d2o/d2o.h"
 #include "d2o/iapws2017.h"
+#include "python/iapws2017_functions.h"
 
 namespace py = pybind11;
 
@@ -197,44 +198,24 @@ void bind_transport(py::module_& sub) {
 }
 
 void bind_iapws2017(py::module_& m) {
-  namespace modern = d2o::iapws2017;
   py::module_ sub = m.def_submodule(
       "iapws2017",
       "Heavy-water properties of the IAPWS Formulation 2017 (IAPWS R16-17(2018)) in double\n"
-      "precision: the functions and rows of d2o, same names and units. Energies and entropies\n"
-      "refer to the formulation's reference state (u = s = 0 for the saturated liquid at the\n"
-      "triple point), not to that of the legacy tables.\n\n"
-      "Range: 276.969 <= T <= 825 K, 0 < P <= 1.2e6 kPa; saturation from 276.969 K to 0.1 mK\n"
-      "below the critical temperature 643.847 K. Outside it, or when an iteration fails:\n"
-      "d2o.Error with code 0 and a message saying what was refused.");
+      "precision: the functions and rows of d2o, same names and units, and state(), which\n"
+      "gives every property (p, T, rho, v, u, h, s, cv, cp, w, phase, x) from any of the pairs\n"
+      "(p, T), (T, rho), (p, h), (p, s), (p, x), (T, x). Energies and entropies refer to the\n"
+      "formulation's reference state (u = s = 0 for the saturated liquid at the triple point),\n"
+      "not to that of the legacy tables.\n\n"
+      "Every function takes scalars or NumPy arrays (broadcast together). On arrays the\n"
+      "elements are computed without the GIL; one that cannot be computed is NaN and, unless\n"
+      "errors='ignore' is given, d2o.Error is raised for the first, naming its index.\n\n"
+      "Range: liquid down to the melting curves (to 254.415 K), vapour down to the sublimation\n"
+      "curve (to 210 K), up to 825 K and 1.2e6 kPa; saturation from 276.969 K to 0.1 mK below\n"
+      "the critical temperature 643.847 K. Outside it, on the solid side of a melting or the\n"
+      "sublimation curve (the message names the ice), or when an iteration fails: d2o.Error\n"
+      "with code 0 and a message saying what was refused.");
   bind_rows<double>(sub);
-  sub.def("saturation_pressure", numbers_only(&modern::saturation_pressure), py::arg("T"),
-          "Saturation pressure, kPa, at T in K.");
-  sub.def("saturation_temperature", numbers_only(&modern::saturation_temperature), py::arg("P"),
-          "Saturation temperature, K, at P in kPa.");
-  sub.def("density", numbers_only(&modern::density), py::arg("P"), py::arg("T"),
-          "Density, kg/m3, of the stable phase at P in kPa and T in K (the vapour on the "
-          "saturation curve itself; one supercritical root from 643.847 K up).");
-  sub.def("internal_energy", numbers_only(&modern::internal_energy), py::arg("P"), py::arg("T"),
-          "Specific internal energy, kJ/kg, of the stable phase at P in kPa and T in K.");
-  sub.def("enthalpy", numbers_only(&modern::enthalpy), py::arg("P"), py::arg("T"),
-          "Specific enthalpy, kJ/kg, of the stable phase at P in kPa and T in K.");
-  sub.def("entropy", numbers_only(&modern::entropy), py::arg("P"), py::arg("T"),
-          "Specific entropy, kJ/(kg K), of the stable phase at P in kPa and T in K.");
-  sub.def("saturated_liquid_volume", numbers_only(&modern::saturated_liquid_volume), py::arg("T"),
-          "Specific volume of saturated liquid, m3/kg, at T in K.");
-  sub.def("saturated_vapour_volume", numbers_only(&modern::saturated_vapour_volume), py::arg("T"),
-          "Specific volume of saturated vapour, m3/kg, at T in K.");
-  sub.def("saturated_liquid_enthalpy", numbers_only(&modern::saturated_liquid_enthalpy),
-          py::arg("T"), "Specific enthalpy of saturated liquid, kJ/kg, at T in K.");
-  sub.def("saturated_vapour_enthalpy", numbers_only(&modern::saturated_vapour_enthalpy),
-          py::arg("T"), "Specific enthalpy of saturated vapour, kJ/kg, at T in K.");
-  sub.def("saturation_row_by_temperature", numbers_only(&modern::saturation_row_by_temperature),
-          py::arg("T"), "The SaturationRow at T in K.");
-  sub.def("saturation_row_by_pressure", numbers_only(&modern::saturation_row_by_pressure),
-          py::arg("P"), "The SaturationRow at P in kPa.");
-  sub.def("single_phase_row", numbers_only(&modern::single_phase_row), py::arg("P"), py::arg("T"),
-          "The SinglePhaseRow of the stable phase at P in kPa and T in K.");
+  bind_iapws2017_functions(sub);
   bind_transport(sub);
   // So that `import d2o.iapws2017` finds it too.
   py::module_::import("sys").attr("modules")["d2o.iapws2017"] = sub;
@@ -258,6 +239,9 @@ PYBIND11_MODULE(d2o, m) {
       .value("no_convergence", d2o::ErrorKind::no_convergence, "an iteration did not converge")
       .value("no_phase", d2o::ErrorKind::no_phase,
              "the phase asked for does not exist at the state (d2o.iapws2017)")
+      .value("solid_phase", d2o::ErrorKind::solid_phase,
+             "the state is solid: beyond a melting curve or below the sublimation curve "
+             "(d2o.iapws2017)")
       .value("floating_point", d2o::ErrorKind::floating_point,
              "a floating-point condition of the arithmetic")
       .value("invalid_argument", d2o::ErrorKind::invalid_argument,

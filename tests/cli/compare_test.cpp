@@ -238,12 +238,12 @@ std::size_t count(const std::string& text, const std::string& word) {
 }
 
 // 3.80 and 3.81 deg C lie below the IAPWS-2017 triple point (3.819 deg C): their 7 IAPWS-2017
-// values, 7 differences and 4 further IAPWS-2017 columns are empty; the row of 3.82 deg C has
+// values, 7 differences and 8 further IAPWS-2017 columns are empty; the row of 3.82 deg C has
 // all of them.
 const std::vector<std::string> kAcrossTriplePoint = {"saturation-t", "3.8",           "3.82",
                                                      "0.01",         "--formulation", "compare"};
-// With the IAPWS-2017 phase, 19 empty cells.
-constexpr std::size_t kEmptyPerRow = 7 * 2 + 4 + 1;
+// With the IAPWS-2017 phase, 23 empty cells.
+constexpr std::size_t kEmptyPerRow = 7 * 2 + 8 + 1;
 
 TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   std::vector<std::string> args = kAcrossTriplePoint;

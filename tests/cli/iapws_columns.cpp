@@ -20,7 +20,11 @@ NamedValues saturation_columns(const iapws2017::Saturation& s, Shift shift, cons
           {"Cpf" + x, f.cp},
           {"Cpg" + x, g.cp},
           {"Wf" + x, f.w},
-          {"Wg" + x, g.w}};
+          {"Wg" + x, g.w},
+          {"Sf" + x, f.s + shift.ds},
+          {"Sg" + x, g.s + shift.ds},
+          {"Cvf" + x, f.cv},
+          {"Cvg" + x, g.cv}};
 }
 
 // The saturation temperature of p, or, without one, +infinity (every temperature on the
@@ -57,5 +61,6 @@ NamedValues iapws_columns(Kind kind, double T, double p, Shift shift, const std:
       T < saturation_temperature(p) ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
   const State s = iapws2017::state_pt(p, T, phase);
   return {{"V" + x, s.v()},          {"H" + x, s.h + shift.du}, {"U" + x, s.u + shift.du},
-          {"S" + x, s.s + shift.ds}, {"Cp" + x, s.cp},          {"W" + x, s.w}};
+          {"S" + x, s.s + shift.ds}, {"Cp" + x, s.cp},          {"W" + x, s.w},
+          {"Cv" + x, s.cv}};
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -186,5 +187,40 @@ TEST_P(ReferenceStateTest, ValuesShowAsThePrintedDigits) {
 
 INSTANTIATE_TEST_SUITE_P(States, ReferenceStateTest, testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The saturation states of the release's verification values (Table 8 of
+// iapws2017-d2o-verification.csv) in the rows of the temperature table at 280, 450 and 625 K
+// (6.85, 176.85, 351.85 deg C): the pressure, both densities, enthalpies and entropies, in the
+// release's units (MPa, mol/dm3, J/mol, J/(mol K); M = 20.027508 g/mol).
+TEST(IapwsVerificationTest, SaturationRowsReachTheReleasesValues) {
+  const auto reference = iapws2017_test::load_reference_csv("iapws2017-d2o-verification.csv");
+  ASSERT_TRUE(reference);
+  constexpr double M = 20.027508;
+  int reached = 0;
+  for (std::size_t i = 0; i < reference->rows.size(); ++i) {
+    if (reference->text(i, "table") != "8") continue;
+    const double T = reference->number(i, "T_K");
+    char celsius[16];
+    std::snprintf(celsius, sizeof celsius, "%.2f", T - 273.15);
+    const CsvTable table = iapws_table({"saturation-t", celsius, celsius, "1"});
+    ASSERT_EQ(table.rows.size(), 1u) << celsius;
+    const std::string& property = reference->text(i, "property");
+    const auto field = [&](const char* name) { return *table.number(0, name); };
+    const double value = property == "p_sat"     ? field("Psat") / 1000.0
+                         : property == "rho_liq" ? 1.0 / (field("Vf") * M)
+                         : property == "rho_vap" ? 1.0 / (field("Vg") * M)
+                         : property == "h_liq"   ? field("Hf") * M
+                         : property == "h_vap"   ? field("Hg") * M
+                         : property == "s_liq"   ? field("Sf") * M
+                         : property == "s_vap"   ? field("Sg") * M
+                                                 : NAN;
+    const double expected = reference->number(i, "value");
+    // Half a unit in the ninth significant digit.
+    const double tolerance = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(expected))) - 8);
+    EXPECT_NEAR(value, expected, tolerance) << "T = " << T << " K, " << property;
+    ++reached;
+  }
+  EXPECT_EQ(reached, 21);
+}
 
 }  // namespace

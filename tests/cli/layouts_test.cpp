@@ -101,11 +101,13 @@ TEST(LayoutsTest, TheOtherColumnsEndTheTables) {
       {TableKind::single_phase, Formulation::legacy, {"S", "T_float"}},
       {TableKind::saturation_t,
        Formulation::compare,
-       {"Wg_iapws", "T_float", "phase", "phase_iapws", "note"}},
-      {TableKind::saturation_p, Formulation::compare, {"Wg_iapws", "phase", "phase_iapws", "note"}},
+       {"Cvg_iapws", "T_float", "phase", "phase_iapws", "note"}},
+      {TableKind::saturation_p,
+       Formulation::compare,
+       {"Cvg_iapws", "phase", "phase_iapws", "note"}},
       {TableKind::single_phase,
        Formulation::compare,
-       {"W_iapws", "T_float", "phase", "phase_iapws", "note"}},
+       {"Cv_iapws", "T_float", "phase", "phase_iapws", "note"}},
   };
   for (const Case& c : cases) {
     const auto columns = cli::layout_of(c.kind, c.formulation).columns;

@@ -12,10 +12,11 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 
 # Some seconds of comparison rows: long enough for the indicator on any machine.
-TABLE = ["saturation-p", "1", "21000", "2", "--formulation", "compare", "--format", "csv"]
-INDICATOR = re.compile(r"\rd2o-table: saturation-p, (\d+) of 10500 rows \((\d+)%\)")
+TABLE = ["saturation-p", "1", "21000", "0.1", "--formulation", "compare", "--format", "csv"]
+INDICATOR = re.compile(r"\rd2o-table: saturation-p, (\d+) of 209991 rows \((\d+)%\)")
 
 
 class Run:
@@ -29,10 +30,25 @@ class Run:
             stdout = slave if table_to_terminal else self.output
             self.process = subprocess.Popen([command, *args], stdout=stdout, stderr=slave)
             os.close(slave)
+            # Read while the command runs, so that a full terminal never holds it up.
+            self.terminal_bytes = bytearray()
+            self.reader = threading.Thread(target=self.read_terminal)
+            self.reader.start()
         else:
             self.master = None
             self.process = subprocess.Popen([command, *args], stdout=self.output,
                                             stderr=subprocess.PIPE)
+
+    def read_terminal(self):
+        """Collects what the command writes to the terminal until its last writer closes it."""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # the terminal closed with the last writer
+                break
+            if not chunk:
+                break
+            self.terminal_bytes += chunk
 
     def finish(self):
         """Waits for the end; returns the bytes of standard error (of the terminal) and of the
@@ -40,15 +56,8 @@ class Run:
         if self.master is None:
             err = self.process.stderr.read()
         else:
-            err = b""
-            while True:
-                try:
-                    chunk = os.read(self.master, 65536)
-                except OSError:  # the terminal closed with the last writer
-                    break
-                if not chunk:
-                    break
-                err += chunk
+            self.reader.join()
+            err = bytes(self.terminal_bytes)
             os.close(self.master)
         assert self.process.wait() == 0, err[-500:]
         self.output.seek(0)
@@ -70,7 +79,7 @@ def main():
     shown = INDICATOR.findall(err)
     assert shown, f"no progress on the terminal: {err[:200]!r}"
     for rows, percent in shown:
-        assert 0 < int(rows) <= 10500 and int(percent) == int(rows) * 100 // 10500, (rows, percent)
+        assert 0 < int(rows) <= 209991 and int(percent) == int(rows) * 100 // 209991, (rows, percent)
     counts = [int(rows) for rows, _ in shown]
     assert counts == sorted(counts), counts
     # Erased at the end: blanks over the line, the cursor back at its start.
@@ -82,7 +91,7 @@ def main():
     assert "rows (" not in results["table on the terminal"][0]
     # The table is the same bytes however standard error is connected.
     assert table == results["pipe"][1] == results["quiet"][1]
-    assert table.count(b"\n") == 10501
+    assert table.count(b"\n") == 209992
     print(f"{len(shown)} progress lines on the terminal, none elsewhere")
     return 0
 

@@ -132,11 +132,13 @@ TEST(CsvWriterTest, IapwsTableWritesDoubles) {
   constants.shift.T = 276.969;
   EXPECT_EQ(written(cli::OutputFormat::csv, request, &constants,
                     {{100.0, 0.1, 0.001, 1.5, 406.25, 2479.5, 406.125, 2326.5, 4.25, 1.875, 1449.5,
-                      446.5}},
+                      446.5, 1.25, 7.375, 3.75, 1.5}},
                     {}, cli::Formulation::iapws2017),
             "P (kPa),Tsat (°C),Vf (m3/kg),Vg (m3/kg),Hf (kJ/kg),Hg (kJ/kg),Uf (kJ/kg),"
-            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s)\n"
-            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5\n");
+            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s),Sf (kJ/(kg K)),"
+            "Sg (kJ/(kg K)),Cvf (kJ/(kg K)),Cvg (kJ/(kg K))\n"
+            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5,1.25,7.375,"
+            "3.75,1.5\n");
 }
 
 // A comparison: the formulation, the reference shift with its units, both saturation
@@ -148,10 +150,10 @@ TEST(JsonWriterTest, ComparisonDocument) {
   constants.iapws_saturation_celsius = 45.25;
   constants.shift = {276.5, 0.0625, 0.125};
   const std::optional<double> none;
-  Row row = {150.0, 0.1f, 0.1,   -1e-5, 613.5f, none, none, 612.5f,
-             none,  none, 1.75f, none,  none,   none, none, 150.00002f};
-  row.words[16] = "vapour";
-  row.words[18] = "a \"note\"";
+  Row row = {150.0, 0.1f,  0.1,  -1e-5, 613.5f, none, none, 612.5f,    none,
+             none,  1.75f, none, none,  none,   none, 3.5,  150.00002f};
+  row.words[17] = "vapour";
+  row.words[19] = "a \"note\"";
   EXPECT_EQ(
       written(cli::OutputFormat::json, request, &constants, {row}, {}, cli::Formulation::compare),
       "{\n"
@@ -169,12 +171,12 @@ TEST(JsonWriterTest, ComparisonDocument) {
       "\"kJ/kg\", \"H_diff\": \"kJ/kg\", \"U\": \"kJ/kg\", \"U_iapws\": \"kJ/kg\", "
       "\"U_diff\": \"kJ/kg\", \"S\": \"kJ/(kg K)\", \"S_iapws\": \"kJ/(kg K)\", "
       "\"S_diff\": \"kJ/(kg K)\", \"Cp_iapws\": \"kJ/(kg K)\", \"W_iapws\": \"m/s\", "
-      "\"T_float\": \"°C\"},\n"
+      "\"Cv_iapws\": \"kJ/(kg K)\", \"T_float\": \"°C\"},\n"
       "  \"rows\": [\n"
       "    {\"T\": 150, \"V\": 0.1, \"V_iapws\": 0.1, \"V_rel\": -1e-05, \"H\": 613.5, "
       "\"H_iapws\": null, \"H_diff\": null, \"U\": 612.5, \"U_iapws\": null, "
       "\"U_diff\": null, \"S\": 1.75, \"S_iapws\": null, \"S_diff\": null, "
-      "\"Cp_iapws\": null, \"W_iapws\": null, \"T_float\": 150.00002, "
+      "\"Cp_iapws\": null, \"W_iapws\": null, \"Cv_iapws\": 3.5, \"T_float\": 150.00002, "
       "\"phase\": \"vapour\", \"phase_iapws\": null, \"note\": \"a \\\"note\\\"\"}\n"
       "  ]\n"
       "}\n");
@@ -187,17 +189,19 @@ TEST(TextWriterTest, IapwsSinglePhaseTable) {
   const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 2000.5f, 2000.5};
   cli::TableConstants constants;
   constants.shift.T = 276.969;
-  EXPECT_EQ(written(cli::OutputFormat::text, request, &constants,
-                    {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6}}, {},
-                    cli::Formulation::iapws2017),
-            "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
-            "\n"
-            "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
-            "saturated liquid at the triple point, T = 276.969 K\n"
-            "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
-            "     T           V           H           U           S          Cp           W\n"
-            "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s\n"
-            "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6\n");
+  EXPECT_EQ(
+      written(cli::OutputFormat::text, request, &constants,
+              {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6, 3.0625}}, {},
+              cli::Formulation::iapws2017),
+      "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
+      "\n"
+      "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
+      "saturated liquid at the triple point, T = 276.969 K\n"
+      "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
+      "     T           V           H           U           S          Cp           W          Cv\n"
+      "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s   kJ/(kg K)\n"
+      "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6      "
+      "3.0625\n");
 }
 
 // The comparison's heading: the shift, the legend of the column names, both saturation
@@ -229,11 +233,11 @@ TEST(TextWriterTest, ComparisonRowOfTwoPhases) {
   cli::TableConstants constants = with_saturation(310.0625f);
   constants.iapws_saturation_celsius = 310.02;
   const std::optional<double> none;
-  Row row = {310.03, 0.0013156f, 0.016028, none,   1350.0f, 2528.2, none,  1336.75f,
-             2367.9, none,       3.2238f,  5.2412, none,    6.9097, 439.4, 310.03f};
-  row.words[16] = "liquid";
-  row.words[17] = "vapour";
-  row.words[18] = "phases, differ";
+  Row row = {310.03, 0.0013156f, 0.016028, none, 1350.0f, 2528.2, none, 1336.75f, 2367.9,
+             none,   3.2238f,    5.2412,   none, 6.9097,  439.4,  3.5,  310.03f};
+  row.words[17] = "liquid";
+  row.words[18] = "vapour";
+  row.words[19] = "phases, differ";
   const std::string text =
       written(cli::OutputFormat::text, request, &constants, {row}, {}, cli::Formulation::compare);
   std::vector<std::string> lines;
@@ -243,17 +247,17 @@ TEST(TextWriterTest, ComparisonRowOfTwoPhases) {
     at = end + 1;
   }
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_TRUE(lines[lines.size() - 3].ends_with(" W_iapws     phase phase_iapws  note"))
+  EXPECT_TRUE(lines[lines.size() - 3].ends_with(" W_iapws   Cv_iapws     phase phase_iapws  note"))
       << lines[lines.size() - 3];
   EXPECT_EQ(lines.back(),
             "310.03    .0013156     .0160280       n/a      1350.0    2528.20      n/a      "
-            "1336.8    2367.90      n/a      3.2238    5.24120        n/a     6.9097    439.4    "
-            "liquid      vapour  phases, differ");
+            "1336.8    2367.90      n/a      3.2238    5.24120        n/a     6.9097    439.4     "
+            "3.5000    liquid      vapour  phases, differ");
 
   const std::string csv =
       written(cli::OutputFormat::csv, request, &constants, {row}, {}, cli::Formulation::compare);
   EXPECT_TRUE(
-      csv.ends_with(",2367.9,,3.2238,5.2412,,6.9097,439.4,310.03,liquid,vapour,"
+      csv.ends_with(",2367.9,,3.2238,5.2412,,6.9097,439.4,3.5,310.03,liquid,vapour,"
                     "\"phases, differ\"\n"))
       << csv;
 }

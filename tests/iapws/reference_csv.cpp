@@ -13,6 +13,8 @@ std::vector<std::string> split_fields(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream in(line);
   for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+  // A line ending in a comma ends with an empty field.
+  if (!line.empty() && line.back() == ',') fields.emplace_back();
   return fields;
 }
 

@@ -6,6 +6,7 @@
 set(expected
   ${BINDIR}/d2o
   ${MANDIR}/man1/d2o.1
+  ${MANDIR}/man3/d2o-iapws2017.3
   ${INCLUDEDIR}/d2o/d2o.h
   ${INCLUDEDIR}/d2o/iapws2017.h
   ${LIBDIR}/libd2o.a

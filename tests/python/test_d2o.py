@@ -139,7 +139,9 @@ def test_errors_carry_the_report_and_the_cause_and_the_module_goes_on(
     lambda: d2o.saturation_pressure("500"),
     lambda: d2o.saturation_pressure(None),
     lambda: d2o.iapws2017.saturation_pressure(True),
-    lambda: d2o.iapws2017.single_phase_row(1000.0, [500.0]),
+    lambda: d2o.iapws2017.single_phase_row(1000.0, "500"),
+    lambda: d2o.iapws2017.density(1000.0, [True, False]),
+    lambda: d2o.iapws2017.state(p=True, T=500.0),
 ])
 def test_booleans_and_non_numbers_are_type_errors(call):
     with pytest.raises(TypeError):
@@ -200,9 +202,9 @@ def test_units_are_kelvin_and_kilopascal():
     assert as_float32(modern) != modern
 
 
-# d2o.iapws2017 has the 13 functions of d2o and viscosity, thermal_conductivity and
-# surface_tension.
-@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 16)])
+# d2o.iapws2017 has the 13 functions of d2o, state, saturation and helmholtz, and viscosity,
+# thermal_conductivity and surface_tension.
+@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 19)])
 def test_every_function_says_its_units(scope, count):
     functions = [name for name in dir(scope)
                  if callable(getattr(scope, name)) and not name[0].isupper()
@@ -221,4 +223,7 @@ def test_readme_example():
     assert out.getvalue() == (
         "v = 0.0010168 m3/kg, h = 739.6 kJ/kg\n"
         "error 2104 pressure_out_of_range - pressure 30000 kPa is above the tables' highest "
-        "pressure, 21660.1 kPa\n")
+        "pressure, 21660.1 kPa\n"
+        # iapws2017-d2o-flash.csv at 1000 kPa: h' = 739.5445075, h'' = 2574.501979 kJ/kg,
+        # Tsat = 453.494397 K, so x = (1500 - h') / (h'' - h').
+        "two-phase, x = 0.4144, T = 453.49 K\n")

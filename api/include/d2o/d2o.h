@@ -46,6 +46,8 @@ enum class ErrorKind {
   no_convergence,            // the density iteration, or an iteration of the formulation, did
                              // not converge
   no_phase,                  // the formulation: the phase asked for does not exist at the state
+  solid_phase,               // the formulation: the state is solid, on the far side of a melting
+                             // curve or below the sublimation curve
   floating_point,            // a floating-point condition of the arithmetic (division by zero,
                              // overflow, invalid operation) no refusal explains
   invalid_argument,          // an argument that is not a finite number

@@ -8,13 +8,15 @@
 // 276.969 K), not to that of the legacy tables: differences between states compare, values do
 // not.
 //
-// Ranges: single-phase states 276.969 K <= T <= 825 K and 0 < P <= 1200 MPa; the saturation
+// Ranges: single-phase states from the melting curves (liquid, down to 254.415 K) and the
+// sublimation curve (vapour, down to 210 K) up to 825 K and 0 < P <= 1200 MPa; the saturation
 // curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical temperature
-// 643.847 K (about 21661.8 kPa). Outside them, and whenever an iteration fails, a function throws
-// d2o::Error with code() 0, status() 0, an empty diagnostic(), the kind of d2o/d2o.h
-// (temperature_out_of_range, pressure_out_of_range, no_phase, no_convergence; invalid_argument
-// for an argument that is not finite) and, as message() and what(), words saying what was
-// refused, for example "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
+// 643.847 K (about 21661.8 kPa). Outside them, on the solid side of a melting or the sublimation
+// curve, and whenever an iteration fails, a function throws d2o::Error with code() 0, status() 0,
+// an empty diagnostic(), the kind of d2o/d2o.h (temperature_out_of_range,
+// pressure_out_of_range, no_phase, no_convergence, solid_phase; invalid_argument for an argument
+// that is not finite) and, as message() and what(), words saying what was refused, for example
+// "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
 // Threads: the functions remember nothing between calls (the bounds of the saturation pressure
 // range, and for the transport properties the residual Helmholtz energy on the isotherm 1.5 T*,
@@ -83,5 +85,80 @@ double thermal_conductivity(double T, double rho);
 // Surface tension, mN/m, of the liquid against its vapour at T in K, up to the critical
 // temperature 643.847 K (where it is 0); above it, and at T <= 0, d2o::Error.
 double surface_tension(double T);
+// Every property of a state, given by any of the pairs below. Units: p in kPa, T in K, rho in
+// kg/m3, v in m3/kg, u and h in kJ/kg, s, cv and cp in kJ/(kg K), w in m/s.
+//
+// Range of these functions: the whole range of validity of the formulation, liquid down to the
+// melting curves (ice Ih, III, V, VI: to 254.415 K), vapour down to the sublimation curve (to
+// 210 K), up to 825 K and 1200 MPa. A state on the solid side of a melting curve or below the
+// sublimation curve is refused with a d2o::Error whose message names the ice and the melting or
+// sublimation pressure at that temperature, for example "iapws2017: p = 1000000 kPa, T = 280 K is
+// solid (ice VI): its melting pressure at 280 K is 685637.4963 kPa".
+
+// Where a state lies. Below the critical temperature 643.847 K the fluid is liquid (on the
+// liquid side of the saturation curve, at any pressure) or vapour; at and above it, it is
+// supercritical from the critical pressure 21661.8 kPa up and vapour below it, as the `iapws`
+// package and CoolProp name these regions.
+enum class Phase { liquid, vapour, supercritical, two_phase };
+
+// "liquid", "vapour", "supercritical", "two-phase".
+const char* phase_name(Phase phase);
+
+struct State {
+  double p;    // pressure, kPa
+  double T;    // temperature, K
+  double rho;  // density, kg/m3
+  double v;    // specific volume, m3/kg
+  double u;    // specific internal energy, kJ/kg
+  double h;    // specific enthalpy, kJ/kg
+  double s;    // specific entropy, kJ/(kg K)
+  double cv;   // isochoric heat capacity, kJ/(kg K)
+  double cp;   // isobaric heat capacity, kJ/(kg K)
+  double w;    // speed of sound, m/s
+  Phase phase;
+  // Vapour mass fraction 0 to 1 in the two-phase region (0 and 1 also for the saturated states
+  // of a Saturation), NaN elsewhere. A two-phase state carries the mass-weighted v, u, h, s
+  // (rho = 1 / v) and NaN for cv, cp and w, except at x = 0 and x = 1, where they are those of
+  // the saturated liquid or vapour.
+  double x;
+};
+
+// The stable state at P (kPa) and T (K); on the saturation curve itself, the vapour.
+State state_pt(double P, double T);
+
+// The state at T (K) and rho (kg/m3): two-phase between the saturated densities.
+State state_trho(double T, double rho);
+
+// The state at P (kPa) with specific enthalpy h (kJ/kg) or specific entropy s (kJ/(kg K)):
+// two-phase between the saturated values at P.
+State state_ph(double P, double h);
+State state_ps(double P, double s);
+
+// The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure P (kPa) or
+// saturation temperature T (K), on the saturation curve's range (above).
+State state_px(double P, double x);
+State state_tx(double T, double x);
+
+// The saturation state at T (K) or P (kPa): the saturated liquid (phase liquid, x = 0) and
+// vapour (phase vapour, x = 1), both at the saturation pressure.
+struct Saturation {
+  double T, p;  // K, kPa
+  State liquid, vapour;
+};
+Saturation saturation_by_temperature(double T);
+Saturation saturation_by_pressure(double P);
+
+// The reduced Helmholtz energy phi = f / (R T) = phi0 + phir of the formulation at T (K) and
+// rho (kg/m3), 210 K <= T <= 825 K, rho > 0, wherever the equation is evaluated (inside the
+// two-phase region too): delta = rho / rhoc, tau = Tc / T, and for each part its value and
+// partial derivatives, d = d/d(delta) and t = d/d(tau) with the other held constant.
+struct HelmholtzPart {
+  double phi, d, dd, t, tt, dt;
+};
+struct ReducedHelmholtz {
+  double delta, tau;
+  HelmholtzPart ideal, residual;
+};
+ReducedHelmholtz reduced_helmholtz(double T, double rho);
 
 }  // namespace d2o::iapws2017

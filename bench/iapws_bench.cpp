@@ -1,0 +1,114 @@
+// The IAPWS-2017 formulation through the public API d2o/iapws2017.h: all properties of one
+// (p, T) state on each side of the saturation curve, above the critical point and in the cold
+// liquid; the saturation state (both phases, all properties) by temperature and by pressure;
+// and states by (p, h), (p, s) and (T, rho). Each benchmark alternates between two inputs, as
+// consecutive rows of a table differ.
+#include <benchmark/benchmark.h>
+
+#include "d2o/iapws2017.h"
+
+namespace {
+
+namespace modern = d2o::iapws2017;
+
+// All properties at P kPa and T or T + 0.01 K in turn.
+void state_pt(benchmark::State& state, double P, double T) {
+  const double temperatures[2] = {T, T + 0.01};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::state_pt(P, temperatures[next]));
+    next ^= 1;
+  }
+}
+
+void BM_iapws2017_state_pt_liquid(benchmark::State& state) {
+  state_pt(state, 10000.0, 573.15);
+}
+BENCHMARK(BM_iapws2017_state_pt_liquid);
+
+void BM_iapws2017_state_pt_vapour(benchmark::State& state) {
+  state_pt(state, 10000.0, 603.15);
+}
+BENCHMARK(BM_iapws2017_state_pt_vapour);
+
+void BM_iapws2017_state_pt_low_pressure_vapour(benchmark::State& state) {
+  state_pt(state, 1.0, 400.0);
+}
+BENCHMARK(BM_iapws2017_state_pt_low_pressure_vapour);
+
+void BM_iapws2017_state_pt_supercritical(benchmark::State& state) {
+  state_pt(state, 25000.0, 700.0);
+}
+BENCHMARK(BM_iapws2017_state_pt_supercritical);
+
+void BM_iapws2017_state_pt_near_critical(benchmark::State& state) {
+  state_pt(state, 22000.0, 645.0);
+}
+BENCHMARK(BM_iapws2017_state_pt_near_critical);
+
+void BM_iapws2017_state_pt_cold_liquid(benchmark::State& state) {
+  state_pt(state, 200000.0, 265.0);
+}
+BENCHMARK(BM_iapws2017_state_pt_cold_liquid);
+
+// The saturation state at T and T + 0.01 K in turn.
+void BM_iapws2017_saturation_by_temperature(benchmark::State& state) {
+  const double temperatures[2] = {450.0, 450.01};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::saturation_by_temperature(temperatures[next]));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_saturation_by_temperature);
+
+// The saturation state at P and P + 0.01 kPa in turn.
+void BM_iapws2017_saturation_by_pressure(benchmark::State& state) {
+  const double pressures[2] = {1000.0, 1000.01};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::saturation_by_pressure(pressures[next]));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_saturation_by_pressure);
+
+// A state from a pair of its own properties, the second input alternating by a small step.
+void state_from(benchmark::State& state, modern::State (*f)(double, double), double a, double b,
+                double step) {
+  const double second[2] = {b, b + step};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f(a, second[next]));
+    next ^= 1;
+  }
+}
+
+// Compressed liquid at 10 MPa (about 573 K), superheated vapour at 1 MPa (about 500 K), and
+// the two-phase state at 1 MPa of h = 1500 kJ/kg.
+void BM_iapws2017_state_ph_liquid(benchmark::State& state) {
+  state_from(state, modern::state_ph, 10000.0, 1300.0, 0.01);
+}
+BENCHMARK(BM_iapws2017_state_ph_liquid);
+
+void BM_iapws2017_state_ph_vapour(benchmark::State& state) {
+  state_from(state, modern::state_ph, 1000.0, 2700.0, 0.01);
+}
+BENCHMARK(BM_iapws2017_state_ph_vapour);
+
+void BM_iapws2017_state_ph_two_phase(benchmark::State& state) {
+  state_from(state, modern::state_ph, 1000.0, 1500.0, 0.01);
+}
+BENCHMARK(BM_iapws2017_state_ph_two_phase);
+
+void BM_iapws2017_state_ps_vapour(benchmark::State& state) {
+  state_from(state, modern::state_ps, 1000.0, 6.5, 1e-5);
+}
+BENCHMARK(BM_iapws2017_state_ps_vapour);
+
+void BM_iapws2017_state_trho_liquid(benchmark::State& state) {
+  state_from(state, modern::state_trho, 500.0, 900.0, 0.01);
+}
+BENCHMARK(BM_iapws2017_state_trho_liquid);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Density roots from the saturation curve: Newton steps on Z delta = p / (rho_c R T), kept
+// inside a bracket by newton_in_bracket.
+#include "iapws/density.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "iapws/constants.h"
+#include "iapws/error.h"
+#include "iapws/properties.h"
+#include "iapws/root_finding.h"
+
+namespace iapws2017 {
+namespace {
+
+// Upper end of every liquid and supercritical search: at delta = 4 the pressure exceeds the
+// range's 1200 MPa on every isotherm from the lowest liquid temperature up (tested).
+constexpr double highest_delta = 4.0;
+
+// Pressure residual accepted at a root, relative to rho R T: the iteration converges to the
+// rounding of the equation (about 1e-15); a root that misses this by far is no root.
+constexpr double residual_tolerance = 1e-9;
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+double relative_tolerance(double x) {
+  return 4.0 * epsilon * std::abs(x);
+}
+
+// The root of delta Z(delta) = target in [low, high] from start; nothing if the iteration ends
+// off a root or on a falling part of the isotherm.
+std::optional<double> root(const ResidualIsotherm& residual, double target, double low, double high,
+                           double start) {
+  double last_stability = 0.0, last_residual = 0.0, last_delta = 0.0;
+  double delta;
+  try {
+    delta = newton_in_bracket(
+        [&](double x) {
+          // delta Z = delta (1 + delta phir_d) and its slope, the stability of properties.h.
+          const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(x);
+          last_delta = x;
+          last_stability = 1.0 + 2.0 * x * r.d + x * x * r.dd;
+          last_residual = x * (1.0 + x * r.d) - target;
+          return std::pair{last_residual, last_stability};
+        },
+        low, high, start,
+        [&](double x) {
+          // The residual is known to a few roundings of its terms, of order x + target: where
+          // the isotherm is flat (near the critical point) that limits the root more than the
+          // rounding of x itself.
+          const double noise = 4.0 * epsilon * (std::abs(x) + target);
+          return relative_tolerance(x) + (last_stability > 0.0 ? noise / last_stability : 0.0);
+        },
+        "the density");
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  // The last evaluation is within a few roundings of the root: its slope is the root's, and its
+  // residual plus the last step's worth of slope bounds the root's.
+  const double miss = std::abs(last_residual) - last_stability * std::abs(delta - last_delta);
+  if (!(last_stability > 0.0) || !(miss <= residual_tolerance * delta)) return std::nullopt;
+  return delta;
+}
+
+double reduced_target(double T, double p) {
+  return p / (critical_density * gas_constant * T);
+}
+
+}  // namespace
+
+std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
+                                     double delta_liquid) {
+  // From the saturated liquid the first step overshoots the root on the convex liquid branch;
+  // the steps after approach it from above.
+  return root(residual, reduced_target(T, p), delta_liquid, highest_delta, delta_liquid);
+}
+
+std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
+                                     double delta_vapour) {
+  // From the ideal gas (Z = 1) the steps approach the root from below on the concave vapour
+  // branch.
+  const double target = reduced_target(T, p);
+  return root(residual, target, 0.0, delta_vapour, std::min(target, delta_vapour));
+}
+
+std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p) {
+  // The isotherm bends upwards above about the critical density and downwards below it: the
+  // pressure there says on which side the root lies, and the steps start from the side from
+  // which they approach it without overshooting (the dense side from the critical density, the
+  // dilute side from the ideal gas).
+  const double target = reduced_target(T, p);
+  const double at_critical = 1.0 + residual.density_derivatives(1.0).d - target;
+  if (at_critical == 0.0) return 1.0;
+  if (at_critical < 0.0) return root(residual, target, 1.0, highest_delta, 1.0);
+  return root(residual, target, 0.0, 1.0, std::min(target, 1.0));
+}
+
+}  // namespace iapws2017

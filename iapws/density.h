@@ -1,0 +1,28 @@
+// Density roots of the IAPWS-2017 formulation started from the superancillary saturation curve:
+// a bracketed Newton iteration of a few steps, without sampling the isotherm. Each root is
+// vouched for before it is returned (a pressure residual at the rounding of the equation, and a
+// rising isotherm there); when it cannot be, the caller falls back to the sampled isotherm
+// (isotherm.h), so no root is ever wrong.
+#pragma once
+
+#include <optional>
+
+#include "iapws/helmholtz.h"
+
+namespace iapws2017 {
+
+// Reduced density of the liquid root at pressure p (kPa) on the isotherm of T (K) whose
+// residual part is given, searched above delta_liquid, the saturated liquid's reduced density
+// (p above the saturation pressure). Remembers nothing.
+std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
+                                     double delta_liquid);
+
+// Reduced density of the vapour root at p (kPa) below delta_vapour, the saturated vapour's
+// reduced density or another bound below the vapour spinodal (p below the saturation pressure).
+std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
+                                     double delta_vapour);
+
+// Reduced density of the one root at p (kPa) at or above the critical temperature.
+std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p);
+
+}  // namespace iapws2017

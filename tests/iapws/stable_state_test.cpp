@@ -1,0 +1,137 @@
+// The stable states found from the superancillary densities against the sampled isotherm, an
+// independent search (every branch sampled, the roots compared by Gibbs energy), across the
+// range; the bound the liquid searches rely on; and the melting and sublimation curves against
+// their check values.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "iapws/helmholtz.h"
+#include "iapws/ice.h"
+#include "iapws/isotherm.h"
+#include "iapws/properties.h"
+#include "tests/iapws/reference_csv.h"
+
+namespace iapws2017 {
+namespace {
+
+double gibbs(const State& s) {
+  return s.h - s.T * s.s;
+}
+
+std::optional<State> sampled_root(const Isotherm& isotherm, double p, Phase phase) {
+  try {
+    return isotherm.state(isotherm.density(p, phase));
+  } catch (const Error& e) {
+    if (e.kind() != ErrorKind::no_root) throw;
+    return std::nullopt;
+  }
+}
+
+TEST(StableState, AgreesWithTheSampledIsothermAcrossTheRange) {
+  int compared = 0;
+  for (double T = min_temperature; T <= max_temperature; T += 3.7) {
+    const Isotherm isotherm(T);
+    for (const double p : {0.01, 0.5, 1.0, 3.0, 50.0, 900.0, 5000.0, 15000.0, 20000.0, 21500.0,
+                           23000.0, 60000.0, 3e5, 1.1e6}) {
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T);
+      if (T <= max_ice_temperature && p > upper_melting(T).p) continue;
+      const std::optional<State> vapour = sampled_root(isotherm, p, Phase::vapour);
+      const std::optional<State> liquid = sampled_root(isotherm, p, Phase::liquid);
+      ASSERT_TRUE(vapour || liquid) << what;
+      const State expected = !liquid                           ? *vapour
+                             : !vapour                         ? *liquid
+                             : gibbs(*liquid) < gibbs(*vapour) ? *liquid
+                                                               : *vapour;
+      const StableState found = stable_state_pt(p, T);
+      EXPECT_NEAR(found.state.rho / expected.rho, 1.0, 1e-12) << what;
+      EXPECT_NEAR(found.state.h, expected.h, 1e-9 * std::max(1.0, std::abs(expected.h))) << what;
+      EXPECT_EQ(found.region == Region::liquid,
+                T < critical_temperature && expected.rho > critical_density)
+          << what;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 1500);
+}
+
+// The liquid and supercritical searches end at delta = 4: above 1200 MPa on every isotherm of
+// the liquid's range.
+TEST(StableState, DensityFourIsAboveTheHighestPressureOnEveryIsotherm) {
+  for (double T = min_liquid_temperature; T <= max_temperature; T += 0.5) {
+    const double delta = 4.0;
+    const Derivatives r = residual_part(delta, critical_temperature / T);
+    const double p = delta * critical_density * gas_constant * T * compressibility(delta, r);
+    EXPECT_GT(p, max_pressure) << "T = " << T;
+    EXPECT_GT(stability(delta, r), 0.0) << "T = " << T;
+  }
+}
+
+TEST(IceCurves, ReproduceTheirCheckValues) {
+  const auto csv = iapws2017_test::load_reference_csv("iapws2017-d2o-melting-sublimation.csv");
+  ASSERT_TRUE(csv);
+  for (std::size_t i = 0; i < csv->rows.size(); ++i) {
+    const double T = csv->number(i, "T_K"), expected = csv->number(i, "p_kPa");
+    const std::string& ice = csv->text(i, "ice");
+    const std::string what = csv->text(i, "curve") + " " + ice + " at " + csv->text(i, "T_K");
+    double p;
+    if (csv->text(i, "curve") == "sublimation") {
+      p = sublimation_pressure(T);
+    } else if (ice == "Ih") {
+      p = melting_pressure_ih(T);
+    } else {
+      const Melting upper = upper_melting(T);
+      EXPECT_EQ(ice_name(upper.ice), ice) << what;
+      p = upper.p;
+    }
+    // Ten significant digits printed.
+    EXPECT_NEAR(p / expected, 1.0, 1e-9) << what;
+    // And back: the lowest fluid temperature of a pressure on a melting curve above the
+    // triple-point pressure is the curve's temperature.
+    if (csv->text(i, "curve") == "melting" && expected > triple_point_pressure &&
+        expected <= max_pressure) {
+      const LowestFluid lowest = lowest_fluid_temperature(expected);
+      // At the triple point of two ices and the liquid either ice may be named.
+      if (T != 258.661 && T != 275.748) {
+        EXPECT_EQ(ice_name(lowest.ice), ice) << what;
+      }
+      EXPECT_NEAR(lowest.T, T, 1e-6) << what;
+    }
+  }
+}
+
+// Like the branch searches, the stable states and the other pairs leave no division-by-zero,
+// overflow or invalid-operation flag, refusals included.
+TEST(StableState, NoFloatingPointFlagsRaised) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (double T = 205.0; T <= 830.0; T += 6.1) {
+    for (const double p : {1e-4, 0.3, 1.0, 100.0, 21661.8, 1e5, 7e5, 1.2e6}) {
+      try {
+        const StableState s = stable_state_pt(p, T);
+        stable_state_ph(p, s.state.h);
+        stable_state_ps(p, s.state.s);
+        stable_state_trho(T, s.state.rho);
+      } catch (const Error&) {
+      }
+    }
+    for (const double rho : {1e-3, 300.0, 700.0, 1500.0}) {
+      try {
+        stable_state_trho(T, rho);
+      } catch (const Error&) {
+      }
+    }
+  }
+  for (const double h : {-500.0, 100.0, 2000.0, 9000.0}) {
+    try {
+      stable_state_ph(1000.0, h);
+    } catch (const Error&) {
+    }
+  }
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
+}
+
+}  // namespace
+}  // namespace iapws2017
