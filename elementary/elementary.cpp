@@ -1,43 +1,134 @@
-// Stand-in until the correctly rounded functions land: the C library's extended functions
-// (x86-64 only, where long double has the layout of extended::Bits).
+// The public logarithms and exponentials: the special arguments, then the fast approximation,
+// and the precise one where the fast one cannot decide the rounding.
 #include "elementary/elementary.h"
 
-#include <cmath>
-#include <cstring>
+#include "elementary/approximations.h"
+#include "extended/conditions.h"
 
 namespace elementary {
 namespace {
 
-long double to_hardware(extended::Bits x) {
-  long double value = 0.0L;
-  std::memcpy(&value, &x.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&value) + 8, &x.sign_exponent, 2);
-  return value;
+using extended::Bits;
+
+constexpr int kInfiniteBiased = extended::kExponentMask;
+constexpr Limb kQuietBit = Limb{1} << 62;
+constexpr Bits kDefaultNaN = {extended::kIntegerBit | kQuietBit,
+                              extended::kSignBit | extended::kExponentMask};
+constexpr Bits kPositiveInfinity = {extended::kIntegerBit, extended::kExponentMask};
+constexpr Bits kOne = {extended::kIntegerBit, extended::kExponentBias};
+constexpr Bits kPositiveZero = {0, 0};
+
+// The kinds of argument, with a finite nonzero one as significand * 2^(exponent - 63), its
+// leading bit set.
+struct Argument {
+  enum Kind { kZero, kFinite, kInfinite, kNaN, kUnsupported } kind;
+  bool negative;
+  Limb significand;
+  int exponent;
+};
+
+Argument classify(Bits x) {
+  const bool negative = (x.sign_exponent & extended::kSignBit) != 0;
+  const int biased = x.sign_exponent & extended::kExponentMask;
+  const Limb s = x.significand;
+  if (biased == kInfiniteBiased) {
+    if ((s & extended::kIntegerBit) == 0) return {Argument::kUnsupported, negative, s, 0};
+    return {s == extended::kIntegerBit ? Argument::kInfinite : Argument::kNaN, negative, s, 0};
+  }
+  if (biased == 0) {  // subnormal or zero (also with the integer bit set: the same value)
+    if (s == 0) return {Argument::kZero, negative, 0, 0};
+    const int zeros = std::countl_zero(s);
+    return {Argument::kFinite, negative, s << zeros, 1 - extended::kExponentBias - zeros};
+  }
+  if ((s & extended::kIntegerBit) == 0) return {Argument::kUnsupported, negative, s, 0};
+  return {Argument::kFinite, negative, s, biased - extended::kExponentBias};
 }
 
-extended::Bits from_hardware(long double value) {
-  extended::Bits x;
-  std::memcpy(&x.significand, &value, 8);
-  std::memcpy(&x.sign_exponent, reinterpret_cast<const char*>(&value) + 8, 2);
-  return x;
+Bits quiet(Bits nan) {
+  nan.significand |= kQuietBit;
+  return nan;
+}
+
+// Rounds the fast approximation, or else the precise one.
+template <typename Approximate>
+Bits correctly_rounded(Approximate approximate) {
+  Bits result;
+  if (round_to_extended(approximate.template operator()<kFastLimbs>(), result)) return result;
+  Approximation<kPreciseLimbs> precise = approximate.template operator()<kPreciseLimbs>();
+  if (!round_to_extended(precise, result)) {
+    precise.error = 0;  // no argument is known to come this close: take the nearest
+    round_to_extended(precise, result);
+  }
+  return result;
+}
+
+Bits logarithm_of(Bits x, Base base) {
+  const Argument a = classify(x);
+  switch (a.kind) {
+    case Argument::kNaN:
+      return quiet(x);
+    case Argument::kZero:
+      extended::raise(extended::kDivideByZero);
+      return {extended::kIntegerBit, extended::kSignBit | extended::kExponentMask};
+    case Argument::kUnsupported:
+      extended::raise(extended::kInvalid);
+      return kDefaultNaN;
+    case Argument::kInfinite:
+    case Argument::kFinite:
+      break;
+  }
+  if (a.negative) {
+    extended::raise(extended::kInvalid);
+    return kDefaultNaN;
+  }
+  if (a.kind == Argument::kInfinite) return kPositiveInfinity;
+  return correctly_rounded([&]<int N>() { return logarithm<N>(a.significand, a.exponent, base); });
+}
+
+Bits exponential_of(Bits x, Base base) {
+  const Argument a = classify(x);
+  switch (a.kind) {
+    case Argument::kNaN:
+      return quiet(x);
+    case Argument::kZero:
+      return kOne;
+    case Argument::kUnsupported:
+      extended::raise(extended::kInvalid);
+      return kDefaultNaN;
+    case Argument::kInfinite:
+      return a.negative ? kPositiveZero : kPositiveInfinity;
+    case Argument::kFinite:
+      break;
+  }
+  // |x| < 2^-65: e^x and 2^x lie within a quarter of a unit of 1.
+  if (a.exponent < -65) return kOne;
+  Bits result;
+  if (a.exponent >= 15) {  // |x| >= 2^15: far beyond the range either way
+    result = a.negative ? kPositiveZero : kPositiveInfinity;
+  } else {
+    result = correctly_rounded(
+        [&]<int N>() { return exponential<N>(a.negative, a.significand, a.exponent, base); });
+  }
+  if (result == kPositiveInfinity) extended::raise(extended::kOverflow);
+  return result;
 }
 
 }  // namespace
 
 extended::Bits log(extended::Bits x) {
-  return from_hardware(std::log(to_hardware(x)));
+  return logarithm_of(x, Base::kE);
 }
 
 extended::Bits log2(extended::Bits x) {
-  return from_hardware(std::log2(to_hardware(x)));
+  return logarithm_of(x, Base::kTwo);
 }
 
 extended::Bits exp(extended::Bits x) {
-  return from_hardware(std::exp(to_hardware(x)));
+  return exponential_of(x, Base::kE);
 }
 
 extended::Bits exp2(extended::Bits x) {
-  return from_hardware(std::exp2(to_hardware(x)));
+  return exponential_of(x, Base::kTwo);
 }
 
 }  // namespace elementary

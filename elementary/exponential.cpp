@@ -1,0 +1,103 @@
+// The exponentials: x is reduced to 2^(n + f) with an integer n and f in [0, 1), and
+// 2^f = 2^(i/256) * 2^(j/65536) * e^(g log 2) with g < 2^-16, from two tables and a series.
+#include "elementary/approximations.h"
+#include "elementary/tables.h"
+
+namespace elementary {
+namespace {
+
+// e^u - 1 for u < 2^-16.5 (u = g log 2), below 3 units of the last limb plus u's error from
+// exact: u + u^2 q, q = 1/2! + u (1/3! + u (1/4! + ...)). With two limbs the terms from u^4 on
+// are summed in one limb, whose error of a few units of 2^-64 then weighs 2^-66 times less.
+template <int N>
+Fixed<N> exp_minus_one(const Fixed<N>& u) {
+  const Fixed<N> u2 = multiply_high(u, u);
+  Fixed<N> q;
+  if constexpr (N == kFastLimbs) {
+    const Limb u_top = u.limb[N - 1];
+    Limb s = kExpCoefficients[8][kTableLimbs - 1];
+    for (int k = 7; k >= 4; --k) s = kExpCoefficients[k][kTableLimbs - 1] + multiply(u_top, s).high;
+    Fixed<N> s_fraction;
+    s_fraction.limb[N - 1] = s;
+    q = leading<N>(kExpCoefficients[2]) + multiply_high(u, leading<N>(kExpCoefficients[3])) +
+        multiply_high(u2, s_fraction);
+  } else {
+    q = leading<N>(kExpCoefficients[kExpTerms]);
+    for (int k = kExpTerms - 1; k >= 2; --k) {
+      q = leading<N>(kExpCoefficients[k]) + multiply_high(u, q);
+    }
+  }
+  return u + multiply_high(u2, q);
+}
+
+// n + f = x (2^x) or x log2(e) (e^x), f a fraction of N limbs below f_error units from exact.
+template <int N>
+struct Reduced {
+  int n;
+  Fixed<N> f;
+  Limb f_error;
+};
+
+// The integer and fraction parts of product * 2^-point (a positive number), and the
+// reduction of its negative.
+template <int N, int M>
+Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) {
+  const int n = point < 64 * M ? static_cast<int>(bits_at(product, point)) : 0;
+  Fixed<N> f;
+  for (int i = 0; i < N; ++i) {
+    const int p = point - 64 * (N - i);
+    f.limb[i] = p < 64 * M ? bits_at(product, p) : 0;
+  }
+  if (!negative) return {n, f, error};
+  if (is_zero(f)) return {-n, f, error};
+  return {-n - 1, Fixed<N>{} - f, error};
+}
+
+template <int N>
+Reduced<N> reduce(bool negative, Limb significand, int exponent, Base base) {
+  if (base == Base::kTwo) {
+    // x exactly: its significand at the top of N + 1 limbs.
+    Fixed<N + 1> x;
+    x.limb[N] = significand;
+    return split<N>(negative, x, 64 * N + 63 - exponent, 0);
+  }
+  // x log2(e) = significand * (log2(e)/2 in N + 1 limbs) * 2^(exponent - 62 - 64(N+1)); the
+  // constant's error and the cut below the fraction stay within 2 units.
+  const Fixed<N + 2> product = multiply_limb(leading<N + 1>(kHalfLog2e), significand);
+  return split<N>(negative, product, 64 * (N + 1) + 62 - exponent, 2);
+}
+
+}  // namespace
+
+template <int N>
+Approximation<N> exponential(bool negative, Limb significand, int exponent, Base base) {
+  const Reduced<N> r = reduce<N>(negative, significand, exponent, base);
+  Approximation<N> a;
+  a.exponent = r.n + 1;
+  if (is_zero(r.f)) {  // 2^n exactly (only for 2^x: e^x with x != 0 never is)
+    a.significand.limb[N - 1] = extended::kIntegerBit;
+    a.error = r.f_error;
+    return a;
+  }
+  const Limb top = r.f.limb[N - 1];
+  const int i = static_cast<int>(top >> 56), j = static_cast<int>((top >> 48) & 0xff);
+  Fixed<N> g = r.f;
+  g.limb[N - 1] &= (Limb{1} << 48) - 1;
+  const Fixed<N> e_u_minus_one = exp_minus_one(multiply_high(g, leading<N>(kLn2)));
+  Fixed<N> half_power;  // 2^g / 2
+  half_power.limb[N - 1] = extended::kIntegerBit;
+  half_power = half_power + shift_right(e_u_minus_one, 1);
+  // 2^(i/256) 2^(j/65536) / 4 in [1/4, 0.499], doubled; then times 2^g / 2: 2^f / 4.
+  const Fixed<N> tables =
+      shift_left(multiply_high(leading<N>(kExp2Coarse[i]), leading<N>(kExp2Fine[j])), 1);
+  const Fixed<N> power = multiply_high(tables, half_power);
+  // Errors in units of the last bit of 2^f / 4: below 1 for each table entry, 3 for the series
+  // and 1 for each product (8 in all), and the reduction's error, f_error units of f, times
+  // log 2 < 1; normalizing doubles or quadruples them.
+  return normalize<N>(false, power, 64 * N - r.n - 2, 8 + r.f_error);
+}
+
+template Approximation<kFastLimbs> exponential(bool, Limb, int, Base);
+template Approximation<kPreciseLimbs> exponential(bool, Limb, int, Base);
+
+}  // namespace elementary

@@ -1,0 +1,189 @@
+// Unsigned fixed-point numbers of N 64-bit limbs (least significant limb first) and the few
+// operations the logarithms and exponentials need, on integers only. The 64x64->128-bit product
+// uses unsigned __int128 where the compiler has it and a portable product of 32-bit halves
+// elsewhere (or when ELEMENTARY_PORTABLE_PRODUCT is defined, so that a test can check it); both
+// give the same bits.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace elementary {
+
+using Limb = std::uint64_t;
+
+// The 128-bit product of two limbs.
+struct Product {
+  Limb high;
+  Limb low;
+};
+
+#if defined(__SIZEOF_INT128__) && !defined(ELEMENTARY_PORTABLE_PRODUCT)
+inline Product multiply(Limb a, Limb b) {
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<Limb>(p >> 64), static_cast<Limb>(p)};
+}
+#else
+inline Product multiply(Limb a, Limb b) {
+  const Limb a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+  const Limb p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const Limb middle = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffu)};
+}
+#endif
+
+// a + b + carry_in in one limb; carry_out gets the carry (0, 1 or 2).
+inline Limb add_carry(Limb a, Limb b, Limb carry_in, Limb& carry_out) {
+  const Limb s = a + b;
+  const Limb t = s + carry_in;
+  carry_out = Limb{s < a} + Limb{t < s};
+  return t;
+}
+
+// a - b - borrow_in in one limb; borrow_out gets the borrow (0 or 1).
+inline Limb sub_borrow(Limb a, Limb b, Limb borrow_in, Limb& borrow_out) {
+  const Limb d = a - b;
+  const Limb e = d - borrow_in;
+  borrow_out = Limb{a < b} + Limb{d < borrow_in};
+  return e;
+}
+
+template <int N>
+struct Fixed {
+  Limb limb[N] = {};  // limb[0] least significant
+};
+
+// a + b modulo 2^(64N).
+template <int N>
+Fixed<N> operator+(const Fixed<N>& a, const Fixed<N>& b) {
+  Fixed<N> r;
+  Limb carry = 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = add_carry(a.limb[i], b.limb[i], carry, carry);
+  return r;
+}
+
+// a - b modulo 2^(64N).
+template <int N>
+Fixed<N> operator-(const Fixed<N>& a, const Fixed<N>& b) {
+  Fixed<N> r;
+  Limb borrow = 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = sub_borrow(a.limb[i], b.limb[i], borrow, borrow);
+  return r;
+}
+
+template <int N>
+bool operator<(const Fixed<N>& a, const Fixed<N>& b) {
+  for (int i = N - 1; i >= 0; --i) {
+    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
+  }
+  return false;
+}
+
+template <int N>
+bool is_zero(const Fixed<N>& a) {
+  Limb any = 0;
+  for (int i = 0; i < N; ++i) any |= a.limb[i];
+  return any == 0;
+}
+
+// floor(a * b / 2^(64N)): the product of two fractions of N limbs, truncated to N limbs (the
+// error is below one unit of the last limb).
+template <int N>
+Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    // a1 b1 2^128 + (a1 b0 + a0 b1) 2^64 + a0 b0, keeping the carries into the upper limbs.
+    const Product p11 = multiply(a.limb[1], b.limb[1]), p10 = multiply(a.limb[1], b.limb[0]),
+                  p01 = multiply(a.limb[0], b.limb[1]), p00 = multiply(a.limb[0], b.limb[0]);
+    Limb c1, c2, c3, c4;
+    add_carry(p10.low, p01.low, p00.high, c1);  // the limb of 2^64, of which only its carry
+    const Limb low = add_carry(p11.low, p10.high, c1, c2);
+    const Limb low2 = add_carry(low, p01.high, 0, c3);
+    Fixed<N> r;
+    r.limb[0] = low2;
+    r.limb[1] = add_carry(p11.high, c2, c3, c4);  // the product is below 2^256: no carry out
+    return r;
+  }
+  Limb product[2 * N] = {};
+  for (int i = 0; i < N; ++i) {
+    Limb carry = 0;
+    for (int j = 0; j < N; ++j) {
+      const Product p = multiply(a.limb[i], b.limb[j]);
+      Limb c;
+      product[i + j] = add_carry(product[i + j], p.low, carry, c);
+      carry = p.high + c;  // a * b + two limbs < 2^128: no carry out
+    }
+    product[i + N] = carry;
+  }
+  Fixed<N> r;
+  for (int i = 0; i < N; ++i) r.limb[i] = product[N + i];
+  return r;
+}
+
+// a * k exactly, in N + 1 limbs.
+template <int N>
+Fixed<N + 1> multiply_limb(const Fixed<N>& a, Limb k) {
+  Fixed<N + 1> r;
+  Limb carry = 0;
+  for (int i = 0; i < N; ++i) {
+    const Product p = multiply(a.limb[i], k);
+    Limb c;
+    r.limb[i] = add_carry(p.low, carry, 0, c);
+    carry = p.high + c;  // a * k + one limb < 2^128
+  }
+  r.limb[N] = carry;
+  return r;
+}
+
+// a / 2^s, truncated (0 <= s < 64N).
+template <int N>
+Fixed<N> shift_right(const Fixed<N>& a, int s) {
+  Fixed<N> r;
+  const int limbs = s / 64, bits = s % 64;
+  for (int i = 0; i + limbs < N; ++i) {
+    Limb v = a.limb[i + limbs] >> bits;
+    if (bits != 0 && i + limbs + 1 < N) v |= a.limb[i + limbs + 1] << (64 - bits);
+    r.limb[i] = v;
+  }
+  return r;
+}
+
+// a * 2^s modulo 2^(64N) (0 <= s < 64N).
+template <int N>
+Fixed<N> shift_left(const Fixed<N>& a, int s) {
+  Fixed<N> r;
+  const int limbs = s / 64, bits = s % 64;
+  for (int i = N - 1; i >= limbs; --i) {
+    Limb v = a.limb[i - limbs] << bits;
+    if (bits != 0 && i - limbs - 1 >= 0) v |= a.limb[i - limbs - 1] >> (64 - bits);
+    r.limb[i] = v;
+  }
+  return r;
+}
+
+// The 64 bits of a from bit position p up (bits beyond the top are 0; 0 <= p < 64N).
+template <int N>
+Limb bits_at(const Fixed<N>& a, int p) {
+  const int i = p / 64, b = p % 64;
+  const Limb low = a.limb[i] >> b;
+  if (b == 0 || i + 1 >= N) return low;
+  return low | (a.limb[i + 1] << (64 - b));
+}
+
+// The number of leading zero bits of a (64N for zero).
+template <int N>
+int leading_zeros(const Fixed<N>& a) {
+  for (int i = N - 1; i >= 0; --i) {
+    if (a.limb[i] != 0) return (N - 1 - i) * 64 + std::countl_zero(a.limb[i]);
+  }
+  return 64 * N;
+}
+
+// The N most significant limbs of a table entry of M >= N limbs (the value truncated).
+template <int N, int M>
+Fixed<N> leading(const Limb (&entry)[M]) {
+  Fixed<N> r;
+  for (int i = 0; i < N; ++i) r.limb[i] = entry[M - N + i];
+  return r;
+}
+
+}  // namespace elementary

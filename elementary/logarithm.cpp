@@ -1,0 +1,153 @@
+// The logarithms: x = 2^e * m, and two exact products with short reciprocals from tables bring
+// m to 1 + t with |t| < 2^-16.9, so that log(x) = e log 2 - log(r1) - log(r2) + log(1 + t), the
+// last from its series. Near x = 1 the tables contribute nothing and log(1 + t) keeps its
+// relative precision.
+#include "elementary/approximations.h"
+#include "elementary/tables.h"
+
+namespace elementary {
+namespace {
+
+// q = 1/2 - t (1/3 - t (1/4 - ...)) for log(1 + t) = t - t^2 q, |t| < 2^-16.9, given |t| and
+// t^2 (each partial sum lies in (0, 1)), below 3 units of the last limb from exact. With two
+// limbs the terms from t^3/5 on are summed in one limb: its error of a few units of 2^-64 weighs
+// |t|^3 < 2^-50 as much in q, so that also |t| q, of which the logarithm next to 1 needs the
+// relative precision, stays within a few units.
+template <int N>
+Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) {
+  if constexpr (N == kFastLimbs) {
+    const Limb tau_top = tau.limb[N - 1];
+    Limb s = kLogCoefficients[8][kTableLimbs - 1];
+    for (int k = 7; k >= 5; --k) {
+      const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
+      s = t_negative ? c + product : c - product;
+    }
+    Fixed<N> s_fraction;
+    s_fraction.limb[N - 1] = s;
+    const Fixed<N> fourth = leading<N>(kLogCoefficients[4]), ts = multiply_high(tau, s_fraction);
+    const Fixed<N> inner = t_negative ? fourth + ts : fourth - ts;  // 1/4 - t (1/5 - ...)
+    const Fixed<N> third = multiply_high(tau, leading<N>(kLogCoefficients[3]));
+    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + multiply_high(tau2, inner);
+    return t_negative ? half + third : half - third;
+  } else {
+    Fixed<N> q = leading<N>(kLogCoefficients[kLogTerms]);
+    for (int k = kLogTerms - 1; k >= 2; --k) {
+      const Fixed<N> c = leading<N>(kLogCoefficients[k]), product = multiply_high(tau, q);
+      q = t_negative ? c + product : c - product;
+    }
+    return q;
+  }
+}
+
+// Two's complement negation.
+template <int N>
+Fixed<N> negate(const Fixed<N>& a) {
+  return Fixed<N>{} - a;
+}
+
+// A signed fraction of N limbs in two's complement, sign-extended to N + 1 limbs.
+template <int N>
+Fixed<N + 1> widen_signed(const Fixed<N>& a) {
+  Fixed<N + 1> r;
+  for (int i = 0; i < N; ++i) r.limb[i] = a.limb[i];
+  r.limb[N] = (a.limb[N - 1] >> 63) != 0 ? ~Limb{0} : 0;
+  return r;
+}
+
+template <int N>
+Fixed<N + 1> widen(const Fixed<N>& a) {
+  Fixed<N + 1> r;
+  for (int i = 0; i < N; ++i) r.limb[i] = a.limb[i];
+  return r;
+}
+
+}  // namespace
+
+template <int N>
+Approximation<N> logarithm(Limb significand, int exponent, Base base) {
+  // First step: significand * r1 * 2^-74 = 1 + t1, |t1| < 2^-8, exactly.
+  const int i = static_cast<int>((significand >> 55) & 0xff);
+  const LogStep& coarse = kLogCoarse[i];
+  const int e = exponent + (i >= kLogShiftedIndex ? 1 : 0);
+  const Product p1 = multiply(significand, coarse.reciprocal);  // < 2^75
+  // Second step: index j = t1 * 2^16 rounded, then (1 + t1) * r2 * 2^-24 = 1 + t, in units of
+  // 2^-98: p1 * r2 < 2^100.
+  const Limb rounded_low = p1.low + (Limb{1} << 57);
+  const Limb t1_high = p1.high - (Limb{1} << 10) + (rounded_low < p1.low ? 1 : 0);
+  const int j = static_cast<int>(static_cast<std::int64_t>(t1_high) * 64 +
+                                 static_cast<std::int64_t>(rounded_low >> 58));
+  const LogStep& fine = kLogFine[j + kLogFineHalf];
+  const Product low_part = multiply(p1.low, fine.reciprocal);
+  Limb t_low = low_part.low;
+  Limb t_high = p1.high * fine.reciprocal + low_part.high - (Limb{1} << 34);
+  const bool t_negative = (t_high >> 63) != 0;
+  if (t_negative) {  // |t|
+    t_low = ~t_low + 1;
+    t_high = ~t_high + (t_low == 0 ? 1 : 0);
+  }
+  // |t| < 2^81 units of 2^-98 as a fraction of N limbs, exactly.
+  Fixed<N> tau;
+  tau.limb[0] = t_low;
+  tau.limb[1] = t_high;
+  tau = shift_left(tau, 64 * N - 98);
+
+  const bool pure =
+      e == 0 && is_zero(leading<N>(coarse.minus_log)) && is_zero(leading<N>(fine.minus_log));
+  if (pure && is_zero(tau)) return {};  // log(1) = 0 exactly
+
+  const Fixed<N> tau2 = multiply_high(tau, tau);
+  const Fixed<N> q = log_series(tau, tau2, t_negative);
+
+  if (pure) {
+    // |log(1 + t)| = |t| (1 - t q), to the relative precision of the limbs: |t| normalized
+    // exactly times (1 - t q) / 2, then for log2 times log2(e) / 2.
+    Fixed<N> half_factor;
+    half_factor.limb[N - 1] = extended::kIntegerBit;
+    const Fixed<N> half_tq = shift_right(multiply_high(tau, q), 1);  // |t| q < 2^-17.9
+    half_factor = t_negative ? half_factor + half_tq : half_factor - half_tq;
+    const int zeros = leading_zeros(tau);
+    Fixed<N> value = multiply_high(shift_left(tau, zeros), half_factor);
+    int scale = 64 * N + zeros - 1;
+    if (base == Base::kTwo) {
+      value = multiply_high(value, leading<N>(kHalfLog2e));
+      scale -= 1;
+    }
+    // Errors: q below 3 units, the products 1 each: below 8 units of value (32 after the
+    // doublings of normalizing, which normalize counts).
+    return normalize<N>(t_negative, value, scale, 8);
+  }
+
+  // The sum in N + 1 limbs, two's complement, units 2^-64N: log(m) = -log(r1) - log(r2) + t -
+  // t^2 q, each term below 2 units from exact (|t| exact).
+  Fixed<N + 1> sum =
+      widen_signed(leading<N>(coarse.minus_log)) + widen_signed(leading<N>(fine.minus_log));
+  const Fixed<N + 1> t_term = widen(tau);
+  sum = t_negative ? sum - t_term : sum + t_term;
+  sum = sum - widen(multiply_high(tau2, q));
+  Limb error = 6;
+  const bool log_negative = (sum.limb[N] >> 63) != 0;
+  if (base == Base::kTwo) {
+    // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35.
+    Fixed<N> magnitude;
+    const Fixed<N + 1> abs_sum = log_negative ? negate(sum) : sum;
+    for (int k = 0; k < N; ++k) magnitude.limb[k] = abs_sum.limb[k];
+    const Fixed<N + 1> extra = widen(multiply_high(magnitude, leading<N>(kLog2eMinusOne)));
+    sum = log_negative ? sum - extra : sum + extra;
+    Fixed<N + 1> whole;
+    whole.limb[N] = static_cast<Limb>(static_cast<std::int64_t>(e));
+    sum = sum + whole;
+    error = 12;
+  } else {
+    const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
+    const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
+    sum = e < 0 ? sum - e_log2 : sum + e_log2;
+    error += magnitude_e;  // log 2 below 1 unit, times |e|
+  }
+  const bool negative = (sum.limb[N] >> 63) != 0;
+  return normalize<N>(negative, negative ? negate(sum) : sum, 64 * N, error);
+}
+
+template Approximation<kFastLimbs> logarithm(Limb, int, Base);
+template Approximation<kPreciseLimbs> logarithm(Limb, int, Base);
+
+}  // namespace elementary
