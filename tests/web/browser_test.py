@@ -163,6 +163,10 @@ class PageTest(unittest.TestCase):
         """Opens the page on the request's link and waits for its table (or its refusal)."""
         if fresh:
             self.driver.get("about:blank")
+        else:
+            # A new fragment reaches the open page as an event: no state of the last table must
+            # be taken for the new one's.
+            self.driver.execute_script("if (document.body) document.body.dataset.state = 'asked'")
         self.driver.get(self.page_url + fragment(args))
         return self.wait_done(timeout)
 
