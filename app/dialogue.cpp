@@ -1,19 +1,12 @@
 #include "app/dialogue.h"
 
-#include "app/range.h"
+#include "app/dialogue_state.h"
 #include "app/tables.h"
 #include "console/console.h"
 #include "console/fatal.h"
 
 namespace app {
 namespace {
-
-// The remembered letters shown in the brackets of the two questions, always upper case.
-struct Defaults {
-  char MENUDF = 'A';
-  char BASEDF = 'T';
-};
-Defaults defaults;
 
 // One character typed at a question (a blank for an empty line).
 char ask(std::string_view prompt, char shown) {
@@ -25,6 +18,7 @@ char ask(std::string_view prompt, char shown) {
 
 // The base question of the saturation tables and the table it selects (none for another letter).
 void saturation_tables() {
+  DialogueState::Defaults& defaults = dialogue_state.defaults;
   const char ANSWER = ask("(' Temperature or Pressure-based (T/P): [',A1,'] ',$)", defaults.BASEDF);
   if (ANSWER == 'T' || ANSWER == 't' || (ANSWER == ' ' && defaults.BASEDF == 'T')) {
     defaults.BASEDF = 'T';
@@ -38,6 +32,7 @@ void saturation_tables() {
 }  // namespace
 
 void run_dialogue() {
+  DialogueState::Defaults& defaults = dialogue_state.defaults;
   for (;;) {
     const char ANSWER = ask(
         "(/,10X,'D2O PROPERTIES'//,6X,'A. Saturation tables'/6X      ,'B. Superheated/subcooled "
@@ -59,9 +54,7 @@ void run_dialogue() {
 }
 
 void reset_dialogue_state() {
-  defaults = Defaults{};
-  reset_range_state();
-  reset_table_state();
+  dialogue_state = DialogueState{};
 }
 
 }  // namespace app

@@ -7,7 +7,8 @@ namespace app {
 // Runs the whole dialogue and ends the run through ENDRUN (or FATAL); never returns.
 [[noreturn]] void run_dialogue();
 
-// Every remembered value of the dialogue, the range entry and the tables back to program start.
+// Every remembered value of the dialogue, the range entry and the tables (app/dialogue_state.h)
+// back to program start, on the calling thread.
 void reset_dialogue_state();
 
 }  // namespace app

@@ -2,20 +2,13 @@
 
 #include <cmath>
 
+#include "app/dialogue_state.h"
 #include "console/console.h"
 #include "console/fatal.h"
 #include "console/fpmath.h"
 
 namespace app {
 namespace {
-
-// The values typed at the three prompts, kept from one table to the next.
-struct TypedRange {
-  float VBEG = 0.0f;
-  float VEND = 0.0f;
-  float VSTEP = 0.0f;
-};
-TypedRange typed;
 
 // 10^n as an integer power of 32-bit integers.
 std::int32_t scale_of(std::int32_t n) {
@@ -36,6 +29,7 @@ std::int32_t scaled(float value, std::int32_t scale) {
 
 void GETRNG(std::string_view VNAME, std::int32_t& IBEG, std::int32_t& IEND, std::int32_t& ISTEP,
             const std::int32_t& NDEC) {
+  DialogueState::TypedRange& typed = dialogue_state.typed;
   console::WRITEF("(1X,'Initial ',A13,': ',$)", {VNAME});
   console::READL(typed.VBEG);
   console::WRITEF("(1X,'  Final ',A13,': ',$)", {VNAME});
@@ -54,10 +48,6 @@ void GETRNG(std::string_view VNAME, std::int32_t& IBEG, std::int32_t& IEND, std:
   IEND = scaled(typed.VEND, scale);
   ISTEP = scaled(typed.VSTEP, scale);
   if (ISTEP == 0) ISTEP = 1;
-}
-
-void reset_range_state() {
-  typed = TypedRange{};
 }
 
 }  // namespace app

@@ -14,16 +14,13 @@ namespace app {
 inline constexpr std::int32_t NDEC = 2;
 
 // Asks for the initial, final and step value of the variable VNAME (13 characters) and returns
-// them times 10^NDEC, truncated toward zero. Remembers the typed values (VBEG, VEND, VSTEP) for
-// the next call: a null answer at the initial-value prompt keeps the previous initial value.
-// An empty final value means the initial value; an empty step means final minus initial; a
-// scaled step of 0 becomes 1. A scaled value that does not fit 32 bits ends the run with the
-// "Data format" report.
+// them times 10^NDEC, truncated toward zero. Remembers the typed values (VBEG, VEND, VSTEP, in
+// app/dialogue_state.h) for the next call: a null answer at the initial-value prompt keeps the
+// previous initial value. An empty final value means the initial value; an empty step means final
+// minus initial; a scaled step of 0 becomes 1. A scaled value that does not fit 32 bits ends the
+// run with the "Data format" report.
 void GETRNG(std::string_view VNAME, std::int32_t& IBEG, std::int32_t& IEND, std::int32_t& ISTEP,
             const std::int32_t& NDEC);
-
-// The typed range values back to their program-start value 0.0 (for a fresh embedded run).
-void reset_range_state();
 
 // Calls body(I) for I = IBEG, IBEG + ISTEP, ... while I has not passed IEND (in the direction of
 // the step), and stops instead of wrapping when the next I would leave the 32-bit range.

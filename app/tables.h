@@ -11,11 +11,8 @@ void saturation_table_by_temperature();
 // Saturation table keyed by pressure in kPa.
 void saturation_table_by_pressure();
 
-// Liquid and vapour table at one fixed pressure, asked for first. Remembers the pressure (PFIX,
-// 0.0 at program start) for the next use: a null answer keeps it.
+// Liquid and vapour table at one fixed pressure, asked for first. Remembers the pressure (PFIX in
+// app/dialogue_state.h, 0.0 at program start) for the next use: a null answer keeps it.
 void single_phase_table();
-
-// The fixed pressure back to its program-start value 0.0 (for a fresh embedded run).
-void reset_table_state();
 
 }  // namespace app

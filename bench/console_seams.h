@@ -1,16 +1,14 @@
-// Console seams for the benchmarks: a sink that discards what it is sent, a source that types
-// the same lines again and again, and a fatal handler that aborts the benchmark loudly instead of
-// ending it quietly with status 0.
+// Console seams for the benchmarks, on the console's own guard (console/guard.h): a sink that
+// discards what it is sent and a source that types the same lines again and again. A fatal
+// condition in a benchmark is a fault of the benchmark: the guard's FatalError leaves the
+// benchmark uncaught, and the run aborts naming it.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "console/console.h"
-#include "console/fatal.h"
-#include "console/fpmath.h"
+#include "console/guard.h"
 
 namespace bench {
 
@@ -38,31 +36,13 @@ class RepeatingSource final : public console::ByteSource {
   std::size_t next_ = 0;
 };
 
-// A fatal condition in a benchmark is a fault of the benchmark: says so and aborts.
-[[noreturn]] inline void abort_benchmark(std::uint16_t code, std::string_view message,
-                                         std::uint16_t) {
-  std::fprintf(stderr, "fatal error %u in a benchmark: %.*s\n", code,
-               static_cast<int>(message.size()), message.data());
-  std::abort();
-}
-
 // Installs the seams on the calling thread for the life of the object, then puts back the
-// standard ones. The floating-point flags start clear, as at program start: the benchmark library
-// may have left one raised (a 0/0 in its statistics), which the next write would report.
+// console run that was in use. The floating-point flags start clear, as at program start: the
+// benchmark library may have left one raised (a 0/0 in its statistics), which the next write
+// would report.
 class ConsoleSeams {
  public:
-  explicit ConsoleSeams(std::string_view input = "\n") : source_(input) {
-    console::set_byte_sink(&sink_);
-    console::set_byte_source(&source_);
-    console::set_fatal_handler(abort_benchmark);
-    console::reset_console_state();
-    console::clear_fp_conditions();
-  }
-  ~ConsoleSeams() {
-    console::set_byte_sink(nullptr);
-    console::set_byte_source(nullptr);
-    console::set_fatal_handler(nullptr);
-  }
+  explicit ConsoleSeams(std::string_view input = "\n") : source_(input), guard_(&source_, &sink_) {}
   ConsoleSeams(const ConsoleSeams&) = delete;
   ConsoleSeams& operator=(const ConsoleSeams&) = delete;
 
@@ -71,6 +51,7 @@ class ConsoleSeams {
  private:
   DiscardingSink sink_;
   RepeatingSource source_;
+  console::Guard guard_;
 };
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 // temperature tables), then the phase of each formulation's state ("liquid", "vapour",
 // "saturated") and a note where the row has no differences. The text fields of the differences
 // fall back to the scientific edit where the fixed one is too narrow.
+#include "app/table_descriptions.h"
 #include "cli/columns.h"
 
 namespace cli {
@@ -96,14 +97,18 @@ constexpr auto kSinglePhase = join(std::array<Column, 16>{{
                                    }},
                                    join(kUsedTemperature, kPhasesAndNote));
 
+// The interactive tables' titles, with the formulation named.
+constexpr app::RecordText kTitleSaturationByTemperature =
+    app::joined(app::title_of(app::kSaturationByTemperature), ", LEGACY BESIDE IAPWS-2017");
+constexpr app::RecordText kTitleSaturationByPressure =
+    app::joined(app::title_of(app::kSaturationByPressure), ", LEGACY BESIDE IAPWS-2017");
+constexpr app::RecordText kTitleSinglePhase =
+    app::joined(app::title_of(app::kSinglePhase), ", LEGACY BESIDE IAPWS-2017");
+
 const Layout kLayouts[] = {
-    {"saturation-t", "°C", kSaturationByTemperature,
-     "                   SATURATION TABLE FOR D2O BASED ON TEMPERATURE, LEGACY BESIDE IAPWS-2017",
-     ""},
-    {"saturation-p", "kPa", kSaturationByPressure,
-     "                   SATURATION TABLE FOR D2O BASED ON PRESSURE, LEGACY BESIDE IAPWS-2017", ""},
-    {"single-phase", "°C", kSinglePhase,
-     "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, LEGACY BESIDE IAPWS-2017", ""},
+    {"saturation-t", "°C", kSaturationByTemperature, kTitleSaturationByTemperature.view(), ""},
+    {"saturation-p", "kPa", kSaturationByPressure, kTitleSaturationByPressure.view(), ""},
+    {"single-phase", "°C", kSinglePhase, kTitleSinglePhase.view(), ""},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The columns of the IAPWS-2017 tables: the legacy tables' columns in their order and fields,
 // a wider pressure key, then the isobaric heat capacity and the speed of sound, and (saturation
 // tables) the entropies and (all) the isochoric heat capacity. Every value is a 64-bit number.
+#include "app/table_descriptions.h"
 #include "cli/columns.h"
 
 namespace cli {
@@ -42,13 +43,18 @@ constexpr Column kSinglePhase[] = {
     {"W", "m/s", 0, 12, 1, k64},       {"Cv", "kJ/(kg K)", 0, 12, 4, k64},
 };
 
+// The interactive tables' titles, with the formulation named.
+constexpr app::RecordText kTitleSaturationByTemperature =
+    app::joined(app::title_of(app::kSaturationByTemperature), ", IAPWS-2017");
+constexpr app::RecordText kTitleSaturationByPressure =
+    app::joined(app::title_of(app::kSaturationByPressure), ", IAPWS-2017");
+constexpr app::RecordText kTitleSinglePhase =
+    app::joined(app::title_of(app::kSinglePhase), ", IAPWS-2017");
+
 const Layout kLayouts[] = {
-    {"saturation-t", "°C", kSaturationByTemperature,
-     "                   SATURATION TABLE FOR D2O BASED ON TEMPERATURE, IAPWS-2017", ""},
-    {"saturation-p", "kPa", kSaturationByPressure,
-     "                   SATURATION TABLE FOR D2O BASED ON PRESSURE, IAPWS-2017", ""},
-    {"single-phase", "°C", kSinglePhase,
-     "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017", ""},
+    {"saturation-t", "°C", kSaturationByTemperature, kTitleSaturationByTemperature.view(), ""},
+    {"saturation-p", "kPa", kSaturationByPressure, kTitleSaturationByPressure.view(), ""},
+    {"single-phase", "°C", kSinglePhase, kTitleSinglePhase.view(), ""},
 };
 
 }  // namespace

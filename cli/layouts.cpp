@@ -7,41 +7,53 @@
 // value stepped to); its F7.2 field is the interactive one, since the 32-bit key the library
 // computes with lies far closer to it than half a hundredth. The temperature tables also give
 // that 32-bit key, in CSV and JSON.
-#include "cli/table.h"
+#include "app/table_descriptions.h"
+#include "cli/columns.h"
 
 namespace cli {
 namespace {
 
 constexpr Precision k64 = Precision::float64;
-constexpr Column kUsedTemperature = {
-    "T_float", "°C", 0, 0, 0, Precision::float32, TextEdit::fixed, ColumnRole::used_key};
+constexpr std::array<Column, 1> kUsedTemperature = {
+    {{"T_float", "°C", 0, 0, 0, Precision::float32, TextEdit::fixed, ColumnRole::used_key}}};
 
-constexpr Column kSaturationByTemperature[] = {
-    {"T", "°C", 1, 7, 2, k64}, {"Psat", "kPa", 1, 9, 3}, {"Vf", "m3/kg", 3, 9, 7},
-    {"Vg", "m3/kg", 0, 12, 6}, {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
-    {"Uf", "kJ/kg", 3, 7, 2},  {"Ug", "kJ/kg", 3, 6, 1}, kUsedTemperature,
+// The columns of a table as the interactive table shows them: the names and units of its items,
+// the fields of its row format; the key (the first column) as the stepped decimal.
+template <const app::TableDescription& table>
+constexpr auto legacy_columns() {
+  std::array<Column, app::field_count(table.row_format)> columns{};
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const app::Field field = app::field_of(table.row_format, k);
+    columns[k] = {table.columns[k].name, table.columns[k].unit, field.blanks,
+                  field.width,           field.decimals,        k == 0 ? k64 : Precision::float32};
+  }
+  return columns;
+}
+
+constexpr auto kSaturationByTemperature =
+    join(legacy_columns<app::kSaturationByTemperature>(), kUsedTemperature);
+constexpr auto kSaturationByPressure = legacy_columns<app::kSaturationByPressure>();
+constexpr auto kSinglePhase = join(legacy_columns<app::kSinglePhase>(), kUsedTemperature);
+
+// The title and column header lines of the interactive headings.
+constexpr app::RecordText kTitles[] = {
+    app::title_of(app::kSaturationByTemperature),
+    app::title_of(app::kSaturationByPressure),
+    app::title_of(app::kSinglePhase),
 };
-
-constexpr Column kSaturationByPressure[] = {
-    {"P", "kPa", 1, 7, 2, k64}, {"Tsat", "°C", 1, 9, 3},  {"Vf", "m3/kg", 3, 9, 7},
-    {"Vg", "m3/kg", 0, 12, 6},  {"Hf", "kJ/kg", 3, 7, 2}, {"Hg", "kJ/kg", 3, 6, 1},
-    {"Uf", "kJ/kg", 3, 7, 2},   {"Ug", "kJ/kg", 3, 6, 1},
-};
-
-constexpr Column kSinglePhase[] = {
-    {"T", "°C", 0, 7, 2, k64}, {"V", "m3/kg", 0, 12, 7},     {"H", "kJ/kg", 0, 12, 1},
-    {"U", "kJ/kg", 0, 12, 1},  {"S", "kJ/(kg K)", 0, 12, 4}, kUsedTemperature,
+constexpr app::RecordText kColumnHeaders[] = {
+    app::column_header_of(app::kSaturationByTemperature),
+    app::column_header_of(app::kSaturationByPressure),
+    app::column_header_of(app::kSinglePhase),
 };
 
 const Layout kLayouts[] = {
-    {"saturation-t", "°C", kSaturationByTemperature,
-     "                   SATURATION TABLE FOR D2O BASED ON TEMPERATURE",
-     " DEG.C   Psat(KPa)      Vf (m3/Kg)  Vg        Hf (KJ/Kg) Hg      Uf (KJ/Kg) Ug"},
-    {"saturation-p", "kPa", kSaturationByPressure,
-     "                   SATURATION TABLE FOR D2O BASED ON PRESSURE",
-     " P(KPa)   Tsat (C)      Vf (m3/Kg)  Vg        Hf (KJ/Kg) Hg      Uf (KJ/Kg) Ug"},
-    {"single-phase", "°C", kSinglePhase, "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O",
-     " DEG.C   V, m3/Kg      H, KJ/Kg    U, KJ/Kg   S, KJ/(KgK)"},
+    {"saturation-t", kSaturationByTemperature[0].unit, kSaturationByTemperature, kTitles[0].view(),
+     kColumnHeaders[0].view()},
+    {"saturation-p", kSaturationByPressure[0].unit, kSaturationByPressure, kTitles[1].view(),
+     kColumnHeaders[1].view()},
+    {"single-phase", kSinglePhase[0].unit, kSinglePhase, kTitles[2].view(),
+     kColumnHeaders[2].view()},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/table_descriptions.h"
 #include "cli/double_edit.h"
 #include "cli/writer.h"
 #include "console/console.h"
@@ -167,19 +168,19 @@ class TextWriter final : public TableWriter {
     const std::optional<double>& iapws_celsius = constants.iapws_saturation_celsius;
     const bool iapws = heading.formulation == Formulation::iapws2017;
     char field[9];
-    out_.append("PRESSURE =");
+    out_.append(app::kPressureLabel.view());
     if (iapws)
       edit_fixed(heading.request.decimal_pressure, 9, 2, field);
     else
       console::edit_f(heading.request.pressure, 9, 2, field);
     out_.append(std::string_view(field, 9));
-    out_.append(" KPa,    SAT. TEMP. =");
+    out_.append(app::kSaturationTemperatureLabel.view());
     if (iapws)
       edit_celsius(iapws_celsius, field);
     else
       console::edit_f(constants.saturation_celsius, 7, 2, field);
     out_.append(std::string_view(field, 7));
-    out_.append(" DEG C");
+    out_.append(app::kSaturationTemperatureUnit.view());
     if (heading.formulation == Formulation::compare) {
       out_.append(", IAPWS-2017");
       edit_celsius(iapws_celsius, field);

@@ -4,8 +4,9 @@
 // Formats are the program's own texts, such as "(1X,'Initial ',A13,': ',$)". Each text is
 // compiled once into descriptors and cached; every later use walks the compiled form. Output is
 // organised in records, the first character of each being carriage control; input is read one
-// line per read. The console state (LINEDONE, LASTOP, the byte sink and source) is kept per
-// thread. Bad input ends the run through FATAL.
+// line per read. The console state (LINEDONE, LASTOP, the byte sink and source, the ends of a
+// run, the compiled formats) is one object per thread (console/console_state.h). Bad input ends
+// the run through FATAL.
 #pragma once
 
 #include <span>
@@ -16,7 +17,10 @@ namespace console {
 
 // One item of a formatted write: a 32-bit float, a text, or a deferred float whose value is
 // computed only when its data descriptor is reached (the records ended before it have been
-// sent by then; the pending record is not).
+// sent by then; the pending record is not). The deferred item is the one place where a write
+// calls back up into its caller's layer: the single-phase heading computes its saturation
+// temperature there (app/tables.cpp), and a failing property routine then writes its diagnostic
+// from inside the write, which discards the pending record.
 class Item {
  public:
   Item(float value) : kind_(Kind::real), real_(value) {}
@@ -105,7 +109,11 @@ ByteSink& byte_sink();
 // Sends buffered output to its destination.
 void flush_output();
 
-// LINEDONE and LASTOP back to program start (true, none), for a fresh run or embedded call.
+// The calling thread's console run back to program start, all of it (console/console_state.h):
+// LINEDONE and LASTOP (true, none), standard output and input as sink and source, no pending
+// record, the default ends of a run (FATAL, ENDRUN and a lost output throw), no recorded cause,
+// no capture. Pending output is flushed first. The compiled formats and the bytes already read
+// from standard input are kept.
 void reset_console_state();
 
 // True when the last console operation was a read (the run end and FATAL look at this).

@@ -1,16 +1,32 @@
-// The console state of the calling thread, kept together in one place.
+// The console state of the calling thread, all of it reached from one object: what the current
+// run sees and sets (line state, sink and source, the pending record, the ends of a run, the
+// recorded cause, the capture of a guarded run), and what the thread keeps for its whole life
+// (the compiled formats, the buffers of standard output and input).
 #pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "console/fatal.h"
+#include "console/format.h"
+#include "console/standard_streams.h"
+#include "console/stop_cause.h"
 
 namespace console {
 
-class ByteSink;
-class ByteSource;
 class OutputRecord;
+namespace detail {
+class CaptureSink;
+}
 
 // Which console operation came last.
 enum class LastOp { none, write, read };
 
-struct ConsoleState {
+// What one run of the console sees and sets. reset_console_state() puts all of it back to program
+// start; a guard (console/guard.h) saves it, starts a fresh one and puts the saved one back.
+struct RunState {
   // True when the last record sent was completed (its line break not yet sent) and after a line
   // was read; false while a record ended by "$" leaves the line open.
   bool line_done = true;
@@ -22,6 +38,53 @@ struct ConsoleState {
   bool input_ended = false;
   // The pending record of the write in progress; a write started inside it discards it.
   OutputRecord* active_record = nullptr;
+  // The installed ends of a run (console/fatal.h); nullptr means the library's default, throw.
+  FatalHandler fatal_handler = nullptr;
+  EndHandler end_handler = nullptr;
+  OutputLostHandler output_lost_handler = nullptr;
+  // The cause the running routine recorded for the fatal condition it raises next.
+  StopCause recorded_cause;
+  // The capture of the guarded run in progress, if any: FATAL takes its diagnostic lines from it.
+  detail::CaptureSink* capture = nullptr;
+};
+
+// The compiled forms met so far, keyed by their text, and the entry the latest lookup found.
+// Nodes never move, so the references handed out (and the latest entry) stay valid when later
+// formats are added. A table writes one row format many times in a row: comparing the text
+// with the latest entry's spares hashing it.
+struct FormatCache {
+  // Hash of a format text, so the cache can be searched with a string_view without a copy.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Map = std::unordered_map<std::string, CompiledFormat, TextHash, std::equal_to<>>;
+  Map compiled;
+  const Map::value_type* latest = nullptr;
+};
+
+// What the thread keeps for its whole life, through every reset: a compiled form depends on its
+// text alone (and a write in progress holds one), and the standard streams' buffers hold the
+// bytes of the process's own standard output and input.
+struct ThreadResources {
+  FormatCache formats;
+  StandardOutput standard_output;  // written out when the thread ends
+  StandardInput standard_input;
+};
+
+// The resources of the calling thread, created at its first use (console/streams.cpp).
+ThreadResources& first_thread_resources();
+
+// The one console state object of a thread. It is constant-initialized and trivially destroyed,
+// so that the writes of every table row reach it without a thread-local initialization check;
+// the resources that need construction and destruction hang off it, created at their first use.
+struct ConsoleState {
+  RunState run;
+  ThreadResources* resources = nullptr;
+
+  ThreadResources& thread_resources() { return resources ? *resources : first_thread_resources(); }
 };
 
 inline thread_local ConsoleState console_state;

@@ -5,17 +5,10 @@
 #include <system_error>
 
 #include "console/console.h"
+#include "console/console_state.h"
 
 namespace console {
 namespace {
-
-// The handlers installed for this thread; nullptr means the console program's own action.
-thread_local FatalHandler fatal_handler = nullptr;
-thread_local EndHandler end_handler = nullptr;
-thread_local OutputLostHandler output_lost_handler = nullptr;
-
-// The cause the running routine recorded for the fatal condition it raises next.
-thread_local StopCause recorded_cause;
 
 // A number right-aligned in five characters, blank-filled.
 void append_decimal(std::string& out, unsigned value) {
@@ -58,7 +51,7 @@ std::string fatal_report(std::uint16_t code, std::string_view message, std::uint
 
 void FATAL(std::uint16_t code, std::string_view message, std::uint16_t status) {
   flush_output();
-  if (FatalHandler handler = fatal_handler) handler(code, message, status);
+  if (FatalHandler handler = console_state.run.fatal_handler) handler(code, message, status);
   throw FatalError(code, std::string(message), status, "", take_stop_cause(code));
 }
 
@@ -66,40 +59,41 @@ void ENDRUN() {
   if (!last_op_was_read()) byte_sink().put("\r\n");
   byte_sink().put("Stop - Program terminated.\r\n");
   flush_output();
-  if (EndHandler handler = end_handler) handler();
+  if (EndHandler handler = console_state.run.end_handler) handler();
   throw RunEnded();
 }
 
 void OUTPUT_LOST(int error) {
-  if (OutputLostHandler handler = output_lost_handler) handler(error);
+  if (OutputLostHandler handler = console_state.run.output_lost_handler) handler(error);
   throw std::system_error(error, std::generic_category(), "standard output");
 }
 
 void record_stop_cause(const StopCause& cause) {
-  recorded_cause = cause;
+  console_state.run.recorded_cause = cause;
 }
 
 StopCause take_stop_cause(std::uint16_t code) {
-  const StopCause cause = recorded_cause;
-  recorded_cause = StopCause{};
+  StopCause& recorded = console_state.run.recorded_cause;
+  const StopCause cause = recorded;
+  recorded = StopCause{};
   return cause.code == code ? cause : StopCause{};
 }
 
 FatalHandler set_fatal_handler(FatalHandler handler) {
-  FatalHandler previous = fatal_handler;
-  fatal_handler = handler;
+  FatalHandler previous = console_state.run.fatal_handler;
+  console_state.run.fatal_handler = handler;
   return previous;
 }
 
 EndHandler set_end_handler(EndHandler handler) {
-  EndHandler previous = end_handler;
-  end_handler = handler;
+  EndHandler previous = console_state.run.end_handler;
+  console_state.run.end_handler = handler;
   return previous;
 }
 
 OutputLostHandler set_output_lost_handler(OutputLostHandler handler) {
-  OutputLostHandler previous = output_lost_handler;
-  output_lost_handler = handler;
+  OutputLostHandler previous = console_state.run.output_lost_handler;
+  console_state.run.output_lost_handler = handler;
   return previous;
 }
 

@@ -1,8 +1,6 @@
 #include "console/format.h"
 
-#include <functional>
-#include <unordered_map>
-
+#include "console/console_state.h"
 #include "console/io_errors.h"
 
 namespace console {
@@ -162,14 +160,6 @@ class FormatCompiler {
   CompiledFormat format_;
 };
 
-// Hash of a format text, so the cache can be searched with a string_view without a copy.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
-};
-
 }  // namespace
 
 CompiledFormat compile_format(std::string_view text) {
@@ -177,16 +167,7 @@ CompiledFormat compile_format(std::string_view text) {
 }
 
 const CompiledFormat& cached_format(std::string_view text) {
-  // The compiled forms met so far by this thread, keyed by their text, and the entry the latest
-  // lookup found. Nodes never move, so the references handed out (and the latest entry) stay
-  // valid when later formats are added. A table writes one row format many times in a row:
-  // comparing the text with the latest entry's spares hashing it.
-  using Cache = std::unordered_map<std::string, CompiledFormat, TextHash, std::equal_to<>>;
-  struct FormatCache {
-    Cache compiled;
-    const Cache::value_type* latest = nullptr;
-  };
-  thread_local FormatCache cache;
+  FormatCache& cache = console_state.thread_resources().formats;
   if (cache.latest != nullptr && cache.latest->first == text) return cache.latest->second;
   auto found = cache.compiled.find(text);
   if (found == cache.compiled.end())

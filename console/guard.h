@@ -1,19 +1,19 @@
-// The fatal seam turned into an exception, for code that embeds the library (the C++ API, the
-// scripting command, tests, the fuzz harness).
+// The one seam of the console for code that embeds it (the C++ API, the scripting command) and
+// for tests, the fuzz harness and the benchmarks: a guard that gives the calling thread a fresh
+// console run and puts the previous one back on every way out.
 //
-// run_guarded(body) runs body with the calling thread's console output captured instead of
-// written, and with FATAL throwing FatalError (console/fatal.h). The error carries the code,
-// message and status the program would have reported, the diagnostic lines it would have written
-// just before, and the cause its routine recorded.
+// Inside a guard FATAL throws FatalError (console/fatal.h), carrying the code, message and status
+// the program would have reported, the diagnostic lines it would have written just before (when
+// the output is captured) and the cause its routine recorded; ENDRUN throws RunEnded, and a lost
+// output std::system_error.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 
 #include "console/console.h"
+#include "console/console_state.h"
 #include "console/fatal.h"
 #include "console/fpmath.h"
 
@@ -28,55 +28,33 @@ class CaptureSink final : public ByteSink {
   std::string text;
 };
 
-// The capture of the guarded run in progress on this thread, if any.
-inline thread_local CaptureSink* active_capture = nullptr;
-
-// The captured text as its non-empty lines, joined by "\n".
-inline std::string diagnostic_lines(std::string_view text) {
-  std::string lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find("\r\n");
-    const std::string_view line = text.substr(0, end);
-    if (!line.empty()) {
-      if (!lines.empty()) lines += '\n';
-      lines += line;
-    }
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
-inline void throw_fatal(std::uint16_t code, std::string_view message, std::uint16_t status) {
-  std::string diagnostic = active_capture ? diagnostic_lines(active_capture->text) : std::string();
-  throw FatalError(code, std::string(message), status, std::move(diagnostic),
-                   take_stop_cause(code));
-}
-
 }  // namespace detail
 
-// Runs body() under the guard described above and returns its result. Pending floating-point
-// conditions are cleared before and checked after body, so a condition raised inside it is a
-// FatalError too. The previous sink, handler and capture are restored on every way out.
+// A fresh console run on the calling thread for the guard's life: the line state of program
+// start, the output captured (or sent to sink, when one is given), input from source (or from
+// the source in use, when none is given), the throwing ends of a run, no recorded cause, no
+// pending floating-point condition. The destructor flushes the guard's sink and puts back the
+// whole run state that was in use before.
+class Guard {
+ public:
+  explicit Guard(ByteSource* source = nullptr, ByteSink* sink = nullptr);
+  ~Guard();
+  Guard(const Guard&) = delete;
+  Guard& operator=(const Guard&) = delete;
+
+  // The bytes written to the capture so far (nothing when a sink was given).
+  const std::string& captured() const { return capture_.text; }
+
+ private:
+  detail::CaptureSink capture_;
+  RunState saved_;
+};
+
+// Runs body() under a guard with its output captured and returns its result. Floating-point
+// conditions are checked after body, so a condition raised inside it is a FatalError too.
 template <class Body>
 auto run_guarded(Body&& body) -> decltype(body()) {
-  detail::CaptureSink capture;
-  struct Restore {
-    ByteSink* sink;
-    FatalHandler handler;
-    detail::CaptureSink* capture;
-    ~Restore() {
-      set_byte_sink(sink);
-      set_fatal_handler(handler);
-      detail::active_capture = capture;
-      reset_console_state();
-    }
-  } restore{set_byte_sink(&capture), set_fatal_handler(&detail::throw_fatal),
-            detail::active_capture};
-  detail::active_capture = &capture;
-  reset_console_state();
-  record_stop_cause({});
-  clear_fp_conditions();
+  const Guard guard;
   if constexpr (std::is_void_v<decltype(body())>) {
     body();
     check_fp_conditions();

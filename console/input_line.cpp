@@ -14,7 +14,7 @@ constexpr int kNoByte = -2;
 }  // namespace
 
 void read_input_line(InputLine& line) {
-  ConsoleState& state = console_state;
+  RunState& state = console_state.run;
   line.length = 0;
   if (state.input_ended) operation_error();
   ByteSource& source = byte_source();

@@ -24,7 +24,7 @@ std::string_view line_start(char c) {
 }  // namespace
 
 void send_record(std::string_view record, RecordEnd end) {
-  ConsoleState& state = console_state;
+  RunState& state = console_state.run;
   ByteSink& sink = byte_sink();
   if (state.line_done) {
     const char control = record.empty() ? ' ' : record.front();  // an empty record gets a blank
@@ -46,7 +46,7 @@ void send_record(std::string_view record, RecordEnd end) {
 }
 
 void read_console_line(InputLine& line) {
-  ConsoleState& state = console_state;
+  RunState& state = console_state.run;
   if (state.last_op == LastOp::write && state.line_done) byte_sink().put("\r\n");
   flush_output();
   read_input_line(line);
@@ -54,13 +54,8 @@ void read_console_line(InputLine& line) {
   state.last_op = LastOp::read;
 }
 
-void reset_console_state() {
-  console_state.line_done = true;
-  console_state.last_op = LastOp::none;
-}
-
 bool last_op_was_read() {
-  return console_state.last_op == LastOp::read;
+  return console_state.run.last_op == LastOp::read;
 }
 
 }  // namespace console

@@ -37,13 +37,13 @@ void OutputRecord::send_full_piece() {
   end(RecordEnd::open);
 }
 
-ActiveWrite::ActiveWrite(OutputRecord& record) : interrupted_(console_state.active_record) {
+ActiveWrite::ActiveWrite(OutputRecord& record) : interrupted_(console_state.run.active_record) {
   if (interrupted_) interrupted_->discard();
-  console_state.active_record = &record;
+  console_state.run.active_record = &record;
 }
 
 ActiveWrite::~ActiveWrite() {
-  console_state.active_record = interrupted_;
+  console_state.run.active_record = interrupted_;
 }
 
 }  // namespace console

@@ -47,9 +47,12 @@ FreeEnergySlope free_energy_slope(double rho, double T) {
 
 }  // namespace
 
-void internal::reset_caloric_memory() {
-  energy = RememberedEnergy{};
-  entropy = RememberedEntropy{};
+RememberedBlock internal::energy_block() {
+  return {"URD2O", std::as_bytes(std::span(&energy, 1)), [] { energy = RememberedEnergy{}; }};
+}
+
+RememberedBlock internal::entropy_block() {
+  return {"SD2O", std::as_bytes(std::span(&entropy, 1)), [] { entropy = RememberedEntropy{}; }};
 }
 
 float URD2O(float RHO, float T) {

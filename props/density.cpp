@@ -155,8 +155,8 @@ void refuse_density(float P, float T) {
   stop_no_guess(P, T);
 }
 
-void internal::reset_density_memory() {
-  memory = RememberedDensity{};
+RememberedBlock internal::density_block() {
+  return {"RHOD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = RememberedDensity{}; }};
 }
 
 float RHOD2O(float P, float T) {

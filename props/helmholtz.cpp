@@ -90,8 +90,8 @@ void density_powers(double rho, double rho_a, DensityPowers& power) {
 
 }  // namespace
 
-void internal::reset_helmholtz_memory() {
-  memory = TemperaturePart{};
+RememberedBlock internal::helmholtz_block() {
+  return {"AD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = TemperaturePart{}; }};
 }
 
 double AD2O(double RHO, double T) {

@@ -52,8 +52,8 @@ const SATLST& saturation_last() {
   return satlst;
 }
 
-void internal::reset_saturation_memory() {
-  satlst = SATLST{};
+RememberedBlock internal::saturation_block() {
+  return {"PSD2O", std::as_bytes(std::span(&satlst, 1)), [] { satlst = SATLST{}; }};
 }
 
 float PSD2O(float T) {

@@ -4,19 +4,17 @@
 
 namespace props {
 
-namespace internal {
-thread_local PropertyCounters counters;
-}  // namespace internal
-
 const PropertyCounters& property_counters() {
   return internal::counters;
 }
 
+std::array<RememberedBlock, kRememberedBlocks> remembered_blocks() {
+  return {internal::saturation_block(), internal::helmholtz_block(), internal::density_block(),
+          internal::energy_block(), internal::entropy_block()};
+}
+
 void reset_property_state() {
-  internal::reset_saturation_memory();
-  internal::reset_helmholtz_memory();
-  internal::reset_density_memory();
-  internal::reset_caloric_memory();
+  for (const RememberedBlock& block : remembered_blocks()) block.reset();
 }
 
 }  // namespace props

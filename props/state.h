@@ -1,7 +1,12 @@
-// The remembered values and evaluation counters of the property routines, per thread.
+// The remembered values and evaluation counters of the property routines, per thread: each
+// routine keeps its block beside it, and all of them are reachable, and reset, from here.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace props {
 
@@ -20,9 +25,24 @@ struct PropertyCounters {
 // The calling thread's counters.
 const PropertyCounters& property_counters();
 
-// Puts every remembered value of the calling thread (SATLST, the temperature part of AD2O, the
-// last answers of RHOD2O, URD2O and SD2O) back to its program-start value, so that no later call
-// answers from a value remembered by a call that ended in a fatal error. Counters are kept.
+// One routine's remembered values on the calling thread: the routine, the bytes of its block
+// (the block itself is defined beside the routine), and the reset of the block to its
+// program-start value.
+struct RememberedBlock {
+  std::string_view routine;
+  std::span<const std::byte> values;
+  void (*reset)();
+};
+
+// The routines that remember values: PSD2O (SATLST), AD2O (the temperature part), RHOD2O, URD2O
+// and SD2O (their last answers).
+inline constexpr std::size_t kRememberedBlocks = 5;
+
+// Every remembered value of the calling thread, one block per routine, in the order above.
+std::array<RememberedBlock, kRememberedBlocks> remembered_blocks();
+
+// Puts every block of remembered_blocks() back to its program-start value, so that no later
+// call answers from a value remembered by a call that ended in a fatal error. Counters are kept.
 void reset_property_state();
 
 }  // namespace props

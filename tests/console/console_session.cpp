@@ -3,39 +3,14 @@
 #include <cstdio>
 
 #include "console/fatal.h"
-#include "console/fpmath.h"
 
 namespace console_test {
-namespace {
-
-[[noreturn]] void throw_fatal_exit(std::uint16_t code, std::string_view message,
-                                   std::uint16_t status) {
-  throw FatalExit{code, std::string(message), status};
-}
-
-}  // namespace
-
-ConsoleSession::ConsoleSession(std::string input)
-    : source_(std::move(input)),
-      previous_sink_(console::set_byte_sink(&sink_)),
-      previous_source_(console::set_byte_source(&source_)),
-      previous_handler_(console::set_fatal_handler(&throw_fatal_exit)) {
-  console::reset_console_state();
-  console::clear_fp_conditions();
-}
-
-ConsoleSession::~ConsoleSession() {
-  console::set_fatal_handler(previous_handler_);
-  console::set_byte_source(previous_source_);
-  console::set_byte_sink(previous_sink_);
-  console::reset_console_state();
-}
 
 std::optional<FatalExit> fatal_exit_of(const std::function<void()>& action) {
   try {
     action();
-  } catch (const FatalExit& exit) {
-    return exit;
+  } catch (const console::FatalError& error) {
+    return FatalExit{error.code(), error.message(), error.status()};
   }
   return std::nullopt;
 }

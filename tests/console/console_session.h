@@ -1,5 +1,6 @@
-// Test seams for the console: recorded output, input from a string, and FATAL turned into an
-// exception, so a whole dialogue fragment can be checked in-process.
+// Test seams for the console, on the console's own guard (console/guard.h): recorded output,
+// input from a string, and FATAL turned into an exception, so a whole dialogue fragment can be
+// checked in-process.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/guard.h"
 
 namespace console_test {
 
@@ -18,15 +20,6 @@ struct FatalExit {
   std::uint16_t code;
   std::string message;
   std::uint16_t status;
-};
-
-class RecordingSink final : public console::ByteSink {
- public:
-  void put(std::string_view bytes) override { bytes_.append(bytes); }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
 };
 
 class StringSource final : public console::ByteSource {
@@ -41,26 +34,20 @@ class StringSource final : public console::ByteSource {
   std::size_t next_ = 0;
 };
 
-// One console session of a test, as at program start: output recorded, input taken from the
-// given text, FATAL throwing FatalExit. The previous seams are put back afterwards.
+// One console session of a test, as at program start: a guard with its output recorded and its
+// input taken from the given text. The previous console run is put back afterwards.
 class ConsoleSession {
  public:
-  explicit ConsoleSession(std::string input = {});
-  ~ConsoleSession();
-  ConsoleSession(const ConsoleSession&) = delete;
-  ConsoleSession& operator=(const ConsoleSession&) = delete;
+  explicit ConsoleSession(std::string input = {}) : source_(std::move(input)), guard_(&source_) {}
 
-  const std::string& output() const { return sink_.bytes(); }
+  const std::string& output() const { return guard_.captured(); }
 
  private:
-  RecordingSink sink_;
   StringSource source_;
-  console::ByteSink* previous_sink_;
-  console::ByteSource* previous_source_;
-  void (*previous_handler_)(std::uint16_t, std::string_view, std::uint16_t);
+  console::Guard guard_;
 };
 
-// Runs action and returns the fatal exit it ended in, if any.
+// Runs action and returns the fatal exit (the console::FatalError) it ended in, if any.
 std::optional<FatalExit> fatal_exit_of(const std::function<void()>& action);
 
 // Text with its control characters spelled out between quotes, for failure messages.

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/fatal.h"
 #include "console/fpmath.h"
+#include "console/guard.h"
 #include "props/props.h"
 
 namespace fuzz {
@@ -41,10 +42,8 @@ constexpr KnownFatal kKnownFatals[] = {
     {2136, "REAL Indefinite (uninitialized or previous error)", 0},
 };
 
-// Thrown by the installed handlers and the sink to leave the dialogue; never derived from
-// std::exception, so that nothing in the program can mistake them for its own.
-struct RunEnded {};
-struct RunFatal {};
+// Thrown by the sink to leave the dialogue; never derived from std::exception, so that nothing
+// in the program can mistake it for its own.
 struct LineLimitReached {};
 
 // Standard input: the bytes of the buffer, then end of input.
@@ -78,17 +77,6 @@ class CountingSink final : public console::ByteSink {
 DialogueRun latest;
 std::string recorded_message;
 std::uint16_t recorded_status = 0;
-
-void on_fatal(std::uint16_t code, std::string_view message, std::uint16_t status) {
-  latest.code = code;
-  recorded_message.assign(message);
-  recorded_status = status;
-  throw RunFatal{};
-}
-
-void on_end() {
-  throw RunEnded{};
-}
 
 // Ends the process with the broken rule and the last bytes of the output, escaped.
 [[noreturn]] void fail(std::string_view rule) {
@@ -159,30 +147,6 @@ void check_output_text() {
   }
 }
 
-// Installs the harness's source, sink and handlers for one run and restores the previous ones.
-class InstalledSeams {
- public:
-  InstalledSeams(console::ByteSource& source, console::ByteSink& sink)
-      : source_(console::set_byte_source(&source)),
-        sink_(console::set_byte_sink(&sink)),
-        fatal_(console::set_fatal_handler(&on_fatal)),
-        end_(console::set_end_handler(&on_end)) {}
-  ~InstalledSeams() {
-    console::set_byte_source(source_);
-    console::set_byte_sink(sink_);
-    console::set_fatal_handler(fatal_);
-    console::set_end_handler(end_);
-  }
-  InstalledSeams(const InstalledSeams&) = delete;
-  InstalledSeams& operator=(const InstalledSeams&) = delete;
-
- private:
-  console::ByteSource* source_;
-  console::ByteSink* sink_;
-  console::FatalHandler fatal_;
-  console::EndHandler end_;
-};
-
 }  // namespace
 
 const DialogueRun& run_checked_dialogue(const std::uint8_t* data, std::size_t size) {
@@ -191,17 +155,19 @@ const DialogueRun& run_checked_dialogue(const std::uint8_t* data, std::size_t si
   BufferSource source(data, size);
   CountingSink sink(latest.output);
   {
-    const InstalledSeams seams(source, sink);
-    console::reset_console_state();
+    // The console's guard: a fresh console run over the buffer, FATAL and ENDRUN throwing.
+    const console::Guard guard(&source, &sink);
     app::reset_dialogue_state();
     props::reset_property_state();
-    console::clear_fp_conditions();
     try {
       app::run_dialogue();
-    } catch (const RunEnded&) {
+    } catch (const console::RunEnded&) {
       latest.end = RunEnd::normal_end;
-    } catch (const RunFatal&) {
+    } catch (const console::FatalError& fatal) {
       latest.end = RunEnd::fatal_report;
+      latest.code = fatal.code();
+      recorded_message.assign(fatal.message());
+      recorded_status = fatal.status();
     } catch (const LineLimitReached&) {
       latest.end = RunEnd::line_limit;
     } catch (const std::exception& e) {

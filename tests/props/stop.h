@@ -1,5 +1,6 @@
-// Test support: runs property calls with the console output captured and a fatal error turned
-// into an exception, so a test sees whether a call returned or ended the run, and with what.
+// Test support: runs property calls under the console's guard (console/guard.h), with the
+// console output captured and a fatal error turned into an exception, so a test sees whether a
+// call returned or ended the run, and with what.
 #pragma once
 
 #include <gtest/gtest.h>
