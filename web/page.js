@@ -168,6 +168,7 @@ function show(result) {
 
   const renderMs = performance.now() - shown;
   requestAnimationFrame(() => {
+    if (result.id !== latest.id) return;  // a newer request is computing
     const totalMs = performance.now() - latest.started;
     Object.assign(document.body.dataset, {
       rows: String(result.rows),
