@@ -121,21 +121,43 @@ Phase phase_of(modern::Region region) {
   return Phase::two_phase;
 }
 
-State public_state(const modern::State& s, Phase phase, double x) {
-  return {s.p, s.T, s.rho, s.v(), s.u, s.h, s.s, s.cv, s.cp, s.w, phase, x};
+modern::ViscosityForm modern_form(ViscosityForm form) {
+  return form == ViscosityForm::full ? modern::ViscosityForm::full
+                                     : modern::ViscosityForm::industrial;
 }
 
-State public_state(const modern::StableState& s) {
-  return public_state(s.state, phase_of(s.region), s.x);
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The public state of s with its transport properties (none where cp is NaN, two phases) and,
+// for a two-phase or saturated state (x not NaN), the surface tension at its temperature.
+State public_state(const modern::State& s, Phase phase, double x, ViscosityForm form) {
+  State out{s.p,   s.T, s.rho, s.v(), s.u,  s.h,  s.s,  s.cv, s.cp,  s.w,
+            phase, x,   kNaN,  kNaN,  kNaN, kNaN, kNaN, kNaN, false, false};
+  if (!std::isnan(s.cp)) {
+    const modern::Transport t = modern::transport(s, modern_form(form));
+    out.mu = t.mu;
+    out.k = t.k;
+    out.nu = t.nu;
+    out.a = t.a;
+    out.Pr = t.Pr;
+    out.mu_extrapolated = t.mu_extrapolated;
+    out.k_extrapolated = t.k_extrapolated;
+  }
+  if (!std::isnan(x)) out.sigma = modern::surface_tension(s.T);
+  return out;
+}
+
+State public_state(const modern::StableState& s, ViscosityForm form) {
+  return public_state(s.state, phase_of(s.region), s.x, form);
 }
 
 HelmholtzPart public_part(const modern::Derivatives& d) {
   return {d.phi, d.d, d.dd, d.t, d.tt, d.dt};
 }
 
-Saturation public_saturation(const modern::Saturation& s) {
-  return {s.T, s.p, public_state(s.liquid, Phase::liquid, 0.0),
-          public_state(s.vapour, Phase::vapour, 1.0)};
+Saturation public_saturation(const modern::Saturation& s, ViscosityForm form) {
+  const State liquid = public_state(s.liquid, Phase::liquid, 0.0, form);
+  return {s.T, s.p, liquid, public_state(s.vapour, Phase::vapour, 1.0, form), liquid.sigma};
 }
 
 SaturationRow saturation_row(const modern::Saturation& s) {
@@ -200,9 +222,7 @@ SinglePhaseRow single_phase_row(double P, double T) {
 }
 
 double viscosity(double T, double rho, ViscosityForm form) {
-  const modern::ViscosityForm modern_form =
-      form == ViscosityForm::full ? modern::ViscosityForm::full : modern::ViscosityForm::industrial;
-  return guarded_at_density(T, rho, [=] { return modern::viscosity(T, rho, modern_form); });
+  return guarded_at_density(T, rho, [=] { return modern::viscosity(T, rho, modern_form(form)); });
 }
 
 double thermal_conductivity(double T, double rho) {
@@ -227,41 +247,41 @@ const char* phase_name(Phase phase) {
   return "";
 }
 
-State state_pt(double P, double T) {
-  return at_state(P, T, [P, T] { return public_state(modern::stable_state_pt(P, T)); });
+State state_pt(double P, double T, ViscosityForm form) {
+  return at_state(P, T, [=] { return public_state(modern::stable_state_pt(P, T), form); });
 }
 
-State state_trho(double T, double rho) {
+State state_trho(double T, double rho, ViscosityForm form) {
   return guarded_at_density(T, rho,
-                            [T, rho] { return public_state(modern::stable_state_trho(T, rho)); });
+                            [=] { return public_state(modern::stable_state_trho(T, rho), form); });
 }
 
-State state_ph(double P, double h) {
+State state_ph(double P, double h, ViscosityForm form) {
   require_finite("specific enthalpy", h, "kJ/kg");
-  return at_pressure(P, [P, h] { return public_state(modern::stable_state_ph(P, h)); });
+  return at_pressure(P, [=] { return public_state(modern::stable_state_ph(P, h), form); });
 }
 
-State state_ps(double P, double s) {
+State state_ps(double P, double s, ViscosityForm form) {
   require_finite("specific entropy", s, "kJ/(kg K)");
-  return at_pressure(P, [P, s] { return public_state(modern::stable_state_ps(P, s)); });
+  return at_pressure(P, [=] { return public_state(modern::stable_state_ps(P, s), form); });
 }
 
-State state_px(double P, double x) {
+State state_px(double P, double x, ViscosityForm form) {
   require_finite("vapour fraction", x, "");
-  return at_pressure(P, [P, x] { return public_state(modern::stable_state_px(P, x)); });
+  return at_pressure(P, [=] { return public_state(modern::stable_state_px(P, x), form); });
 }
 
-State state_tx(double T, double x) {
+State state_tx(double T, double x, ViscosityForm form) {
   require_finite("vapour fraction", x, "");
-  return at_temperature(T, [T, x] { return public_state(modern::stable_state_tx(T, x)); });
+  return at_temperature(T, [=] { return public_state(modern::stable_state_tx(T, x), form); });
 }
 
-Saturation saturation_by_temperature(double T) {
-  return at_temperature(T, [T] { return public_saturation(modern::saturation_at_t(T)); });
+Saturation saturation_by_temperature(double T, ViscosityForm form) {
+  return at_temperature(T, [=] { return public_saturation(modern::saturation_at_t(T), form); });
 }
 
-Saturation saturation_by_pressure(double P) {
-  return at_pressure(P, [P] { return public_saturation(modern::saturation_at_p(P)); });
+Saturation saturation_by_pressure(double P, ViscosityForm form) {
+  return at_pressure(P, [=] { return public_saturation(modern::saturation_at_p(P), form); });
 }
 
 ReducedHelmholtz reduced_helmholtz(double T, double rho) {

@@ -39,7 +39,9 @@ void GETRNG(std::string_view VNAME, std::int32_t& IBEG, std::int32_t& IEND, std:
 
   if (typed.VEND == 0.0f) typed.VEND = typed.VBEG;
   if (typed.VSTEP == 0.0f) {
-    typed.VSTEP = typed.VEND - typed.VBEG;
+    // Exact in extended precision and rounded once to 32 bits, as a 32-bit subtraction.
+    typed.VSTEP =
+        static_cast<float>(extended::Extended(typed.VEND) - extended::Extended(typed.VBEG));
     console::check_fp_conditions();  // the difference of two huge values overflows: 2101
   }
 

@@ -74,12 +74,12 @@ void BM_iapws2017_saturation_by_pressure(benchmark::State& state) {
 BENCHMARK(BM_iapws2017_saturation_by_pressure);
 
 // A state from a pair of its own properties, the second input alternating by a small step.
-void state_from(benchmark::State& state, modern::State (*f)(double, double), double a, double b,
-                double step) {
+void state_from(benchmark::State& state, modern::State (*f)(double, double, modern::ViscosityForm),
+                double a, double b, double step) {
   const double second[2] = {b, b + step};
   int next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f(a, second[next]));
+    benchmark::DoNotOptimize(f(a, second[next], modern::ViscosityForm::full));
     next ^= 1;
   }
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Time per state of the viscosity and thermal conductivity of heavy water from (T, P), side by
-side in one run: d2o.iapws2017 (IAPWS-2017 density, then IAPWS R17-20 and R18-21) against
-Debian's python3-iapws, whose iapws.D2O(T=..., P=...) computes every property of a state with
-its 2007 transport formulations.
+side in one run: d2o.iapws2017.state(p=..., T=...) (every property of the IAPWS-2017 state with
+its IAPWS R17-20 viscosity and R18-21 thermal conductivity) against Debian's python3-iapws,
+whose iapws.D2O(T=..., P=...) computes every property of a state with its 2007 transport
+formulations.
 
 Usage: PYTHONPATH=out/release/python bench/python_transport_bench.py [repeats]
 """
@@ -18,9 +19,9 @@ STATES = [(298.15, 100.0), (300.0, 10000.0), (600.0, 1000.0), (700.0, 25000.0)]
 
 
 def ours(T, P):
-    """Density, kg/m3, viscosity, uPa s, and thermal conductivity, mW/(m K)."""
-    rho = modern.density(P, T)
-    return rho, modern.viscosity(T, rho), modern.thermal_conductivity(T, rho)
+    """Density, kg/m3, viscosity, uPa s, and thermal conductivity, mW/(m K), of the state."""
+    state = modern.state(p=P, T=T)
+    return state.rho, state.mu, state.k
 
 
 def theirs(T, P):

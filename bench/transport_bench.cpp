@@ -65,6 +65,23 @@ void BM_StatePTWithTransport(benchmark::State& state) {
 BENCHMARK(BM_StatePT)->ArgName("near_critical")->Arg(0)->Arg(1);
 BENCHMARK(BM_StatePTWithTransport)->ArgName("near_critical")->Arg(0)->Arg(1);
 
+// The public d2o::iapws2017::state_pt, which carries the transport properties of every state,
+// beside the stable (p, T) state of the formulation without them (the same phase selection,
+// every thermodynamic property): liquid at 300 K, 10000 kPa, or supercritical at 645 K,
+// 22000 kPa. The difference is what a State's transport properties cost.
+void BM_PublicStatePT(benchmark::State& state) {
+  const bool critical = state.range(0) != 0;
+  const double T = critical ? 645.0 : 300.0, p = critical ? 22000.0 : 10000.0;
+  for (auto _ : state) benchmark::DoNotOptimize(d2o::iapws2017::state_pt(p, T));
+}
+void BM_StableStatePTWithoutTransport(benchmark::State& state) {
+  const bool critical = state.range(0) != 0;
+  const double T = critical ? 645.0 : 300.0, p = critical ? 22000.0 : 10000.0;
+  for (auto _ : state) benchmark::DoNotOptimize(iapws2017::stable_state_pt(p, T));
+}
+BENCHMARK(BM_PublicStatePT)->ArgName("near_critical")->Arg(0)->Arg(1);
+BENCHMARK(BM_StableStatePTWithoutTransport)->ArgName("near_critical")->Arg(0)->Arg(1);
+
 // The transport properties of a given state alone: what BM_StatePTWithTransport adds.
 void BM_TransportOfState(benchmark::State& state) {
   const TRho s = state_of(state);

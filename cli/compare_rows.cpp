@@ -69,7 +69,8 @@ std::span<const Difference> differences(TableKind kind) {
 // u and s of the saturated liquid, at the alignment temperature.
 ReferenceShift legacy_reference_shift() {
   const float T = kAlignmentTemperature;
-  const float P = static_cast<float>(static_cast<long double>(props::PSD2O(T)) * kLiquidFactor);
+  const float P =
+      static_cast<float>(extended::Extended(props::PSD2O(T)) * extended::Extended(kLiquidFactor));
   const float u = props::UD2O(P, T);
   const float s = props::SD2O(P, T);
   console::check_fp_conditions();
@@ -81,6 +82,7 @@ ReferenceShift legacy_reference_shift() {
 TableConstants compare_constants(const TableRequest& request) {
   TableConstants constants = kLegacyRows.constants(request);
   constants.shift = legacy_reference_shift();
+  constants.viscosity = request.viscosity;
   if (request.kind == TableKind::single_phase) set_iapws_saturation(request.pressure, constants);
   return constants;
 }
@@ -139,10 +141,13 @@ Row compare_row(const TableRequest& request, const TableConstants& constants, st
       k += 2;
     }
   }
-  // The IAPWS-2017 columns without a legacy counterpart.
+  // The IAPWS-2017 columns without a legacy counterpart, numbers and the extrapolation flags.
   const std::size_t iapws_columns = iapws_layout(request.kind).columns.size();
-  for (std::size_t j = compared.size() + 1; j < iapws_columns; ++j)
-    row[k++] = iapws ? (*iapws)[j] : std::nullopt;
+  for (std::size_t j = compared.size() + 1; j < iapws_columns; ++j, ++k) {
+    if (!iapws) continue;
+    row[k] = (*iapws)[j];
+    row.words[k] = iapws->words[j];
+  }
   // The 32-bit temperature of the legacy row, the phases and the note.
   if (request.kind != TableKind::saturation_p) row[k++] = legacy[compared.size() + 1];
   row.words[k++] = phases.legacy;

@@ -9,6 +9,8 @@
 #include "console/fpmath.h"
 #include "iapws/iapws2017.h"
 #include "iapws/range.h"
+#include "iapws/surface_tension.h"
+#include "iapws/transport.h"
 
 namespace cli {
 namespace {
@@ -21,20 +23,59 @@ constexpr std::int64_t kCelsiusZeroHundredths = 27315;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The column of the extrapolation words: after the 23 numbers of a saturation row, the 13 of a
+// single-phase row.
+constexpr std::size_t kSaturationExtrapolated = 23;
+constexpr std::size_t kSinglePhaseExtrapolated = 13;
+
+// The words of the extrapolation column: which of the viscosity (mu) and the thermal
+// conductivity (k) lie outside their range of validity.
+std::string_view extrapolated_words(bool mu, bool k) {
+  return mu && k ? "mu k" : mu ? "mu" : k ? "k" : "";
+}
+
 // The row of a saturation table: the key, the saturation pressure or temperature (second), then
-// the saturated liquid (f) and vapour (g).
+// the saturated liquid (f) and vapour (g), their transport properties, the surface tension, and
+// the extrapolation words of both phases.
 Row saturation_row(double key, double second, const iapws2017::Saturation& s,
-                   const ReferenceShift& shift) {
+                   const TableConstants& constants) {
+  const ReferenceShift& shift = constants.shift;
   const iapws2017::State& f = s.liquid;
   const iapws2017::State& g = s.vapour;
-  return {
-      key,  second, f.v(), g.v(), f.h + shift.du, g.h + shift.du, f.u + shift.du, g.u + shift.du,
-      f.cp, g.cp,   f.w,   g.w,   f.s + shift.ds, g.s + shift.ds, f.cv,           g.cv};
+  const iapws2017::Transport tf = iapws2017::transport(f, constants.viscosity);
+  const iapws2017::Transport tg = iapws2017::transport(g, constants.viscosity);
+  Row row = {key,
+             second,
+             f.v(),
+             g.v(),
+             f.h + shift.du,
+             g.h + shift.du,
+             f.u + shift.du,
+             g.u + shift.du,
+             f.cp,
+             g.cp,
+             f.w,
+             g.w,
+             f.s + shift.ds,
+             g.s + shift.ds,
+             f.cv,
+             g.cv,
+             tf.mu,
+             tg.mu,
+             tf.k,
+             tg.k,
+             tf.Pr,
+             tg.Pr,
+             iapws2017::surface_tension(s.T)};
+  row.words[kSaturationExtrapolated] = extrapolated_words(tf.mu_extrapolated || tg.mu_extrapolated,
+                                                          tf.k_extrapolated || tg.k_extrapolated);
+  return row;
 }
 
 TableConstants iapws_constants(const TableRequest& request) {
   TableConstants constants;
   constants.shift.T = iapws2017::triple_point_temperature;
+  constants.viscosity = request.viscosity;
   if (request.kind == TableKind::single_phase) {
     // A pressure outside 0 to 1200 MPa would refuse every row: the table stops at its heading.
     iapws2017::require_positive(request.decimal_pressure, iapws2017::max_pressure, "pressure",
@@ -69,17 +110,32 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
   switch (kind) {
     case TableKind::saturation_t: {
       const iapws2017::Saturation s = iapws2017::saturation_at_t(T);
-      return saturation_row(key, s.p, s, shift);
+      return saturation_row(key, s.p, s, constants);
     }
     case TableKind::saturation_p: {
       const iapws2017::Saturation s = iapws2017::saturation_at_p(p);
-      return saturation_row(key, s.T - kCelsiusZero, s, shift);
+      return saturation_row(key, s.T - kCelsiusZero, s, constants);
     }
     case TableKind::single_phase: {
       const iapws2017::Phase phase =
           T < constants.iapws_phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
       const iapws2017::State x = iapws2017::state_pt(p, T, phase);
-      return {key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w, x.cv};
+      const iapws2017::Transport t = iapws2017::transport(x, constants.viscosity);
+      Row row = {key,
+                 x.v(),
+                 x.h + shift.du,
+                 x.u + shift.du,
+                 x.s + shift.ds,
+                 x.cp,
+                 x.w,
+                 x.cv,
+                 t.mu,
+                 t.k,
+                 t.nu,
+                 t.a,
+                 t.Pr};
+      row.words[kSinglePhaseExtrapolated] = extrapolated_words(t.mu_extrapolated, t.k_extrapolated);
+      return row;
     }
   }
   return {};

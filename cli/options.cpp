@@ -1,12 +1,13 @@
 #include "cli/options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "cli/decimal.h"
+#include "console/decimal_conversion.h"
 #include "console/guard.h"
 
 namespace cli {
@@ -42,6 +43,14 @@ std::int32_t hundredths_of(const char* name, const std::string& text) {
   return h.value;
 }
 
+bool is_exponent_letter(char c) {
+  return c == 'e' || c == 'E';
+}
+
+bool is_nonzero_digit(char c) {
+  return c >= '1' && c <= '9';
+}
+
 // The fixed pressure to the nearest 64-bit float; the interactive program rounds that to the
 // nearest 32-bit float.
 double pressure_of(const std::string& text) {
@@ -49,8 +58,12 @@ double pressure_of(const std::string& text) {
   const char* last = first + text.size();
   if (first != last && *first == '+') ++first;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  const bool number = error == std::errc() && end == last && std::isfinite(value);
+  const auto [end, error] = console::decimal_from_chars(first, last, value);
+  // A decimal too small for a 64-bit float comes back as 0 and is refused as one too large is.
+  const char* const mantissa_end = std::find_if(first, last, is_exponent_letter);
+  const bool underflow =
+      value == 0.0 && std::find_if(first, mantissa_end, is_nonzero_digit) != mantissa_end;
+  const bool number = error == std::errc() && end == last && std::isfinite(value) && !underflow;
   if (!number || std::fabs(value) > std::numeric_limits<float>::max())
     throw CLI::ValidationError("PRESSURE", "'" + text + "' is not a pressure in kPa");
   return value;
@@ -67,6 +80,11 @@ OutputFormat format_of(const std::string& name) {
   return name == "csv"    ? OutputFormat::csv
          : name == "json" ? OutputFormat::json
                           : OutputFormat::text;
+}
+
+iapws2017::ViscosityForm viscosity_of(const std::string& name) {
+  return name == "industrial" ? iapws2017::ViscosityForm::industrial
+                              : iapws2017::ViscosityForm::full;
 }
 
 Formulation formulation_of(const std::string& name) {
@@ -130,6 +148,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                  "Values: legacy (default), iapws2017, or compare (legacy beside IAPWS-2017)")
       ->check(CLI::IsMember({"legacy", "iapws2017", "compare"}))
       ->option_text("NAME");
+  std::string viscosity = "full";
+  app.add_option("--viscosity", viscosity,
+                 "IAPWS-2017 viscosity: full (default, IAPWS R17-20 with its critical term) or "
+                 "industrial (without it, as the release recommends for industrial use)")
+      ->check(CLI::IsMember({"full", "industrial"}))
+      ->option_text("FORM");
   app.add_option("-o,--output", invocation.output_path,
                  "Write the table to FILE instead of standard output")
       ->check(CLI::Validator(
@@ -142,7 +166,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->fallthrough();
     sub->footer(
-        "The options --format FORMAT, --formulation NAME, -o FILE and --quiet may come before "
+        "The options --format FORMAT, --formulation NAME, --viscosity FORM, -o FILE and --quiet "
+        "may come before "
         "or after the arguments.");
     const std::string key = command.key;
     if (command.kind == TableKind::single_phase)
@@ -165,6 +190,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     app.parse(argc, argv);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));
+    invocation.request.viscosity = viscosity_of(viscosity);
     invocation.request.range = range_of(texts);
     if (invocation.request.kind == TableKind::single_phase) {
       invocation.request.decimal_pressure = pressure_of(texts.pressure);

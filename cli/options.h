@@ -4,8 +4,8 @@
 //   d2o-table [OPTIONS] saturation-p FROM TO STEP
 //   d2o-table [OPTIONS] single-phase PRESSURE FROM TO STEP
 //
-// with the options --format text|csv|json, --formulation legacy|iapws2017|compare, -o FILE,
-// --quiet.
+// with the options --format text|csv|json, --formulation legacy|iapws2017|compare,
+// --viscosity full|industrial, -o FILE, --quiet.
 //
 // The options may also follow the table's arguments.
 #pragma once

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "iapws/viscosity.h"
+
 namespace cli {
 
 enum class TableKind {
@@ -38,6 +40,8 @@ struct TableRequest {
   // nearest 64-bit float for the IAPWS-2017 table.
   float pressure = 0.0f;
   double decimal_pressure = 0.0;
+  // The viscosity of the IAPWS-2017 values (--viscosity).
+  iapws2017::ViscosityForm viscosity = iapws2017::ViscosityForm::full;
 };
 
 // How a column's values are held and written: the 32-bit numbers of the legacy library (the
@@ -52,8 +56,10 @@ enum class TextEdit { fixed, scientific, fitted };
 // of the key the legacy library computed the row at (370.00003 for the row of 370 deg C), in CSV
 // and JSON only: the text table shows the key as the interactive table does. phase and note are
 // words: the phase of each formulation's state in a comparison, and why a comparison row has no
-// differences; the text table writes the note at the end of the line.
-enum class ColumnRole { value, used_key, phase, note };
+// differences; the text table writes the note at the end of the line. extrapolated names, in
+// CSV and JSON only, the IAPWS-2017 transport properties of the row that lie outside their
+// formulation's range of validity: "mu", "k" or "mu k", none where both are within it.
+enum class ColumnRole { value, used_key, phase, note, extrapolated };
 
 // One column: its name and unit (CSV header, JSON keys) and its field in the text table: blanks
 // before it and an edit of width w with d decimals (Fw.d, or d decimals of the mantissa).
@@ -70,11 +76,12 @@ struct Column {
 
 // Whether the column holds words (a phase or a note) rather than numbers.
 constexpr bool holds_words(const Column& c) {
-  return c.role == ColumnRole::phase || c.role == ColumnRole::note;
+  return c.role == ColumnRole::phase || c.role == ColumnRole::note ||
+         c.role == ColumnRole::extrapolated;
 }
 
 // The most columns a table has (the temperature-keyed comparison).
-inline constexpr std::size_t kMaxColumns = 34;
+inline constexpr std::size_t kMaxColumns = 42;
 
 // One row in column order: the numbers, and the words of the phase and note columns. A number
 // column without a value (a state outside the range of the IAPWS-2017 formulation, or a
@@ -121,6 +128,8 @@ struct TableConstants {
   // above it (the one supercritical root above the critical temperature).
   double iapws_phase_boundary = 0.0;
   ReferenceShift shift;  // comparison tables only
+  // The viscosity of the IAPWS-2017 rows: the full formulation or its industrial form.
+  iapws2017::ViscosityForm viscosity = iapws2017::ViscosityForm::full;
 };
 
 // The legacy and IAPWS-2017 layouts of a kind, and its comparison layout.

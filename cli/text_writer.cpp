@@ -5,7 +5,8 @@
 // comparison tables add the lines that state their reference state after the title, and head
 // their columns with two lines made from the columns, names and units, right-aligned over the
 // fields; a field without a value shows "n/a", and a comparison's note follows the last field.
-// The 32-bit keys of CSV and JSON are not shown: the key field is the interactive one. A table
+// The 32-bit keys of CSV and JSON are not shown: the key field is the interactive one; nor are
+// the extrapolation flags of the transport properties, which CSV and JSON give. A table
 // that stops while its heading is computed writes nothing.
 #include <algorithm>
 #include <cstring>
@@ -28,7 +29,7 @@ constexpr std::size_t kMaxWords = 96;
 
 // Whether the text table shows the column.
 bool shown(const Column& c) {
-  return c.role != ColumnRole::used_key;
+  return c.role != ColumnRole::used_key && c.role != ColumnRole::extrapolated;
 }
 
 // The width of a row's record, carriage control included, with the longest note.

@@ -1,11 +1,11 @@
 #include "console/number_input.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "console/decimal_conversion.h"
 #include "console/io_errors.h"
 
 namespace console {
@@ -14,16 +14,6 @@ namespace {
 // The largest magnitude of a 64-bit value that rounds to a finite 32-bit float: the 64-bit float
 // just below the midpoint between the largest finite 32-bit float and 2^128.
 constexpr double kLargestConvertible = 3.4028235677973362E+38;
-
-// The floating-point flags as they were on construction are put back on destruction.
-class KeepFpFlags {
- public:
-  KeepFpFlags() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-  ~KeepFpFlags() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
-
- private:
-  std::fexcept_t saved_;
-};
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -41,12 +31,6 @@ void NumberInput::take(char c) {
       exponent_ = std::min(exponent_ * 10 + (c - '0'), kExponentLimit);
       return;
     }
-    if (!point_) {
-      ++digits_before_point_;
-    } else if (c == '0' && !nonzero_) {
-      ++zeros_after_point_;
-    }
-    nonzero_ = nonzero_ || c != '0';
     keep_in_mantissa(c);
     return;
   }
@@ -115,22 +99,13 @@ float NumberInput::value(int scale_down) const {
   *end++ = 'e';
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
 
-  const KeepFpFlags keep;
+  // Decimal to the nearest 64-bit float, the same on every platform. A value too large for it
+  // comes back as an infinity, one too small as a zero of its sign.
   double value;
-  const auto [stop, error] = std::from_chars(text, end, value);
-  if (error == std::errc::result_out_of_range) {
-    // Too large, or too small for a 64-bit float: the position of the first non-zero digit tells.
-    const int order = (digits_before_point_ > 0 ? digits_before_point_ : -zeros_after_point_);
-    if (order + exponent > 0) data_format_error();
-    value = negative_ ? -0.0 : 0.0;
-  } else if (error != std::errc() || stop != end) {
-    data_format_error();
-  }
+  const auto [stop, error] = decimal_from_chars(text, end, value);
+  if (error != std::errc() || stop != end) data_format_error();
   if (std::fabs(value) > kLargestConvertible) data_format_error();
-  // Rounded through a volatile, so that the rounding cannot be moved past the restoring of the
-  // flags.
-  volatile float rounded = static_cast<float>(value);
-  return rounded;
+  return static_cast<float>(value);  // |value| is in range: no condition
 }
 
 }  // namespace console

@@ -53,11 +53,6 @@ class NumberInput {
   static constexpr int kMaxDigits = 272;
   char mantissa_[kMaxDigits];
   int mantissa_length_ = 0;
-  // Where the first non-zero mantissa digit stands: the digits kept before the point (the first
-  // of them is not 0), or else the zeros between the point and it.
-  int digits_before_point_ = 0;
-  int zeros_after_point_ = 0;
-  bool nonzero_ = false;
 };
 
 }  // namespace console

@@ -1,5 +1,6 @@
 #include "props/caloric.h"
 
+#include "extended/extended.h"
 #include "props/density.h"
 #include "props/helmholtz.h"
 #include "props/internal.h"
@@ -7,7 +8,7 @@
 namespace props {
 namespace {
 
-using LD = long double;
+using X = extended::Extended;
 
 constexpr double kRelativeStep = 1e-6;  // delta: the temperature step is T * delta
 
@@ -38,11 +39,11 @@ struct FreeEnergySlope {
 // Evaluates AD2O at T + dT first, so that AD2O is left remembering T.
 FreeEnergySlope free_energy_slope(double rho, double T) {
   ++internal::counters.caloric_derivatives;
-  const double dT = static_cast<double>(static_cast<LD>(T) * kRelativeStep);
-  const double T1 = static_cast<double>(static_cast<LD>(T) + dT);
+  const double dT = static_cast<double>(X(T) * X(kRelativeStep));
+  const double T1 = static_cast<double>(X(T) + X(dT));
   const double a1 = AD2O(rho, T1);
   const double a0 = AD2O(rho, T);
-  return {a0, static_cast<double>((static_cast<LD>(a1) - a0) / dT)};
+  return {a0, static_cast<double>((X(a1) - X(a0)) / X(dT))};
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ float URD2O(float RHO, float T) {
   energy.rho = RHO;
   energy.T = T;
   const FreeEnergySlope slope = free_energy_slope(RHO, T);
-  energy.u = static_cast<float>(slope.a0 - static_cast<LD>(slope.d) * T);
+  energy.u = static_cast<float>(X(slope.a0) - X(slope.d) * X(T));
   return energy.u;
 }
 
@@ -71,16 +72,16 @@ float UD2O(float P, float T) {
 float HD2O(float P, float T) {
   const float rho = RHOD2O(P, T);
   const float u = URD2O(rho, T);
-  return static_cast<float>(static_cast<LD>(P) / rho + u);
+  return static_cast<float>(X(P) / X(rho) + X(u));
 }
 
 float SD2O(float P, float T) {
-  if (P == entropy.P && T == entropy.T) return static_cast<float>(-entropy.d);
+  if (P == entropy.P && T == entropy.T) return static_cast<float>(-X(entropy.d));
   entropy.P = P;
   entropy.T = T;
   const double rho = RHOD2O(P, T);
   entropy.d = free_energy_slope(rho, T).d;
-  return static_cast<float>(-entropy.d);
+  return static_cast<float>(-X(entropy.d));
 }
 
 }  // namespace props

@@ -3,7 +3,6 @@
 // (32-bit or 64-bit) when it is stored.
 #include "props/density.h"
 
-#include <cmath>
 #include <utility>
 
 #include "console/console.h"
@@ -17,7 +16,7 @@
 namespace props {
 namespace {
 
-using LD = long double;
+using X = extended::Extended;
 
 constexpr float Tmax = 1073.16f;     // highest temperature with a starting density
 constexpr float Pmax = 21660.1f;     // highest pressure with a starting density
@@ -54,8 +53,8 @@ struct RememberedDensity {
 
 thread_local RememberedDensity memory;
 
-bool positive_finite(LD x) {
-  return x > 0.0L && std::isfinite(x);
+bool positive_finite(X x) {
+  return x > X(0) && is_finite(x);
 }
 
 // Writes the message record and P and T, records the cause, then ends the run with code 2104
@@ -64,7 +63,7 @@ void stop(const char* message_format, float P, float T, console::Cause cause, fl
   console::WRITEF(message_format);
   console::WRITEL({P, T});
   console::record_stop_cause({cause, T, P, limit, console::fatal::sqrt_of_negative.code});
-  console::checked_sqrt(-1.0L);
+  console::checked_sqrt(X(-1));
 }
 
 void stop_no_guess(float P, float T) {
@@ -84,41 +83,39 @@ void stop_no_convergence(float P, float T) {
 
 // Liquid starting density, kg/m3, from the correlation in T.
 double liquid_start(float T) {
-  const float T3 = static_cast<float>(console::int_pow(T, 3));
-  const float T4 = static_cast<float>(console::int_pow(T, 4));
-  const float s = static_cast<float>(static_cast<LD>(c1) * T - static_cast<LD>(T) * T * c2 +
-                                     static_cast<LD>(T3) * c3 - static_cast<LD>(T4) * c4 + c0);
-  return console::checked_exp_float(s);
+  const float T3 = static_cast<float>(console::int_pow(X(T), 3));
+  const float T4 = static_cast<float>(console::int_pow(X(T), 4));
+  const float s = static_cast<float>(X(c1) * X(T) - X(T) * X(T) * X(c2) + X(T3) * X(c3) -
+                                     X(T4) * X(c4) + X(c0));
+  return console::checked_exp_float(X(s));
 }
 
 // Vapour starting density, kg/m3: the Dieterici volume by Newton's method from the ideal gas,
 // at most MAXPASS passes, ending when the relative change is at most 0.01.
 double vapour_start(float P, float T) {
-  const float x = static_cast<float>(static_cast<LD>(kTcA) * RGAS / kE);
-  const float x2 = static_cast<float>(static_cast<LD>(x) * x);
-  const float aD = static_cast<float>(static_cast<LD>(x2) * kFour / kPc);
-  const float e2 = static_cast<float>(static_cast<LD>(kE) * kE);
-  const float bD = static_cast<float>(static_cast<LD>(kTcB) * RGAS / (static_cast<LD>(e2) * kPc));
-  float v = static_cast<float>(static_cast<LD>(RGAS) * T / P);
+  const float x = static_cast<float>(X(kTcA) * X(RGAS) / X(kE));
+  const float x2 = static_cast<float>(X(x) * X(x));
+  const float aD = static_cast<float>(X(x2) * X(kFour) / X(kPc));
+  const float e2 = static_cast<float>(X(kE) * X(kE));
+  const float bD = static_cast<float>(X(kTcB) * X(RGAS) / (X(e2) * X(kPc)));
+  float v = static_cast<float>(X(RGAS) * X(T) / X(P));
   for (int pass = 1;; ++pass) {
     const float v_old = v;
-    const float argument = static_cast<float>(-(aD / (static_cast<LD>(RGAS) * T * v_old)));
-    const float q = console::checked_exp_float(argument);
-    const float g =
-        static_cast<float>(static_cast<LD>(RGAS) * q * T - (static_cast<LD>(v_old) - bD) * P);
-    const float g_prime =
-        static_cast<float>(static_cast<LD>(aD) * q / (static_cast<LD>(v_old) * v_old) - P);
-    v = static_cast<float>(v_old - static_cast<LD>(g) / g_prime);
-    const float change = static_cast<float>(std::fabs(static_cast<LD>(v) - v_old) / v);
+    const float argument = static_cast<float>(-(X(aD) / (X(RGAS) * X(T) * X(v_old))));
+    const float q = console::checked_exp_float(X(argument));
+    const float g = static_cast<float>(X(RGAS) * X(q) * X(T) - (X(v_old) - X(bD)) * X(P));
+    const float g_prime = static_cast<float>(X(aD) * X(q) / (X(v_old) * X(v_old)) - X(P));
+    v = static_cast<float>(X(v_old) - X(g) / X(g_prime));
+    const float change = static_cast<float>(abs(X(v) - X(v_old)) / X(v));
     internal::counters.last_dieterici_passes = pass;
     // The change test passes for any negative v, so the volume is checked as well.
     if (change <= kDietericiTolerance) {
-      if (!positive_finite(v)) stop_no_convergence(P, T);
+      if (!positive_finite(X(v))) stop_no_convergence(P, T);
       break;
     }
-    if (pass == MAXPASS || !std::isfinite(v)) stop_no_convergence(P, T);
+    if (pass == MAXPASS || !is_finite(X(v))) stop_no_convergence(P, T);
   }
-  return static_cast<double>(kOne / static_cast<LD>(v));
+  return static_cast<double>(X(kOne) / X(v));
 }
 
 // Newton's method on p(rho) - P with p = rho^2 da/drho, the derivatives central differences of
@@ -126,26 +123,24 @@ double vapour_start(float P, float T) {
 double newton(float P, float T, double rho) {
   const double T64 = T;
   for (int pass = 1;; ++pass) {
-    if (!positive_finite(rho)) stop_no_convergence(P, T);
-    const float rho_s = static_cast<float>(rho);
-    const double delta = static_cast<double>(static_cast<LD>(rho) * kDensityStep);
-    const double a_plus = AD2O(static_cast<double>(static_cast<LD>(rho) + delta), T64);
+    if (!positive_finite(X(rho))) stop_no_convergence(P, T);
+    const float rho_s = static_cast<float>(X(rho));
+    const double delta = static_cast<double>(X(rho) * X(kDensityStep));
+    const double a_plus = AD2O(static_cast<double>(X(rho) + X(delta)), T64);
     const double a_zero = AD2O(rho, T64);
-    const double a_minus = AD2O(static_cast<double>(static_cast<LD>(rho) - delta), T64);
-    const double a1 =
-        static_cast<double>((static_cast<LD>(a_plus) - a_minus) / (static_cast<LD>(delta) * kTwo));
-    const double a2 = static_cast<double>(((a_plus - kTwo * static_cast<LD>(a_zero)) + a_minus) /
-                                          (static_cast<LD>(delta) * delta));
-    const float f = static_cast<float>(static_cast<LD>(rho) * rho * a1 - P);
-    const float f_prime =
-        static_cast<float>((kTwo * static_cast<LD>(a1) + static_cast<LD>(rho) * a2) * rho);
-    rho = static_cast<double>(rho_s - static_cast<LD>(f) / f_prime);
-    const float change = static_cast<float>(std::fabs((rho - static_cast<LD>(rho_s)) / rho_s));
+    const double a_minus = AD2O(static_cast<double>(X(rho) - X(delta)), T64);
+    const double a1 = static_cast<double>((X(a_plus) - X(a_minus)) / (X(delta) * X(kTwo)));
+    const double a2 = static_cast<double>(((X(a_plus) - X(kTwo) * X(a_zero)) + X(a_minus)) /
+                                          (X(delta) * X(delta)));
+    const float f = static_cast<float>(X(rho) * X(rho) * X(a1) - X(P));
+    const float f_prime = static_cast<float>((X(kTwo) * X(a1) + X(rho) * X(a2)) * X(rho));
+    rho = static_cast<double>(X(rho_s) - X(f) / X(f_prime));
+    const float change = static_cast<float>(abs((X(rho) - X(rho_s)) / X(rho_s)));
     internal::counters.last_newton_passes = pass;
     if (change <= kNewtonTolerance) break;
     if (pass == MAXPASS) stop_no_convergence(P, T);
   }
-  if (!positive_finite(rho)) stop_no_convergence(P, T);
+  if (!positive_finite(X(rho))) stop_no_convergence(P, T);
   return rho;
 }
 
@@ -160,7 +155,7 @@ RememberedBlock internal::density_block() {
 }
 
 float RHOD2O(float P, float T) {
-  if (P == memory.Pm && T == memory.Tm) return static_cast<float>(memory.rhom);
+  if (P == memory.Pm && T == memory.Tm) return static_cast<float>(X(memory.rhom));
   memory.Pm = P;
   memory.Tm = T;
   // Beyond the starting densities; a pressure not above 0 has no vapour start either.
@@ -172,7 +167,7 @@ float RHOD2O(float P, float T) {
   internal::counters.last_newton_passes = 0;
   const double start = may_be_liquid && P > Ps ? liquid_start(T) : vapour_start(P, T);
   memory.rhom = newton(P, T, start);
-  return static_cast<float>(memory.rhom);
+  return static_cast<float>(X(memory.rhom));
 }
 
 }  // namespace props

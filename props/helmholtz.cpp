@@ -15,7 +15,7 @@ namespace props {
 namespace {
 
 using console::int_pow;
-using LD = long double;
+using X = extended::Extended;
 
 // Density coefficients A(i, j), stored column by column: kA[j - 1][i - 1]. Rows 1 to 8 multiply
 // (rho - rho_a)^(i-1); rows 9 and 10 belong to the exponential term. Columns 3 to 7 have no
@@ -69,23 +69,34 @@ thread_local TemperaturePart memory;
 
 // psi0(T) = B1 + B2 t + ... + B6 t^5 + B7 ln T + B8 t ln T, summed from the highest power down.
 double temperature_part(double T) {
-  const double t = static_cast<double>(T / static_cast<LD>(kThousand));
+  const double t = static_cast<double>(X(T) / X(kThousand));
   double psi0 = 0.0;
   for (int k = 6; k >= 2; --k) {
-    const double power = static_cast<double>(int_pow(t, k - 1));
-    psi0 = static_cast<double>(power * static_cast<LD>(B(k)) + psi0);
+    const double power = static_cast<double>(int_pow(X(t), k - 1));
+    psi0 = static_cast<double>(multiply_add(X(power), X(B(k)), X(psi0)));
   }
-  const double L = static_cast<double>(console::checked_log(T));
-  return static_cast<double>(((t * static_cast<LD>(B(8)) * L + B(1)) + static_cast<LD>(L) * B(7)) +
-                             psi0);
+  const double L = static_cast<double>(console::checked_log(X(T)));
+  return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
 }
 
 // (rho - rho_a)^n for n = 1 to 7, each by repeated squaring and rounded to 64 bits; index n.
 using DensityPowers = std::array<double, 8>;
 
+// The seven powers share their squares: repeated squaring forms x^3 = x x^2, x^5 = x x^4,
+// x^6 = x^2 x^4 and x^7 = (x x^2) x^4 (its product with the starting 1 is exact and left out),
+// so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
 void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const double difference = static_cast<double>(static_cast<LD>(rho) - rho_a);
-  for (int n = 1; n <= 7; ++n) power[n] = static_cast<double>(int_pow(difference, n));
+  const X x(static_cast<double>(X(rho) - X(rho_a)));
+  const X x2 = x * x;
+  const X x3 = x * x2;
+  const X x4 = x2 * x2;
+  power[1] = static_cast<double>(x);
+  power[2] = static_cast<double>(x2);
+  power[3] = static_cast<double>(x3);
+  power[4] = static_cast<double>(x4);
+  power[5] = static_cast<double>(x * x4);
+  power[6] = static_cast<double>(x2 * x4);
+  power[7] = static_cast<double>(x3 * x4);
 }
 
 }  // namespace
@@ -96,7 +107,7 @@ RememberedBlock internal::helmholtz_block() {
 
 double AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
-  const double tau = static_cast<double>(kThousand / static_cast<LD>(T));
+  const double tau = static_cast<double>(X(kThousand) / X(T));
   TemperaturePart& part = memory;
   if (T != part.T_last) {
     ++internal::counters.ad2o_temperature_parts;
@@ -104,34 +115,34 @@ double AD2O(double RHO, double T) {
     part.psi0 = temperature_part(T);
     for (int j = 1; j <= 7; ++j) {
       const double tau_a = j == 1 ? kTauA1 : kTauA;
-      const double tau_difference = static_cast<double>(static_cast<LD>(tau) - tau_a);
+      const double tau_difference = static_cast<double>(X(tau) - X(tau_a));
       // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
-      part.tau_power[j] = static_cast<double>(int_pow(tau_difference, j - 2));
+      part.tau_power[j] = static_cast<double>(int_pow(X(tau_difference), j - 2));
     }
   }
-  const double rho = static_cast<double>(static_cast<LD>(kDensityToGramsPerCm3) * RHO);
+  const double rho = static_cast<double>(X(kDensityToGramsPerCm3) * X(RHO));
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
   DensityPowers column1_powers, other_powers;
   density_powers(rho, kRhoA1, column1_powers);
   density_powers(rho, kRhoA, other_powers);
-  const double decay_argument = static_cast<double>(-(static_cast<LD>(rho) * kDecay));
-  const double decay = console::checked_exp_double(decay_argument);
-  const double tau_minus_1553 = static_cast<double>(static_cast<LD>(tau) - kTauA1);
+  const double decay_argument = static_cast<double>(-(X(rho) * X(kDecay)));
+  const double decay = console::checked_exp_double(X(decay_argument));
+  const double tau_minus_1553 = static_cast<double>(X(tau) - X(kTauA1));
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
     const DensityPowers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
     for (int i = 2; i <= imax; ++i) {
-      S = static_cast<double>(power[i - 1] * static_cast<LD>(A(i, j)) + S);
+      S = static_cast<double>(multiply_add(X(power[i - 1]), X(A(i, j)), X(S)));
     }
-    S = static_cast<double>((static_cast<LD>(rho) * A(10, j) + A(9, j)) * decay + S);
-    sigma = static_cast<double>(part.tau_power[j] * static_cast<LD>(S) + sigma);
+    S = static_cast<double>(
+        multiply_add(multiply_add(X(rho), X(A(10, j)), X(A(9, j))), X(decay), X(S)));
+    sigma = static_cast<double>(multiply_add(X(part.tau_power[j]), X(S), X(sigma)));
   }
-  const double Q = static_cast<double>(tau_minus_1553 * static_cast<LD>(sigma));
-  const double ln_rho = static_cast<double>(console::checked_log(rho));
-  return static_cast<double>((static_cast<LD>(RGAS) * T) * (static_cast<LD>(rho) * Q + ln_rho) +
-                             part.psi0);
+  const double Q = static_cast<double>(X(tau_minus_1553) * X(sigma));
+  const double ln_rho = static_cast<double>(console::checked_log(X(rho)));
+  return static_cast<double>((X(RGAS) * X(T)) * (X(rho) * X(Q) + X(ln_rho)) + X(part.psi0));
 }
 
 }  // namespace props

@@ -9,7 +9,7 @@
 namespace props {
 namespace {
 
-using LD = long double;
+using X = extended::Extended;
 
 constexpr float kZeroCelsius = 273.15f;  // K, held as 273.149993896484375
 
@@ -20,16 +20,16 @@ SaturationRow saturation_row(float T, float P) {
   row.P = P;
   row.VF = VFD2O(T);
   row.HF = HFD2O(T);
-  row.UF = static_cast<float>(row.HF - static_cast<LD>(P) * row.VF);
+  row.UF = static_cast<float>(X(row.HF) - X(P) * X(row.VF));
   row.VG = VGD2O(T);
   row.HG = HGD2O(T);
-  row.UG = static_cast<float>(row.HG - static_cast<LD>(P) * row.VG);
+  row.UG = static_cast<float>(X(row.HG) - X(P) * X(row.VG));
   return row;
 }
 
 // 10.0 to the power NDEC as a 32-bit float.
 float scale(std::int32_t NDEC) {
-  return static_cast<float>(console::int_pow(10.0f, NDEC));
+  return static_cast<float>(console::int_pow(X(10.0f), NDEC));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ SaturationRow saturation_row_at_pressure(float P) {
 SinglePhaseRow single_phase_row(float P, float T) {
   SinglePhaseRow row{};
   row.T = T;
-  row.V = static_cast<float>(1.0f / static_cast<LD>(RHOD2O(P, T)));
+  row.V = static_cast<float>(X(1.0f) / X(RHOD2O(P, T)));
   row.U = UD2O(P, T);
   row.H = HD2O(P, T);
   row.S = SD2O(P, T);
@@ -53,15 +53,15 @@ SinglePhaseRow single_phase_row(float P, float T) {
 }
 
 float temperature_of_step(std::int32_t I, std::int32_t NDEC) {
-  return static_cast<float>(static_cast<LD>(I) / scale(NDEC) + kZeroCelsius);
+  return static_cast<float>(X(I) / X(scale(NDEC)) + X(kZeroCelsius));
 }
 
 float pressure_of_step(std::int32_t I, std::int32_t NDEC) {
-  return static_cast<float>(static_cast<LD>(I) / scale(NDEC));
+  return static_cast<float>(X(I) / X(scale(NDEC)));
 }
 
 float celsius(float T) {
-  return static_cast<float>(static_cast<LD>(T) - kZeroCelsius);
+  return static_cast<float>(X(T) - X(kZeroCelsius));
 }
 
 }  // namespace props

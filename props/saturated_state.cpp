@@ -15,7 +15,7 @@
 namespace props {
 namespace {
 
-using LD = long double;
+using X = extended::Extended;
 
 // One term of a correlation sum: +a x^n or -a x^n. A product of two numbers does not depend on
 // their order, so the term's shape follows from n alone: n = 0 is a, n = 1 is a x, n = 2 is
@@ -67,23 +67,23 @@ constexpr SaturatedProperty kHF{kLiquidEnthalpy, kNoLowerLimit, kLiquidFactor, f
 constexpr SaturatedProperty kHG{kVapourEnthalpy, kNoLowerLimit, kVapourFactor, false};
 
 // The correlation sum at T in extended precision.
-LD correlation_sum(std::span<const CorrelationRow> rows, float T) {
-  const double x = static_cast<double>(static_cast<LD>(static_cast<double>(T)) * 0.01);
-  LD S = 0.0L;
+X correlation_sum(std::span<const CorrelationRow> rows, float T) {
+  const double x = static_cast<double>(X(static_cast<double>(T)) * X(0.01));
+  X S(0);
   for (const CorrelationRow& row : rows) {
-    LD term;
+    X term;
     switch (row.power) {
       case 0:
-        term = row.a;
+        term = X(row.a);
         break;
       case 1:
-        term = static_cast<LD>(row.a) * x;
+        term = X(row.a) * X(x);
         break;
       case 2:
-        term = static_cast<LD>(row.a) * x * x;
+        term = X(row.a) * X(x) * X(x);
         break;
       default:
-        term = static_cast<double>(console::int_pow(x, row.power)) * static_cast<LD>(row.a);
+        term = X(static_cast<double>(console::int_pow(X(x), row.power))) * X(row.a);
     }
     S = row.sign > 0 ? S + term : S - term;
   }
@@ -92,16 +92,16 @@ LD correlation_sum(std::span<const CorrelationRow> rows, float T) {
 
 float saturated_property(const SaturatedProperty& property, float T) {
   if (T > property.band_low && T < kBandHigh) {
-    const LD S = correlation_sum(property.rows, T);
+    const X S = correlation_sum(property.rows, T);
     if (!property.volume) return static_cast<float>(S);
-    return static_cast<float>(console::checked_exp_double(static_cast<double>(S)));
+    return static_cast<float>(X(console::checked_exp_double(X(static_cast<double>(S)))));
   }
   const float ps = PSD2O(T);
-  const float P1 = static_cast<float>(static_cast<LD>(ps) * property.pressure_factor);
+  const float P1 = static_cast<float>(X(ps) * X(property.pressure_factor));
   const float rho = RHOD2O(P1, T);
-  if (property.volume) return static_cast<float>(1.0L / rho);
+  if (property.volume) return static_cast<float>(X(1) / X(rho));
   const float u = URD2O(rho, T);
-  return static_cast<float>(static_cast<LD>(P1) / rho + u);
+  return static_cast<float>(X(P1) / X(rho) + X(u));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using console::checked_log;
 using console::checked_pow;
 using console::int_pow;
-using LD = long double;
+using X = extended::Extended;
 
 constexpr float Tc = 643.89f;       // critical temperature
 constexpr float pc = 21660.0f;      // critical pressure
@@ -63,50 +63,48 @@ float PSD2O(float T) {
     console::record_stop_cause(
         {below ? console::Cause::temperature_below_curve : console::Cause::temperature_above_curve,
          T, 0.0f, below ? Tlow : Tc, console::fatal::ln_of_non_positive.code});
-    checked_log(0.0L);  // the logarithm of 0 ends the run with code 2105; it does not return
+    checked_log(X(0));  // the logarithm of 0 ends the run with code 2105; it does not return
   }
   ++internal::counters.psd2o_evaluations;
-  const float theta = static_cast<float>(1.0L - static_cast<LD>(T) / Tc);
+  const float theta = static_cast<float>(X(1) - X(T) / X(Tc));
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
   if (theta < 0.0f)
     console::record_stop_cause({console::Cause::temperature_above_curve, T, 0.0f, Tc,
                                 console::fatal::negative_real_power.code});
-  const float q19 = static_cast<float>(checked_pow(theta, e19));
-  const float q55 = static_cast<float>(checked_pow(theta, e55));
-  const float q10 = static_cast<float>(int_pow(theta, 10));
-  const LD f = (((static_cast<LD>(a10) * q10 - static_cast<LD>(a55) * q55) -
-                 static_cast<LD>(a2) * theta * theta) +
-                static_cast<LD>(a19) * q19) -
-               static_cast<LD>(a1) * theta;
-  const float lambda = static_cast<float>(static_cast<LD>(Tc) / T * f);
+  const float q19 = static_cast<float>(checked_pow(X(theta), X(e19)));
+  const float q55 = static_cast<float>(checked_pow(X(theta), X(e55)));
+  const float q10 = static_cast<float>(int_pow(X(theta), 10));
+  const X f =
+      (((X(a10) * X(q10) - X(a55) * X(q55)) - X(a2) * X(theta) * X(theta)) + X(a19) * X(q19)) -
+      X(a1) * X(theta);
+  const float lambda = static_cast<float>(X(Tc) / X(T) * f);
   satlst.lambda = lambda;
-  const float e = console::checked_exp_float(lambda);
-  return static_cast<float>(static_cast<LD>(e) * pc);
+  const float e = console::checked_exp_float(X(lambda));
+  return static_cast<float>(X(e) * X(pc));
 }
 
 float TSD2O(float P) {
-  const float r = static_cast<float>(static_cast<LD>(P) / pc);
+  const float r = static_cast<float>(X(P) / X(pc));
   if (!(P > 0.0f))
     console::record_stop_cause({console::Cause::pressure_not_positive, 0.0f, P, 0.0f,
                                 console::fatal::ln_of_non_positive.code});
-  const float l = static_cast<float>(checked_log(r));  // P <= 0 ends the run with code 2105
-  float T = static_cast<float>(static_cast<LD>(Tc) / (1.0L - static_cast<LD>(l) / m));
+  const float l = static_cast<float>(checked_log(X(r)));  // P <= 0 ends the run with code 2105
+  float T = static_cast<float>(X(Tc) / (X(1) - X(l) / X(m)));
   for (int step = 0; step < 3; ++step) {
     const float ps = PSD2O(T);
-    const float dp = static_cast<float>(static_cast<LD>(ps) - P);
+    const float dp = static_cast<float>(X(ps) - X(P));
     const float theta = satlst.theta;
     const float lambda = satlst.lambda;
-    const float r09 = static_cast<float>(checked_pow(theta, e09));
-    const float r45 = static_cast<float>(checked_pow(theta, e45));
-    const float r9 = static_cast<float>(int_pow(theta, 9));
+    const float r09 = static_cast<float>(checked_pow(X(theta), X(e09)));
+    const float r45 = static_cast<float>(checked_pow(X(theta), X(e45)));
+    const float r9 = static_cast<float>(int_pow(X(theta), 9));
     // dp/dT = -(p/T) (lambda + f'(theta)), from lambda = (Tc/T) f(theta), dtheta/dT = -1/Tc.
-    const LD bracket = ((((static_cast<LD>(d9) * r9 + lambda) - static_cast<LD>(d45) * r45) -
-                         static_cast<LD>(d1) * theta) +
-                        static_cast<LD>(d09) * r09) -
-                       d0;
-    const float g = static_cast<float>(-(static_cast<LD>(ps) / T * bracket));
-    T = static_cast<float>(T - static_cast<LD>(dp) / g);
+    const X bracket =
+        ((((X(d9) * X(r9) + X(lambda)) - X(d45) * X(r45)) - X(d1) * X(theta)) + X(d09) * X(r09)) -
+        X(d0);
+    const float g = static_cast<float>(-(X(ps) / X(T) * bracket));
+    T = static_cast<float>(X(T) - X(dp) / X(g));
   }
   return T;
 }

@@ -40,11 +40,12 @@ double failed_element<double>() {
 }
 template <>
 modern::State failed_element<modern::State>() {
-  return {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, modern::Phase::liquid, kNaN};
+  return {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN,  kNaN, kNaN, modern::Phase::liquid,
+          kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, false, false};
 }
 template <>
 modern::Saturation failed_element<modern::Saturation>() {
-  return {kNaN, kNaN, failed_element<modern::State>(), failed_element<modern::State>()};
+  return {kNaN, kNaN, failed_element<modern::State>(), failed_element<modern::State>(), kNaN};
 }
 template <>
 modern::SaturationRow failed_element<modern::SaturationRow>() {
@@ -66,6 +67,15 @@ py::array_t<double> double_array(const std::vector<py::ssize_t>& shape, std::siz
                                  Value value) {
   py::array_t<double> out(shape);
   double* data = out.mutable_data();
+  for (std::size_t k = 0; k < n; ++k) data[k] = value(k);
+  return out;
+}
+
+// One array of booleans of the given shape, filled by value(k) for the flat index k.
+template <class Value>
+py::array_t<bool> bool_array(const std::vector<py::ssize_t>& shape, std::size_t n, Value value) {
+  py::array_t<bool> out(shape);
+  bool* data = out.mutable_data();
   for (std::size_t k = 0; k < n; ++k) data[k] = value(k);
   return out;
 }
@@ -112,6 +122,16 @@ struct ArrayResults<modern::State> {
     add("cp", &modern::State::cp);
     add("w", &modern::State::w);
     add("x", &modern::State::x);
+    add("mu", &modern::State::mu);
+    add("k", &modern::State::k);
+    add("nu", &modern::State::nu);
+    add("a", &modern::State::a);
+    add("Pr", &modern::State::Pr);
+    add("sigma", &modern::State::sigma);
+    fields["mu_extrapolated"] =
+        bool_array(shape, n, [&](std::size_t k) { return r[k].mu_extrapolated; });
+    fields["k_extrapolated"] =
+        bool_array(shape, n, [&](std::size_t k) { return r[k].k_extrapolated; });
     // The names by a code per element: 0 to 3 the phases, 4 none.
     py::list names;
     for (const modern::Phase phase : {modern::Phase::liquid, modern::Phase::vapour,
@@ -139,6 +159,7 @@ struct ArrayResults<modern::Saturation> {
     py::dict fields;
     fields["T"] = double_array(shape, r.size(), [&](std::size_t k) { return r[k].T; });
     fields["p"] = double_array(shape, r.size(), [&](std::size_t k) { return r[k].p; });
+    fields["sigma"] = double_array(shape, r.size(), [&](std::size_t k) { return r[k].sigma; });
     fields["liquid"] = ArrayResults<modern::State>::make(liquid, shape, ok);
     fields["vapour"] = ArrayResults<modern::State>::make(vapour, shape, ok);
     return namespace_of(fields);
@@ -329,7 +350,7 @@ void def2(py::module_& m, const char* name, Result (*f)(double, double), const c
 struct Pair {
   const char* first;
   const char* second;
-  modern::State (*function)(double, double);
+  modern::State (*function)(double, double, modern::ViscosityForm);
 };
 const Pair kPairs[] = {
     {"p", "T", modern::state_pt}, {"T", "rho", modern::state_trho}, {"p", "h", modern::state_ph},
@@ -338,11 +359,14 @@ const Pair kPairs[] = {
 
 py::object state(const py::kwargs& given) {
   std::string errors = "raise";
+  modern::ViscosityForm form = modern::ViscosityForm::full;
   py::dict inputs;
   for (const auto& [key, value] : given) {
     const std::string name = key.cast<std::string>();
     if (name == "errors") {
       errors = value.cast<std::string>();
+    } else if (name == "form") {
+      form = value.cast<modern::ViscosityForm>();
     } else {
       inputs[key] = value;
     }
@@ -350,35 +374,74 @@ py::object state(const py::kwargs& given) {
   for (const Pair& pair : kPairs) {
     if (inputs.size() == 2 && inputs.contains(pair.first) && inputs.contains(pair.second)) {
       const auto f = pair.function;
-      return vectorized<2>({inputs[pair.first], inputs[pair.second]}, errors,
-                           [f](const std::array<double, 2>& x) { return f(x[0], x[1]); });
+      return vectorized<2>(
+          {inputs[pair.first], inputs[pair.second]}, errors,
+          [f, form](const std::array<double, 2>& x) { return f(x[0], x[1], form); });
     }
   }
   throw py::type_error(
       "state() takes one pair of keywords: (p, T), (T, rho), (p, h), (p, s), (p, x) or (T, x)");
 }
 
-py::object saturation(const py::object& T, const py::object& p, const std::string& errors) {
+py::object saturation(const py::object& T, const py::object& p, const std::string& errors,
+                      modern::ViscosityForm form) {
   if (T.is_none() == p.is_none()) throw py::type_error("saturation() takes either T or p");
   if (!T.is_none())
-    return vectorized<1>({T}, errors, [](const std::array<double, 1>& x) {
-      return modern::saturation_by_temperature(x[0]);
+    return vectorized<1>({T}, errors, [form](const std::array<double, 1>& x) {
+      return modern::saturation_by_temperature(x[0], form);
     });
-  return vectorized<1>({p}, errors, [](const std::array<double, 1>& x) {
-    return modern::saturation_by_pressure(x[0]);
+  return vectorized<1>({p}, errors, [form](const std::array<double, 1>& x) {
+    return modern::saturation_by_pressure(x[0], form);
   });
+}
+
+// The transport functions: viscosity (with its form), thermal conductivity and surface tension.
+void bind_transport(py::module_& m) {
+  m.def(
+      "viscosity",
+      [](py::object T, py::object rho, modern::ViscosityForm form, const std::string& errors) {
+        return vectorized<2>({T, rho}, errors, [form](const std::array<double, 2>& x) {
+          return modern::viscosity(x[0], x[1], form);
+        });
+      },
+      py::arg("T"), py::arg("rho"), py::arg("form") = modern::ViscosityForm::full, py::kw_only(),
+      py::arg("errors") = "raise",
+      "Viscosity, uPa s (micropascal seconds), at T in K and rho in kg/m3, IAPWS R17-20 (form "
+      "ViscosityForm.industrial: without the critical term); rho = 0 gives the dilute-gas "
+      "limit. Valid above the melting curve to 775 K at P <= 100 MPa, to 473 K at P <= 200 MPa, "
+      "to 373 K at P <= 960 MPa; extrapolated beyond.");
+  def2(m, "thermal_conductivity", modern::thermal_conductivity, "T", "rho",
+       "Thermal conductivity, mW/(m K), at T in K and rho in kg/m3, IAPWS R18-21 with its full "
+       "critical enhancement; rho = 0 gives the dilute-gas limit. Valid above the melting curve "
+       "to 825 K at P <= 250 MPa; extrapolated beyond.");
+  def1(m, "surface_tension", modern::surface_tension, "T",
+       "Surface tension, mN/m, at T in K, IAPWS R5-85(1994), from the triple point up to the "
+       "critical temperature 643.847 K (where it is 0); above it, or at T <= 0: d2o.Error.");
 }
 
 }  // namespace
 
 void bind_iapws2017_functions(py::module_& m) {
+  py::enum_<modern::ViscosityForm>(
+      m, "ViscosityForm",
+      "Which viscosity: full (the default, IAPWS R17-20 with its critical term mu2) or "
+      "industrial (mu2 = 1, as the release recommends for industrial use).")
+      .value("full", modern::ViscosityForm::full)
+      .value("industrial", modern::ViscosityForm::industrial);
   py::class_<modern::State>(
       m, "State",
       "A state: p (kPa), T (K), rho (kg/m3), v (m3/kg), u and h (kJ/kg), s, cv and cp "
       "(kJ/(kg K)), w (m/s), phase ('liquid', 'vapour', 'supercritical' or 'two-phase') and x, "
       "the vapour mass fraction in the two-phase region (0 and 1 for the saturated states of a "
       "Saturation), NaN elsewhere. A two-phase state has the mass-weighted v, u, h, s and NaN "
-      "for cv, cp and w, except at x = 0 and x = 1.")
+      "for cv, cp and w, except at x = 0 and x = 1. Transport properties: mu, the viscosity "
+      "(uPa s, IAPWS R17-20), k, the thermal conductivity (mW/(m K), IAPWS R18-21), nu = mu / "
+      "rho and a = k / (rho cp), the kinematic viscosity and the thermal diffusivity (mm2/s), "
+      "and Pr = cp mu / k, NaN where cp is; sigma, the surface tension (mN/m, IAPWS "
+      "R5-85(1994)) at the saturation temperature of a two-phase or saturated state, NaN "
+      "elsewhere; mu_extrapolated and k_extrapolated, True outside the ranges of validity "
+      "(viscosity: above the melting curve to 775 K at p <= 100 MPa, to 473 K at p <= 200 "
+      "MPa, to 373 K at p <= 960 MPa; thermal conductivity: to 825 K at p <= 250 MPa).")
       .def_readonly("p", &modern::State::p)
       .def_readonly("T", &modern::State::T)
       .def_readonly("rho", &modern::State::rho)
@@ -390,20 +453,32 @@ void bind_iapws2017_functions(py::module_& m) {
       .def_readonly("cp", &modern::State::cp)
       .def_readonly("w", &modern::State::w)
       .def_readonly("x", &modern::State::x)
+      .def_readonly("mu", &modern::State::mu)
+      .def_readonly("k", &modern::State::k)
+      .def_readonly("nu", &modern::State::nu)
+      .def_readonly("a", &modern::State::a)
+      .def_readonly("Pr", &modern::State::Pr)
+      .def_readonly("sigma", &modern::State::sigma)
+      .def_readonly("mu_extrapolated", &modern::State::mu_extrapolated)
+      .def_readonly("k_extrapolated", &modern::State::k_extrapolated)
       .def_property_readonly("phase", [](const modern::State& s) { return phase_of(s); })
       .def("__repr__", [](const modern::State& s) {
         return py::str(
                    "State(p={!r}, T={!r}, rho={!r}, v={!r}, u={!r}, h={!r}, s={!r}, cv={!r}, "
-                   "cp={!r}, w={!r}, phase={!r}, x={!r})")
-            .format(s.p, s.T, s.rho, s.v, s.u, s.h, s.s, s.cv, s.cp, s.w, phase_of(s), s.x);
+                   "cp={!r}, w={!r}, phase={!r}, x={!r}, mu={!r}, k={!r}, nu={!r}, a={!r}, "
+                   "Pr={!r}, sigma={!r})")
+            .format(s.p, s.T, s.rho, s.v, s.u, s.h, s.s, s.cv, s.cp, s.w, phase_of(s), s.x, s.mu,
+                    s.k, s.nu, s.a, s.Pr, s.sigma);
       });
   py::class_<modern::Saturation>(m, "Saturation",
-                                 "A saturation state: T (K), p (kPa), and the States liquid "
-                                 "and vapour of the two saturated phases.")
+                                 "A saturation state: T (K), p (kPa), the States liquid "
+                                 "and vapour of the two saturated phases, and sigma, the "
+                                 "surface tension at T (mN/m).")
       .def_readonly("T", &modern::Saturation::T)
       .def_readonly("p", &modern::Saturation::p)
       .def_readonly("liquid", &modern::Saturation::liquid)
-      .def_readonly("vapour", &modern::Saturation::vapour);
+      .def_readonly("vapour", &modern::Saturation::vapour)
+      .def_readonly("sigma", &modern::Saturation::sigma);
   py::class_<modern::HelmholtzPart>(m, "HelmholtzPart",
                                     "One part of the reduced Helmholtz energy: phi and its "
                                     "derivatives d, dd (in delta), t, tt (in tau) and dt.")
@@ -424,11 +499,14 @@ void bind_iapws2017_functions(py::module_& m) {
   m.def("state", &state,
         "The State given by one pair of keywords: p (kPa) with T (K), h (kJ/kg), s "
         "(kJ/(kg K)) or x (vapour mass fraction), or T with rho (kg/m3) or x; "
-        "errors='ignore' to get NaN instead of d2o.Error. On arrays: a namespace of arrays "
-        "with the State's attributes.");
+        "errors='ignore' to get NaN instead of d2o.Error; form=ViscosityForm.industrial for "
+        "the viscosity without its critical term. On arrays: a namespace of arrays with the "
+        "State's attributes.");
   m.def("saturation", &saturation, py::kw_only(), py::arg("T") = py::none(),
         py::arg("p") = py::none(), py::arg("errors") = "raise",
-        "The Saturation at T (K) or p (kPa). On arrays: a namespace of arrays.");
+        py::arg("form") = modern::ViscosityForm::full,
+        "The Saturation at T (K) or p (kPa); form as state(). On arrays: a namespace of "
+        "arrays.");
   def2(m, "helmholtz", modern::reduced_helmholtz, "T", "rho",
        "The ReducedHelmholtz energy at T (K) and rho (kg/m3).");
   def1(m, "saturation_pressure", modern::saturation_pressure, "T",
@@ -458,4 +536,5 @@ void bind_iapws2017_functions(py::module_& m) {
        "The SaturationRow at P in kPa.");
   def2(m, "single_phase_row", modern::single_phase_row, "P", "T",
        "The SinglePhaseRow of the stable phase at P in kPa and T in K.");
+  bind_transport(m);
 }

@@ -174,29 +174,6 @@ void bind_legacy(py::module_& m) {
         "of density.");
 }
 
-// The transport properties of d2o.iapws2017.
-void bind_transport(py::module_& sub) {
-  namespace modern = d2o::iapws2017;
-  py::enum_<modern::ViscosityForm>(
-      sub, "ViscosityForm",
-      "Which viscosity: full (the default, IAPWS R17-20 with its critical term mu2) or "
-      "industrial (mu2 = 1, as the release recommends for industrial use).")
-      .value("full", modern::ViscosityForm::full)
-      .value("industrial", modern::ViscosityForm::industrial);
-  sub.def("viscosity", &modern::viscosity, py::arg("T"), py::arg("rho"),
-          py::arg("form") = modern::ViscosityForm::full,
-          "Viscosity, uPa s (micropascal seconds), at T in K and rho in kg/m3, IAPWS R17-20; "
-          "rho = 0 gives the dilute-gas limit. Valid above the melting curve to 775 K at P <= "
-          "100 MPa, to 473 K at P <= 200 MPa, to 373 K at P <= 960 MPa; extrapolated beyond.");
-  sub.def("thermal_conductivity", &modern::thermal_conductivity, py::arg("T"), py::arg("rho"),
-          "Thermal conductivity, mW/(m K), at T in K and rho in kg/m3, IAPWS R18-21 with its "
-          "full critical enhancement; rho = 0 gives the dilute-gas limit. Valid above the "
-          "melting curve to 825 K at P <= 250 MPa; extrapolated beyond.");
-  sub.def("surface_tension", &modern::surface_tension, py::arg("T"),
-          "Surface tension, mN/m, at T in K, IAPWS R5-85(1994), up to the critical temperature "
-          "643.847 K (where it is 0); above it, or at T <= 0: d2o.Error.");
-}
-
 void bind_iapws2017(py::module_& m) {
   py::module_ sub = m.def_submodule(
       "iapws2017",
@@ -206,6 +183,10 @@ void bind_iapws2017(py::module_& m) {
       "(p, T), (T, rho), (p, h), (p, s), (p, x), (T, x). Energies and entropies refer to the\n"
       "formulation's reference state (u = s = 0 for the saturated liquid at the triple point),\n"
       "not to that of the legacy tables.\n\n"
+      "Transport properties, on every State and as functions: viscosity mu in uPa s (IAPWS\n"
+      "R17-20), thermal conductivity k in mW/(m K) (IAPWS R18-21), kinematic viscosity nu and\n"
+      "thermal diffusivity a in mm2/s, the Prandtl number Pr, surface tension sigma in mN/m\n"
+      "(IAPWS R5-85(1994), up to the critical temperature, refused above it).\n\n"
       "Every function takes scalars or NumPy arrays (broadcast together). On arrays the\n"
       "elements are computed without the GIL; one that cannot be computed is NaN and, unless\n"
       "errors='ignore' is given, d2o.Error is raised for the first, naming its index.\n\n"
@@ -216,7 +197,6 @@ void bind_iapws2017(py::module_& m) {
       "with code 0 and a message saying what was refused.");
   bind_rows<double>(sub);
   bind_iapws2017_functions(sub);
-  bind_transport(sub);
   // So that `import d2o.iapws2017` finds it too.
   py::module_::import("sys").attr("modules")["d2o.iapws2017"] = sub;
 }

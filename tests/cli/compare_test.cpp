@@ -14,6 +14,7 @@
 
 #include "console/guard.h"
 #include "csv_table.h"
+#include "extended/extended.h"
 #include "iapws/iapws2017.h"
 #include "iapws_columns.h"
 #include "props/props.h"
@@ -170,7 +171,8 @@ TEST(ReferenceShiftTest, IsLegacyMinusIapwsOfTheSaturatedLiquidAtTheAlignment) {
   // legacy saturated-state routines.
   float u = 0.0f, s = 0.0f;
   console::run_guarded([&] {
-    const float P = static_cast<float>(static_cast<long double>(props::PSD2O(T)) * 1.00001f);
+    const float P =
+        static_cast<float>(extended::Extended(props::PSD2O(T)) * extended::Extended(1.00001f));
     u = props::UD2O(P, T);
     s = props::SD2O(P, T);
   });
@@ -238,12 +240,13 @@ std::size_t count(const std::string& text, const std::string& word) {
 }
 
 // 3.80 and 3.81 deg C lie below the IAPWS-2017 triple point (3.819 deg C): their 7 IAPWS-2017
-// values, 7 differences and 8 further IAPWS-2017 columns are empty; the row of 3.82 deg C has
-// all of them.
+// values, 7 differences and 15 further IAPWS-2017 columns (8 thermodynamic, 7 of transport) are
+// empty; the row of 3.82 deg C has all of them. No row has an extrapolated transport property
+// (saturated states lie within the ranges of validity of both).
 const std::vector<std::string> kAcrossTriplePoint = {"saturation-t", "3.8",           "3.82",
                                                      "0.01",         "--formulation", "compare"};
-// With the IAPWS-2017 phase, 23 empty cells.
-constexpr std::size_t kEmptyPerRow = 7 * 2 + 8 + 1;
+// With the IAPWS-2017 phase, 30 empty cells.
+constexpr std::size_t kEmptyPerRow = 7 * 2 + 15 + 1;
 
 TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   std::vector<std::string> args = kAcrossTriplePoint;
@@ -254,23 +257,25 @@ TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   ASSERT_EQ(table.rows.size(), 3u);
   for (std::size_t r = 0; r < 3; ++r) {
     for (std::size_t k = 0; k < table.names.size(); ++k)
-      if (table.names[k] != "note")
+      if (table.names[k] != "note" && table.names[k] != "extrapolated_iapws")
         EXPECT_EQ(table.rows[r][k].empty(), r < 2 && iapws_or_difference(table.names[k]))
             << table.names[k] << ", row " << r;
+    EXPECT_EQ(table.rows[r][table.column("extrapolated_iapws")], "");
     EXPECT_EQ(table.rows[r][table.column("note")], r < 2 ? "outside the range of IAPWS-2017" : "");
   }
 }
 
-// JSON writes null for an empty column (and for the empty note of a row with differences), text
-// "n/a" in its field.
+// JSON writes null for an empty column (and for the empty note of a row with differences, and
+// the empty extrapolation words of every row), text "n/a" in its field.
 TEST(CompareOutOfRangeTest, JsonNullAndTextNotAvailable) {
   struct Case {
     const char* format;
     const char* empty;
     std::size_t lines_after_rows;  // the end of the JSON document
     std::size_t empty_notes;
+    std::size_t empty_flags;  // the extrapolation words, not in the text table
   };
-  for (const Case& c : {Case{"json", "null", 2, 1}, Case{"text", "n/a", 0, 0}}) {
+  for (const Case& c : {Case{"json", "null", 2, 1, 1}, Case{"text", "n/a", 0, 0, 0}}) {
     std::vector<std::string> args = kAcrossTriplePoint;
     args.insert(args.end(), {"--format", c.format});
     const CommandRun run = run_command(kCommand, args);
@@ -279,7 +284,8 @@ TEST(CompareOutOfRangeTest, JsonNullAndTextNotAvailable) {
     ASSERT_GE(lines.size(), c.lines_after_rows + 3) << run.out;
     const std::size_t first = lines.size() - c.lines_after_rows - 3;
     for (std::size_t r = 0; r < 3; ++r)
-      EXPECT_EQ(count(lines[first + r], c.empty), r < 2 ? kEmptyPerRow : c.empty_notes)
+      EXPECT_EQ(count(lines[first + r], c.empty),
+                (r < 2 ? kEmptyPerRow : c.empty_notes) + c.empty_flags)
           << c.format << ": " << lines[first + r];
   }
 }

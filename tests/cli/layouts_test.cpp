@@ -99,15 +99,18 @@ TEST(LayoutsTest, TheOtherColumnsEndTheTables) {
       {TableKind::saturation_t, Formulation::legacy, {"Ug", "T_float"}},
       {TableKind::saturation_p, Formulation::legacy, {"Ug"}},
       {TableKind::single_phase, Formulation::legacy, {"S", "T_float"}},
+      {TableKind::saturation_t, Formulation::iapws2017, {"Sigma", "extrapolated"}},
+      {TableKind::saturation_p, Formulation::iapws2017, {"Sigma", "extrapolated"}},
+      {TableKind::single_phase, Formulation::iapws2017, {"Pr", "extrapolated"}},
       {TableKind::saturation_t,
        Formulation::compare,
-       {"Cvg_iapws", "T_float", "phase", "phase_iapws", "note"}},
+       {"Sigma_iapws", "extrapolated_iapws", "T_float", "phase", "phase_iapws", "note"}},
       {TableKind::saturation_p,
        Formulation::compare,
-       {"Cvg_iapws", "phase", "phase_iapws", "note"}},
+       {"Sigma_iapws", "extrapolated_iapws", "phase", "phase_iapws", "note"}},
       {TableKind::single_phase,
        Formulation::compare,
-       {"Cv_iapws", "T_float", "phase", "phase_iapws", "note"}},
+       {"Pr_iapws", "extrapolated_iapws", "T_float", "phase", "phase_iapws", "note"}},
   };
   for (const Case& c : cases) {
     const auto columns = cli::layout_of(c.kind, c.formulation).columns;
@@ -116,10 +119,11 @@ TEST(LayoutsTest, TheOtherColumnsEndTheTables) {
     for (std::size_t k = 0; k < c.last.size(); ++k) {
       const Column& column = columns[first + k];
       EXPECT_EQ(column.name, c.last[k]);
-      const ColumnRole role = c.last[k] == "T_float"           ? ColumnRole::used_key
-                              : c.last[k] == "note"            ? ColumnRole::note
-                              : c.last[k].starts_with("phase") ? ColumnRole::phase
-                                                               : ColumnRole::value;
+      const ColumnRole role = c.last[k] == "T_float"                  ? ColumnRole::used_key
+                              : c.last[k] == "note"                   ? ColumnRole::note
+                              : c.last[k].starts_with("phase")        ? ColumnRole::phase
+                              : c.last[k].starts_with("extrapolated") ? ColumnRole::extrapolated
+                                                                      : ColumnRole::value;
       EXPECT_EQ(column.role, role) << column.name;
       // The 32-bit temperature the legacy library computes with, in degrees Celsius.
       if (role == ColumnRole::used_key) {
@@ -140,7 +144,8 @@ TEST(LayoutsTest, GeneratedHeaderLabelsFitTheirFields) {
       for (const Column& c : layout.columns)
         for (const std::string_view label : {c.name, c.unit})
           // Not in the text table, or headed at its start after the last field.
-          if (c.role != ColumnRole::used_key && c.role != ColumnRole::note)
+          if (c.role != ColumnRole::used_key && c.role != ColumnRole::note &&
+              c.role != ColumnRole::extrapolated)
             EXPECT_LT(display_width(label), static_cast<std::size_t>(c.blanks + c.width))
                 << layout.title << ": " << label;
     }

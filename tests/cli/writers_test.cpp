@@ -125,20 +125,24 @@ TEST(JsonWriterTest, StopInTheHeading) {
   EXPECT_EQ(written(cli::OutputFormat::text, request, nullptr, {}, "stop"), "");
 }
 
-// An IAPWS-2017 table: no line but the header before the 64-bit values.
+// An IAPWS-2017 table: no line but the header before the 64-bit values; the transport
+// properties with their units, the extrapolation words last.
 TEST(CsvWriterTest, IapwsTableWritesDoubles) {
   const cli::TableRequest request{TableKind::saturation_p, {10000, 10000, 100}, 0.0f, 0.0};
   cli::TableConstants constants;
   constants.shift.T = 276.969;
-  EXPECT_EQ(written(cli::OutputFormat::csv, request, &constants,
-                    {{100.0, 0.1, 0.001, 1.5, 406.25, 2479.5, 406.125, 2326.5, 4.25, 1.875, 1449.5,
-                      446.5, 1.25, 7.375, 3.75, 1.5}},
-                    {}, cli::Formulation::iapws2017),
-            "P (kPa),Tsat (°C),Vf (m3/kg),Vg (m3/kg),Hf (kJ/kg),Hg (kJ/kg),Uf (kJ/kg),"
-            "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s),Sf (kJ/(kg K)),"
-            "Sg (kJ/(kg K)),Cvf (kJ/(kg K)),Cvg (kJ/(kg K))\n"
-            "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5,1.25,7.375,"
-            "3.75,1.5\n");
+  Row row = {100.0,  0.1,   0.001,  1.5,   406.25, 2479.5, 406.125, 2326.5,
+             4.25,   1.875, 1449.5, 446.5, 1.25,   7.375,  3.75,    1.5,
+             326.25, 12.5,  637.75, 24.5,  2.125,  0.9375, 58.75};
+  row.words[23] = "mu k";
+  EXPECT_EQ(
+      written(cli::OutputFormat::csv, request, &constants, {row}, {}, cli::Formulation::iapws2017),
+      "P (kPa),Tsat (°C),Vf (m3/kg),Vg (m3/kg),Hf (kJ/kg),Hg (kJ/kg),Uf (kJ/kg),"
+      "Ug (kJ/kg),Cpf (kJ/(kg K)),Cpg (kJ/(kg K)),Wf (m/s),Wg (m/s),Sf (kJ/(kg K)),"
+      "Sg (kJ/(kg K)),Cvf (kJ/(kg K)),Cvg (kJ/(kg K)),Muf (µPa s),Mug (µPa s),"
+      "Kf (mW/(m K)),Kg (mW/(m K)),Prf (1),Prg (1),Sigma (mN/m),extrapolated\n"
+      "100,0.1,0.001,1.5,406.25,2479.5,406.125,2326.5,4.25,1.875,1449.5,446.5,1.25,7.375,"
+      "3.75,1.5,326.25,12.5,637.75,24.5,2.125,0.9375,58.75,mu k\n");
 }
 
 // A comparison: the formulation, the reference shift with its units, both saturation
@@ -150,10 +154,11 @@ TEST(JsonWriterTest, ComparisonDocument) {
   constants.iapws_saturation_celsius = 45.25;
   constants.shift = {276.5, 0.0625, 0.125};
   const std::optional<double> none;
-  Row row = {150.0, 0.1f,  0.1,  -1e-5, 613.5f, none, none, 612.5f,    none,
-             none,  1.75f, none, none,  none,   none, 3.5,  150.00002f};
-  row.words[17] = "vapour";
-  row.words[19] = "a \"note\"";
+  Row row = {150.0, 0.1f, 0.1,  -1e-5, 613.5f, none, none, 612.5f, none,  none, 1.75f,     none,
+             none,  none, none, 3.5,   none,   0.5,  none, none,   0.125, none, 150.00002f};
+  row.words[21] = "k";
+  row.words[23] = "vapour";
+  row.words[25] = "a \"note\"";
   EXPECT_EQ(
       written(cli::OutputFormat::json, request, &constants, {row}, {}, cli::Formulation::compare),
       "{\n"
@@ -171,12 +176,16 @@ TEST(JsonWriterTest, ComparisonDocument) {
       "\"kJ/kg\", \"H_diff\": \"kJ/kg\", \"U\": \"kJ/kg\", \"U_iapws\": \"kJ/kg\", "
       "\"U_diff\": \"kJ/kg\", \"S\": \"kJ/(kg K)\", \"S_iapws\": \"kJ/(kg K)\", "
       "\"S_diff\": \"kJ/(kg K)\", \"Cp_iapws\": \"kJ/(kg K)\", \"W_iapws\": \"m/s\", "
-      "\"Cv_iapws\": \"kJ/(kg K)\", \"T_float\": \"°C\"},\n"
+      "\"Cv_iapws\": \"kJ/(kg K)\", \"Mu_iapws\": \"µPa s\", \"K_iapws\": \"mW/(m K)\", "
+      "\"Nu_iapws\": \"mm2/s\", \"A_iapws\": \"mm2/s\", \"Pr_iapws\": \"1\", "
+      "\"T_float\": \"°C\"},\n"
       "  \"rows\": [\n"
       "    {\"T\": 150, \"V\": 0.1, \"V_iapws\": 0.1, \"V_rel\": -1e-05, \"H\": 613.5, "
       "\"H_iapws\": null, \"H_diff\": null, \"U\": 612.5, \"U_iapws\": null, "
       "\"U_diff\": null, \"S\": 1.75, \"S_iapws\": null, \"S_diff\": null, "
-      "\"Cp_iapws\": null, \"W_iapws\": null, \"Cv_iapws\": 3.5, \"T_float\": 150.00002, "
+      "\"Cp_iapws\": null, \"W_iapws\": null, \"Cv_iapws\": 3.5, \"Mu_iapws\": null, "
+      "\"K_iapws\": 0.5, \"Nu_iapws\": null, \"A_iapws\": null, \"Pr_iapws\": 0.125, "
+      "\"extrapolated_iapws\": \"k\", \"T_float\": 150.00002, "
       "\"phase\": \"vapour\", \"phase_iapws\": null, \"note\": \"a \\\"note\\\"\"}\n"
       "  ]\n"
       "}\n");
@@ -184,24 +193,27 @@ TEST(JsonWriterTest, ComparisonDocument) {
 
 // The IAPWS-2017 text table: the reference-state line, the pressure line ("n/a" without a
 // saturation temperature), labels and units right-aligned over the fields, F edits of the
-// doubles without a zero before the point.
+// doubles without a zero before the point; the extrapolation words are not shown.
 TEST(TextWriterTest, IapwsSinglePhaseTable) {
   const cli::TableRequest request{TableKind::single_phase, {15000, 15000, 100}, 2000.5f, 2000.5};
   cli::TableConstants constants;
   constants.shift.T = 276.969;
+  Row row = {150.0,  0.0009827, 613.46, 612.46,  1.7778, 4.196, 1377.6,
+             3.0625, 182.5,     680.25, 0.18575, 0.165,  1.125};
+  row.words[13] = "mu";
   EXPECT_EQ(
-      written(cli::OutputFormat::text, request, &constants,
-              {{150.0, 0.0009827, 613.46, 612.46, 1.7778, 4.196, 1377.6, 3.0625}}, {},
-              cli::Formulation::iapws2017),
+      written(cli::OutputFormat::text, request, &constants, {row}, {}, cli::Formulation::iapws2017),
       "     LIQUID AND VAPOUR TABLE OF PROPERTIES FOR D2O, IAPWS-2017\n"
       "\n"
       "IAPWS-2017 (IAPWS R16-17(2018)) in its own reference state: u = 0 and s = 0 for the "
       "saturated liquid at the triple point, T = 276.969 K\n"
       "PRESSURE =  2000.50 KPa,    SAT. TEMP. =    n/a DEG C\n"
-      "     T           V           H           U           S          Cp           W          Cv\n"
-      "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s   kJ/(kg K)\n"
+      "     T           V           H           U           S          Cp           W          Cv"
+      "          Mu           K          Nu           A          Pr\n"
+      "    °C       m3/kg       kJ/kg       kJ/kg   kJ/(kg K)   kJ/(kg K)         m/s   kJ/(kg K)"
+      "       µPa s    mW/(m K)       mm2/s       mm2/s           1\n"
       "150.00    .0009827       613.5       612.5      1.7778      4.1960      1377.6      "
-      "3.0625\n");
+      "3.0625     182.500     680.250      .18575      .16500      1.1250\n");
 }
 
 // The comparison's heading: the shift, the legend of the column names, both saturation
@@ -233,11 +245,13 @@ TEST(TextWriterTest, ComparisonRowOfTwoPhases) {
   cli::TableConstants constants = with_saturation(310.0625f);
   constants.iapws_saturation_celsius = 310.02;
   const std::optional<double> none;
-  Row row = {310.03, 0.0013156f, 0.016028, none, 1350.0f, 2528.2, none, 1336.75f, 2367.9,
-             none,   3.2238f,    5.2412,   none, 6.9097,  439.4,  3.5,  310.03f};
-  row.words[17] = "liquid";
-  row.words[18] = "vapour";
-  row.words[19] = "phases, differ";
+  Row row = {310.03, 0.0013156f, 0.016028, none,   1350.0f, 2528.2, none,   1336.75f,
+             2367.9, none,       3.2238f,  5.2412, none,    6.9097, 439.4,  3.5,
+             92.125, none,       0.07,     none,   0.875,   none,   310.03f};
+  row.words[21] = "k";
+  row.words[23] = "liquid";
+  row.words[24] = "vapour";
+  row.words[25] = "phases, differ";
   const std::string text =
       written(cli::OutputFormat::text, request, &constants, {row}, {}, cli::Formulation::compare);
   std::vector<std::string> lines;
@@ -247,17 +261,22 @@ TEST(TextWriterTest, ComparisonRowOfTwoPhases) {
     at = end + 1;
   }
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_TRUE(lines[lines.size() - 3].ends_with(" W_iapws   Cv_iapws     phase phase_iapws  note"))
+  EXPECT_TRUE(
+      lines[lines.size() - 3].ends_with(" W_iapws   Cv_iapws   Mu_iapws    K_iapws    "
+                                        "Nu_iapws     A_iapws  Pr_iapws     phase "
+                                        "phase_iapws  note"))
       << lines[lines.size() - 3];
   EXPECT_EQ(lines.back(),
             "310.03    .0013156     .0160280       n/a      1350.0    2528.20      n/a      "
             "1336.8    2367.90      n/a      3.2238    5.24120        n/a     6.9097    439.4     "
-            "3.5000    liquid      vapour  phases, differ");
+            "3.5000     92.125        n/a      .07000         n/a     .8750    liquid      vapour  "
+            "phases, differ");
 
   const std::string csv =
       written(cli::OutputFormat::csv, request, &constants, {row}, {}, cli::Formulation::compare);
   EXPECT_TRUE(
-      csv.ends_with(",2367.9,,3.2238,5.2412,,6.9097,439.4,3.5,310.03,liquid,vapour,"
+      csv.ends_with(",2367.9,,3.2238,5.2412,,6.9097,439.4,3.5,92.125,,0.07,,0.875,k,310.03,"
+                    "liquid,vapour,"
                     "\"phases, differ\"\n"))
       << csv;
 }

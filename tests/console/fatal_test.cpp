@@ -48,7 +48,7 @@ TEST_F(FatalSeam, FatalThrowsTheConditionAndTheCauseRecordedForIt) {
                         fatal::ln_of_non_positive.code};
   console::record_stop_cause(cause);
   try {
-    console::checked_log(0.0L);
+    console::checked_log(extended::Extended(0));
     FAIL() << "checked_log(0) returned";
   } catch (const console::FatalError& error) {
     EXPECT_EQ(error.code(), fatal::ln_of_non_positive.code);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <cfloat>
 #include <cstdint>
 #include <span>
@@ -10,6 +9,7 @@
 
 #include "console/console.h"
 #include "console_session.h"
+#include "extended/conditions.h"
 
 namespace {
 
@@ -269,12 +269,12 @@ TEST(ConsoleInput, ReadsSeveralFieldsOfOneFormat) {
   EXPECT_EQ(std::string(last, 3), "def");
 }
 
-TEST(ConsoleInput, LeavesNoFloatingPointFlagsBehind) {
+TEST(ConsoleInput, LeavesNoFloatingPointConditionsBehind) {
   ConsoleSession session("0.1\n1E-50\n");
   float value = 0.0f;
   READL(value);
   READF("(F9.0)", {value});
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  EXPECT_EQ(extended::pending(), 0u);
 }
 
 // Records the order of output, flushes and input.

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/fatal.h"
 #include "console_session.h"
+#include "extended/extended.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ float chatty_value(const void*) {
 
 // A deferred value whose computation divides by zero.
 float dividing_value(const void* zero) {
-  return 1.0f / *static_cast<const float*>(zero);
+  using extended::Extended;
+  return static_cast<float>(Extended(1.0f) / Extended(*static_cast<const float*>(zero)));
 }
 
 constexpr const char* kHeading =
@@ -253,8 +255,8 @@ TEST(FormattedWrite, ComputesDeferredItemsWhenReached) {
 
 TEST(FormattedWrite, PendingFloatingPointConditionEndsTheRunBeforeOutput) {
   ConsoleSession session;
-  volatile float big = 3e38f;
-  volatile float product = big * 10.0f;
+  // The product is finite in extended precision; its rounding to 32 bits overflows.
+  const float product = static_cast<float>(extended::Extended(3e38f) * extended::Extended(10.0f));
   (void)product;
   const auto exit = fatal_exit_of([] { WRITEF("(' a')"); });
   ASSERT_TRUE(exit.has_value());

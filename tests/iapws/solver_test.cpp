@@ -3,12 +3,12 @@
 // critical point, the saturation conditions themselves, and clean floating-point flags.
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "extended/conditions.h"
 #include "iapws/iapws2017.h"
 
 namespace iapws2017 {
@@ -158,10 +158,10 @@ TEST(Saturation, ReferenceStateIsTheSaturatedLiquidAtTheTriplePoint) {
   EXPECT_NEAR(s.liquid.s, 0.0, 1e-12);
 }
 
-// The legacy console turns a pending division-by-zero, overflow or invalid-operation flag into
-// a fatal error, so the library must leave none, even on its error paths.
+// The legacy console turns a pending division-by-zero, overflow or invalid-operation condition
+// into a fatal error, so the library must leave none, even on its error paths.
 TEST(FloatingPointFlags, NoneRaisedAcrossTheRange) {
-  std::feclearexcept(FE_ALL_EXCEPT);
+  extended::take();
   for (double T = min_temperature; T <= max_temperature; T += 7.3) {
     for (const double p : {0.001, 1.0, 100.0, 5000.0, 21661.8, 1e5, 1.2e6}) {
       for (const Phase phase : {Phase::liquid, Phase::vapour}) {
@@ -175,7 +175,7 @@ TEST(FloatingPointFlags, NoneRaisedAcrossTheRange) {
   }
   saturation_at_t(max_saturation_temperature);
   state_rho_t(critical_density, 600.0);  // inside the two-phase region
-  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
+  EXPECT_EQ(extended::pending(), 0u);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-"""d2o.iapws2017 transport properties: the releases' verification values, units, refusals."""
+"""d2o.iapws2017 transport properties: the releases' verification values, units, refusals,
+the transport properties of State objects, arrays."""
 
 import csv
+import math
 import os
 import pathlib
 
+import numpy
 import pytest
 
 import d2o
@@ -86,3 +89,97 @@ def test_refusals_raise_d2o_error(call):
         call()
     assert raised.value.code == 0
     assert raised.value.message.startswith("iapws2017: ")
+
+
+def test_states_carry_the_reference_transport_properties():
+    """State objects of the saturated and single-phase reference rows: mu (both forms), k,
+    sigma, the range flags, and nu, a and Pr as identities."""
+    checked = 0
+    for row in reference_rows():
+        kind, T = row["set"], float(row["T_K"])
+        if kind in ("sat-liquid", "sat-vapour"):
+            sat = modern.saturation(T=T)
+            state = sat.liquid if kind == "sat-liquid" else sat.vapour
+            industrial = modern.saturation(T=T, form=modern.ViscosityForm.industrial)
+            industrial = industrial.liquid if kind == "sat-liquid" else industrial.vapour
+            assert sat.sigma == pytest.approx(float(row["sigma_mNm"]), rel=1e-9)
+            assert state.sigma == sat.sigma
+        elif kind in ("liquid", "vapour", "supercritical"):
+            p = float(row["p_kPa"])
+            state = modern.state(p=p, T=T)
+            industrial = modern.state(p=p, T=T, form=modern.ViscosityForm.industrial)
+            assert math.isnan(state.sigma)
+            assert state.mu_extrapolated == (row["valid"] in ("lambda", "none"))
+            assert state.k_extrapolated == (row["valid"] in ("mu", "none"))
+        else:
+            continue
+        mu, mu_industrial = float(row["mu_uPas"]), float(row["mu_nocrit_uPas"])
+        k, k_background = float(row["lambda_mWmK"]), float(row["lambda_nocrit_mWmK"])
+        critical = abs(mu / mu_industrial - 1) > 1e-3 or 1 - k_background / k > 1e-3
+        tolerance = 1e-7 if critical else 1e-9
+        assert state.mu == pytest.approx(mu, rel=tolerance), (kind, T)
+        assert industrial.mu == pytest.approx(mu_industrial, rel=1e-9), (kind, T)
+        assert state.k == pytest.approx(k, rel=tolerance), (kind, T)
+        assert state.nu == pytest.approx(state.mu / state.rho, rel=1e-15)
+        assert state.a == pytest.approx(state.k / (state.rho * state.cp), rel=1e-15)
+        assert state.Pr == pytest.approx(state.cp * state.mu / state.k, rel=1e-15)
+        checked += 1
+    assert checked >= 60
+
+
+def test_two_phase_and_supercritical_states():
+    sat = modern.saturation(T=500.0)
+    mixture = modern.state(T=500.0, x=0.5)
+    for name in ("mu", "k", "nu", "a", "Pr"):
+        assert math.isnan(getattr(mixture, name)), name
+    assert mixture.sigma == pytest.approx(sat.sigma, rel=1e-12)
+    assert not mixture.mu_extrapolated and not mixture.k_extrapolated
+    supercritical = modern.state(p=25000.0, T=700.0)
+    assert supercritical.phase == "supercritical"
+    assert math.isnan(supercritical.sigma)
+    assert supercritical.mu > 0 and supercritical.k > 0
+    # Outside both ranges of validity: 300 MPa (k above 250 MPa), 400 K (mu above 373 K there).
+    assert modern.state(p=300000.0, T=300.0).k_extrapolated
+    assert not modern.state(p=300000.0, T=300.0).mu_extrapolated
+    assert modern.state(p=300000.0, T=400.0).mu_extrapolated
+
+
+def test_arrays_of_states_and_of_the_transport_functions():
+    T = numpy.array([300.0, 400.0, 500.0])
+    states = modern.state(p=1000.0, T=T)
+    for k in range(3):
+        one = modern.state(p=1000.0, T=float(T[k]))
+        assert states.mu[k] == one.mu and states.k[k] == one.k and states.Pr[k] == one.Pr
+        assert states.nu[k] == one.nu and states.a[k] == one.a
+        assert states.mu_extrapolated[k] == one.mu_extrapolated
+    assert states.mu_extrapolated.dtype == bool
+    assert numpy.isnan(states.sigma).all()
+    mixtures = modern.state(T=T, x=0.5)
+    assert numpy.isnan(mixtures.mu).all() and not numpy.isnan(mixtures.sigma).any()
+    sat = modern.saturation(T=T)
+    assert sat.sigma == pytest.approx([modern.surface_tension(t) for t in T], rel=1e-15)
+
+    rho = numpy.array([[0.0], [1105.0]])
+    mu = modern.viscosity(298.15, rho)
+    assert mu.shape == (2, 1)
+    assert mu[0, 0] == modern.viscosity(298.15, 0.0)
+    assert mu[1, 0] == modern.viscosity(298.15, 1105.0)
+    industrial = modern.viscosity(298.15, rho, modern.ViscosityForm.industrial)
+    assert industrial[1, 0] == modern.viscosity(298.15, 1105.0, modern.ViscosityForm.industrial)
+    assert modern.thermal_conductivity(T, 0.0) == pytest.approx(
+        [modern.thermal_conductivity(t, 0.0) for t in T], rel=1e-15)
+    sigma = modern.surface_tension(numpy.array([300.0, 700.0]), errors="ignore")
+    assert sigma[0] == modern.surface_tension(300.0) and math.isnan(sigma[1])
+    with pytest.raises(d2o.Error, match=r"at index \(1,\)"):
+        modern.surface_tension(numpy.array([300.0, 700.0]))
+
+
+@pytest.mark.parametrize("call", [
+    lambda: modern.viscosity(True, 1000.0),
+    lambda: modern.thermal_conductivity(300.0, "1000"),
+    lambda: modern.surface_tension(numpy.array([True, False])),
+    lambda: modern.surface_tension(None),
+])
+def test_transport_functions_refuse_non_numbers(call):
+    with pytest.raises(TypeError):
+        call()

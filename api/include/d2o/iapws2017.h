@@ -85,8 +85,12 @@ double thermal_conductivity(double T, double rho);
 // Surface tension, mN/m, of the liquid against its vapour at T in K, up to the critical
 // temperature 643.847 K (where it is 0); above it, and at T <= 0, d2o::Error.
 double surface_tension(double T);
+
 // Every property of a state, given by any of the pairs below. Units: p in kPa, T in K, rho in
-// kg/m3, v in m3/kg, u and h in kJ/kg, s, cv and cp in kJ/(kg K), w in m/s.
+// kg/m3, v in m3/kg, u and h in kJ/kg, s, cv and cp in kJ/(kg K), w in m/s; the transport
+// properties as above: mu in uPa s, k in mW/(m K), nu and a in mm2/s, sigma in mN/m. Each
+// function takes the viscosity's form last (ViscosityForm::full when it is left out); the
+// thermal conductivity always has its full critical enhancement.
 //
 // Range of these functions: the whole range of validity of the formulation, liquid down to the
 // melting curves (ice Ih, III, V, VI: to 254.415 K), vapour down to the sublimation curve (to
@@ -121,32 +125,48 @@ struct State {
   // (rho = 1 / v) and NaN for cv, cp and w, except at x = 0 and x = 1, where they are those of
   // the saturated liquid or vapour.
   double x;
+  // Transport properties: viscosity mu (uPa s), thermal conductivity k (mW/(m K)), kinematic
+  // viscosity nu = mu / rho and thermal diffusivity a = k / (rho cp) (mm2/s), Prandtl number
+  // Pr = cp mu / k. NaN wherever cp is NaN (a two-phase state with 0 < x < 1).
+  double mu;
+  double k;
+  double nu;
+  double a;
+  double Pr;
+  // Surface tension (mN/m) at the saturation temperature of a two-phase or saturated state
+  // (x not NaN); NaN for a single-phase state.
+  double sigma;
+  // The state lies outside the range of validity of the viscosity, or of the thermal
+  // conductivity (above): the value is an extrapolation. False where the value is NaN.
+  bool mu_extrapolated;
+  bool k_extrapolated;
 };
 
 // The stable state at P (kPa) and T (K); on the saturation curve itself, the vapour.
-State state_pt(double P, double T);
+State state_pt(double P, double T, ViscosityForm form = ViscosityForm::full);
 
 // The state at T (K) and rho (kg/m3): two-phase between the saturated densities.
-State state_trho(double T, double rho);
+State state_trho(double T, double rho, ViscosityForm form = ViscosityForm::full);
 
 // The state at P (kPa) with specific enthalpy h (kJ/kg) or specific entropy s (kJ/(kg K)):
 // two-phase between the saturated values at P.
-State state_ph(double P, double h);
-State state_ps(double P, double s);
+State state_ph(double P, double h, ViscosityForm form = ViscosityForm::full);
+State state_ps(double P, double s, ViscosityForm form = ViscosityForm::full);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure P (kPa) or
 // saturation temperature T (K), on the saturation curve's range (above).
-State state_px(double P, double x);
-State state_tx(double T, double x);
+State state_px(double P, double x, ViscosityForm form = ViscosityForm::full);
+State state_tx(double T, double x, ViscosityForm form = ViscosityForm::full);
 
 // The saturation state at T (K) or P (kPa): the saturated liquid (phase liquid, x = 0) and
-// vapour (phase vapour, x = 1), both at the saturation pressure.
+// vapour (phase vapour, x = 1), both at the saturation pressure, and the surface tension at T.
 struct Saturation {
   double T, p;  // K, kPa
   State liquid, vapour;
+  double sigma;  // mN/m
 };
-Saturation saturation_by_temperature(double T);
-Saturation saturation_by_pressure(double P);
+Saturation saturation_by_temperature(double T, ViscosityForm form = ViscosityForm::full);
+Saturation saturation_by_pressure(double P, ViscosityForm form = ViscosityForm::full);
 
 // The reduced Helmholtz energy phi = f / (R T) = phi0 + phir of the formulation at T (K) and
 // rho (kg/m3), 210 K <= T <= 825 K, rho > 0, wherever the equation is evaluated (inside the

@@ -1,0 +1,235 @@
+// The extended format in software, on 64-bit integers: for every platform whose long double is
+// not the x87 80-bit format. Every operation rounds once, to nearest with ties to even, as the
+// x87 does at 64-bit precision; subnormal results are rounded where they fall. A float or double
+// NaN, signaling or quiet, widens to a quiet NaN without a condition. Division by zero,
+// overflow and invalid operations are raised through extended/conditions.h. The value semantics
+// are those of HardwareExtended, bit for bit.
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+
+#include "extended/bits.h"
+#include "extended/wide.h"
+
+namespace extended {
+namespace software {
+
+Bits add(Bits a, Bits b);
+Bits subtract(Bits a, Bits b);
+Bits multiply(Bits a, Bits b);
+Bits divide(Bits a, Bits b);
+Bits square_root(Bits a);
+Bits nearest_integer(Bits a);  // ties to even
+Bits widen_float(float x);     // every float, exactly
+Bits widen_double(double x);
+
+// A float or double widened exactly: normal numbers here, the others out of line.
+inline Bits from_float(float x) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  const int exponent = static_cast<int>(bits >> 23) & 0xff;
+  if (exponent == 0 || exponent == 0xff) return widen_float(x);
+  return {kIntegerBit | (std::uint64_t{bits & 0x7fffffu} << 40),
+          static_cast<std::uint16_t>((bits >> 16 & kSignBit) | (exponent - 127 + kExponentBias))};
+}
+
+inline Bits from_double(double x) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>(bits >> 52) & 0x7ff;
+  if (exponent == 0 || exponent == 0x7ff) return widen_double(x);
+  return {kIntegerBit | ((bits & 0xfffffffffffffu) << 11),
+          static_cast<std::uint16_t>((bits >> 48 & kSignBit) | (exponent - 1023 + kExponentBias))};
+}
+
+Bits from_integer(std::int64_t n);
+Bits from_bits(Bits x);  // the canonical encoding; invalid for one that is no value
+float to_float(Bits x);
+double narrow_to_double(Bits x);  // every value
+
+// x rounded to a double: a normal result here, the others out of line.
+inline double to_double(Bits x) {
+  const int exponent = (x.sign_exponent & kExponentMask) - kExponentBias + 1023;
+  if (exponent >= 1 && exponent <= 2046) [[likely]] {
+    std::uint64_t kept = x.significand >> 11;  // the integer bit is set
+    const std::uint64_t rest = x.significand & 0x7ff;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 53);
+    if (rounded_exponent <= 2046) {
+      const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent & kSignBit) << 48;
+      return std::bit_cast<double>(sign | rounded_exponent << 52 | (kept & 0xfffffffffffffu));
+    }
+  }
+  return narrow_to_double(x);
+}
+std::int64_t to_int64(Bits x);    // ties to even; INT64_MIN and invalid when out of range or NaN
+bool equal(Bits a, Bits b);       // invalid only for a signaling NaN
+bool less(Bits a, Bits b);        // invalid for any NaN
+bool less_equal(Bits a, Bits b);  // invalid for any NaN
+
+// m * 2^(exponent - kExponentBias - 127), m with bit 127 set, rounded once to the format; every
+// case (subnormal results, overflow) out of line.
+Bits round_and_pack(bool sign, int exponent, Wide m);
+
+// round_and_pack with a normal result here.
+inline Bits round_inline(bool sign, int exponent, Wide m) {
+  if (exponent >= 1 && exponent < kExponentMask) [[likely]] {
+    std::uint64_t significand = m.high;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    int rounded_exponent = exponent;
+    if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
+      if (++significand == 0) {
+        significand = kIntegerBit;
+        ++rounded_exponent;
+      }
+    }
+    if (rounded_exponent < kExponentMask)
+      return {significand, static_cast<std::uint16_t>((sign ? kSignBit : 0) | rounded_exponent)};
+  }
+  return round_and_pack(sign, exponent, m);
+}
+
+// A finite non-zero number: significand * 2^(exponent - kExponentBias - 63) with bit 63 of the
+// significand set; the exponent of a subnormal number is below 1.
+struct Finite {
+  bool sign;
+  int exponent;
+  std::uint64_t significand;
+};
+
+// x + y, rounded once.
+inline Bits add_unpacked(Finite x, Finite y) {
+  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+    const Finite larger = y;
+    y = x;
+    x = larger;
+  }
+  // |x| >= |y|; the integer bit of x at bit 126 leaves room for a carry.
+  const Wide mx{x.significand >> 1, x.significand << 63};
+  const Wide my =
+      shift_right_jam({y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
+  if (x.sign == y.sign) {  // the sum's top bit is bit 127 or bit 126
+    const Wide m = add(mx, my);
+    if ((m.high & kIntegerBit) != 0) return round_inline(x.sign, x.exponent + 1, m);
+    return round_inline(x.sign, x.exponent, {(m.high << 1) | (m.low >> 63), m.low << 1});
+  }
+  const Wide m = subtract(mx, my);
+  if (m == Wide{}) return {0, 0};  // x - x is +0
+  const int shift = leading_zeros(m);
+  return round_inline(x.sign, x.exponent + 1 - shift, shift_left(m, shift));
+}
+
+constexpr bool is_normal_exponent(int exponent) {
+  return exponent != 0 && exponent != kExponentMask;
+}
+
+// a + b: normal operands here, the others out of line.
+inline Bits add_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]]
+    return add_unpacked({(a.sign_exponent & kSignBit) != 0, ea, a.significand},
+                        {(b.sign_exponent & kSignBit) != 0, eb, b.significand});
+  return add(a, b);
+}
+
+// a - b: normal operands here, the others out of line.
+inline Bits subtract_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]]
+    return add_unpacked({(a.sign_exponent & kSignBit) != 0, ea, a.significand},
+                        {(b.sign_exponent & kSignBit) == 0, eb, b.significand});
+  return subtract(a, b);
+}
+
+// a * b: normal operands with a normal product here, the others out of line.
+inline Bits multiply_inline(Bits a, Bits b) {
+  const int ea = a.sign_exponent & kExponentMask, eb = b.sign_exponent & kExponentMask;
+  if (is_normal_exponent(ea) && is_normal_exponent(eb)) [[likely]] {
+    Wide product = multiply(a.significand, b.significand);
+    int exponent = ea + eb - kExponentBias + 1;
+    if ((product.high & kIntegerBit) == 0) {
+      product = shift_left(product, 1);
+      --exponent;
+    }
+    return round_inline(((a.sign_exponent ^ b.sign_exponent) & kSignBit) != 0, exponent, product);
+  }
+  return multiply(a, b);
+}
+
+}  // namespace software
+
+// A number of the extended format, computed in software. Conversions are explicit, and mixed
+// operations need an explicit conversion first.
+class SoftwareExtended {
+ public:
+  SoftwareExtended() = default;  // +0
+  explicit SoftwareExtended(float x) : bits_(software::from_float(x)) {}
+  explicit SoftwareExtended(double x) : bits_(software::from_double(x)) {}
+  template <std::signed_integral Integer>
+  explicit SoftwareExtended(Integer n) : bits_(software::from_integer(n)) {}
+  explicit SoftwareExtended(Bits x) : bits_(software::from_bits(x)) {}
+
+  explicit operator float() const { return software::to_float(bits_); }
+  explicit operator double() const { return software::to_double(bits_); }
+  Bits bits() const { return bits_; }
+
+  friend SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::add_inline(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::subtract_inline(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::multiply_inline(a.bits_, b.bits_));
+  }
+  friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
+    return raw(software::divide(a.bits_, b.bits_));
+  }
+  // (a * b) + c, each operation rounded (no fused multiply-add).
+  friend SoftwareExtended multiply_add(SoftwareExtended a, SoftwareExtended b, SoftwareExtended c) {
+    return a * b + c;
+  }
+  friend SoftwareExtended operator-(SoftwareExtended a) {
+    a.bits_.sign_exponent ^= kSignBit;
+    return a;
+  }
+  friend bool operator==(SoftwareExtended a, SoftwareExtended b) {
+    return software::equal(a.bits_, b.bits_);
+  }
+  friend bool operator<(SoftwareExtended a, SoftwareExtended b) {
+    return software::less(a.bits_, b.bits_);
+  }
+  friend bool operator<=(SoftwareExtended a, SoftwareExtended b) {
+    return software::less_equal(a.bits_, b.bits_);
+  }
+  friend bool operator>(SoftwareExtended a, SoftwareExtended b) { return b < a; }
+  friend bool operator>=(SoftwareExtended a, SoftwareExtended b) { return b <= a; }
+
+  friend SoftwareExtended sqrt(SoftwareExtended a) { return raw(software::square_root(a.bits_)); }
+  friend SoftwareExtended abs(SoftwareExtended a) {
+    a.bits_.sign_exponent &= kExponentMask;
+    return a;
+  }
+  friend SoftwareExtended nearest_integer(SoftwareExtended a) {
+    return raw(software::nearest_integer(a.bits_));
+  }
+  friend std::int64_t round_to_int64(SoftwareExtended a) { return software::to_int64(a.bits_); }
+  friend bool is_nan(SoftwareExtended a) {
+    return (a.bits_.sign_exponent & kExponentMask) == kExponentMask &&
+           (a.bits_.significand & ~kIntegerBit) != 0;
+  }
+  friend bool is_finite(SoftwareExtended a) {
+    return (a.bits_.sign_exponent & kExponentMask) != kExponentMask;
+  }
+
+ private:
+  static SoftwareExtended raw(Bits x) {
+    SoftwareExtended result;
+    result.bits_ = x;
+    return result;
+  }
+
+  Bits bits_;
+};
+
+}  // namespace extended
