@@ -308,11 +308,11 @@ Bits nearest_integer(Bits a) {
 }
 
 Bits widen_float(float x) {
-  return widen<23, 8>(std::bit_cast<std::uint32_t>(x));
+  return widen<23, 8>(extended::bit_cast<std::uint32_t>(x));
 }
 
 Bits widen_double(double x) {
-  return widen<52, 11>(std::bit_cast<std::uint64_t>(x));
+  return widen<52, 11>(extended::bit_cast<std::uint64_t>(x));
 }
 
 Bits from_integer(std::int64_t n) {
@@ -327,11 +327,11 @@ Bits from_bits(Bits x) {
 }
 
 float to_float(Bits x) {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
+  return extended::bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
 }
 
 double narrow_to_double(Bits x) {
-  return std::bit_cast<double>(narrow<52, 11>(x));
+  return extended::bit_cast<double>(narrow<52, 11>(x));
 }
 
 std::int64_t to_int64(Bits x) {
