@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The test command: installs the Debian packages that the whole build, its tests and its packages
 # need when some are missing (as root; otherwise prints the apt-get install line and stops), then
-# builds, tests and packages everything with the release workflow and tests again with the
-# sanitizer workflow.
+# builds, tests and packages everything with the release workflow, tests again with the sanitizer
+# workflow, and builds the web page and tests it in headless Chromium with the web workflow.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # file: dpkg-shlibdeps reads the binaries' type with it when CPack makes the packages.
-packages=(cmake make g++ libgtest-dev libgmock-dev libcli11-dev libfmt-dev libbenchmark-dev dpkg-dev file
-  lintian groff-base pybind11-dev python3-dev python3-pytest)
+# The web page: emscripten (and fast_float, for its decimal input) builds the module, Chart.js is
+# copied in, Chromium with its WebDriver and Selenium test it.
+packages=(cmake make g++ libgtest-dev libgmock-dev libcli11-dev libfmt-dev libbenchmark-dev dpkg-dev
+  file lintian groff-base pybind11-dev python3-dev python3-pytest
+  emscripten libfast-float-dev libjs-chart.js chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -23,4 +26,5 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake --workflow --preset release && cmake --workflow --preset sanitize
+cmake --workflow --preset release && cmake --workflow --preset sanitize &&
+  cmake --workflow --preset web

@@ -184,16 +184,23 @@ class PageTest(unittest.TestCase):
             "const m = document.getElementById('message'); return m.hidden ? '' : m.textContent")
 
     def download(self, fmt):
-        """The bytes of the page's download of the format, saved by the browser."""
+        """The bytes of the page's download of the format, saved by the browser. A click that
+        starts no download within 10 s (headless Chromium drops one now and then) is repeated,
+        and said so in the log."""
         for old in self.downloads.iterdir():
             old.unlink()
-        self.driver.find_element(By.ID, f"download-{fmt}").click()
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            files = [f for f in self.downloads.iterdir() if not f.name.endswith(".crdownload")]
-            if files and not any(f.name.endswith(".crdownload") for f in self.downloads.iterdir()):
-                return files[0].read_bytes()
-            time.sleep(0.05)
+        link = self.driver.find_element(By.ID, f"download-{fmt}")
+        for attempt in range(3):
+            link.click()
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline:
+                names = [f.name for f in self.downloads.iterdir()]
+                done = [n for n in names if not n.endswith(".crdownload")]
+                if done and len(done) == len(names):
+                    return (self.downloads / done[0]).read_bytes()
+                time.sleep(0.05)
+            print(f"{link.get_attribute('download')}: no download after click {attempt + 1}",
+                  file=sys.stderr)
         self.fail(f"no {fmt} download")
 
     def check_same_bytes(self, args, downloads=True):
