@@ -3,7 +3,8 @@
 # going to /dev/null, and prints for each the best wall time of a few runs, the rows per second
 # and the peak resident memory; then times d2o-table writing the temperature table as CSV against
 # the interactive program writing the same table; then times d2o-table writing each table in
-# the three formulations (legacy, iapws2017, compare) as text, against the legacy one.
+# the three formulations (legacy, iapws2017, compare) as text, against the legacy one, and
+# against the legacy one on one processor.
 #
 # Usage: bench/run_tables.sh [BUILD_DIR [RUNS]]   (defaults: build, 5)
 # BUILD_DIR holds d2o, d2o-table and d2o-measure (a Release build).
@@ -72,23 +73,32 @@ awk -v c="$csv_seconds" -v i="$interactive_seconds" 'BEGIN {
     (c <= i ? "yes" : "NO"), c / i
 }'
 
+# d2o-table computes the rows of a long table on one thread per processor it may use; the
+# column "legacy/1" is the legacy table on the first of them alone (taskset), as one thread
+# computes it.
 echo
-printf '%-48s %9s %9s %9s\n' "d2o-table, text to /dev/null, seconds" legacy iapws2017 compare
+processors=$(nproc)
+first_cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[-,].*//')
+printf 'd2o-table, text to /dev/null, seconds, on %d processors\n' "$processors"
+printf '%-36s %9s %9s %9s %9s\n' "table" legacy/1 legacy iapws2017 compare
 formulation_tables=(
   "saturation-t 4 370 0.01"
   "saturation-p 1 21000 1"
   "single-phase 10000 4 370 0.01"
 )
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 for table in "${formulation_tables[@]}"; do
   read -r -a args <<<"$table"
+  read -r one_cpu kb < <(best_of "$work/empty" taskset -c "$first_cpu" "$build/d2o-table" \
+    "${args[@]}" --formulation legacy)
   times=()
   for formulation in legacy iapws2017 compare; do
     read -r seconds kb < <(best_of "$work/empty" "$build/d2o-table" "${args[@]}" \
       --formulation "$formulation")
     times+=("$seconds")
   done
-  printf '%-48s %9.3f %9.3f %9.3f  iapws2017/legacy %.2f, compare/legacy %.2f\n' "$table" \
-    "${times[0]}" "${times[1]}" "${times[2]}" \
-    "$(awk -v a="${times[1]}" -v b="${times[0]}" 'BEGIN { print a / b }')" \
-    "$(awk -v a="${times[2]}" -v b="${times[0]}" 'BEGIN { print a / b }')"
+  printf '%-36s %9.3f %9.3f %9.3f %9.3f  iapws2017/legacy %s, compare/legacy %s, ' "$table" \
+    "$one_cpu" "${times[0]}" "${times[1]}" "${times[2]}" "$(ratio "${times[1]}" "${times[0]}")" \
+    "$(ratio "${times[2]}" "${times[0]}")"
+  printf 'compare/legacy-1 %s\n' "$(ratio "${times[2]}" "$one_cpu")"
 done

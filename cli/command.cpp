@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "cli/output_buffer.h"
 #include "cli/run.h"
@@ -29,6 +34,29 @@ std::FILE* progress_terminal(const Invocation& invocation, int fd) {
   return stderr;
 }
 
+// The threads that compute a long table's rows: one per processor this process may run on (as
+// taskset or a container limits it), at most kMaxWorkers.
+unsigned row_workers() {
+  constexpr unsigned kMaxWorkers = 8;
+#if defined(__linux__)
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return std::min(static_cast<unsigned>(CPU_COUNT(&cpus)), kMaxWorkers);
+#elif defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 1;  // a WebAssembly build without threads
+#else
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+#endif
+}
+
+// How the output file is opened: created or emptied, not inherited by other programs, and on
+// Windows in binary mode (the rows' line ends as written).
+#if defined(_WIN32)
+constexpr int kOutputFileFlags = O_WRONLY | O_CREAT | O_TRUNC | O_BINARY;
+#else
+constexpr int kOutputFileFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+#endif
+
 // Writes the table to fd and returns its outcome, or the errno of the first write that failed
 // (0 when every byte was written). The table stops at a failed write.
 TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
@@ -41,7 +69,7 @@ TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
     OutputBuffer buffer(fd);
     const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
     const TableOutcome outcome =
-        write_table(invocation.request, *invocation.source, *writer, progress);
+        write_table(invocation.request, *invocation.source, *writer, progress, row_workers());
     progress.finish();
     buffer.flush();
     return outcome;
@@ -57,9 +85,8 @@ TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
 int run_command(const Invocation& invocation) {
   const bool to_file = !invocation.output_path.empty();
   const std::string name = to_file ? invocation.output_path : "standard output";
-  const int fd = to_file ? ::open(invocation.output_path.c_str(),
-                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
-                         : STDOUT_FILENO;
+  const int fd =
+      to_file ? ::open(invocation.output_path.c_str(), kOutputFileFlags, 0666) : STDOUT_FILENO;
   if (fd < 0) {
     report(cannot("open", name, errno));
     return kExitUsage;

@@ -2,13 +2,15 @@
 // (the row's temperature and pressure widened exactly), shifted to the legacy reference state,
 // and the differences legacy minus IAPWS-2017: relative for pressures and volumes, absolute
 // for temperatures, enthalpies, internal energies and entropies. A state the IAPWS-2017
-// formulation refuses (outside its range, which is narrower than the legacy one) leaves the
-// IAPWS-2017 columns and the differences empty; the legacy row stops the table as always. Each
+// formulation refuses (outside its range, which is narrower than the legacy one, or solid) leaves
+// the IAPWS-2017 columns and the differences empty; the legacy row stops the table as always. Each
 // row names the phase of both states, and compares only states of one phase: where the two
 // formulations put a single-phase state on different sides of their saturation curves (between
 // their saturation temperatures), the IAPWS-2017 values are given and the differences are
 // empty. A note says why a row has no differences.
 #include <span>
+#include <string>
+#include <utility>
 
 #include "app/range.h"
 #include "cli/iapws_rows.h"
@@ -34,6 +36,13 @@ constexpr std::string_view kLiquid = "liquid";
 constexpr std::string_view kVapour = "vapour";
 constexpr std::string_view kSaturated = "saturated";
 constexpr std::string_view kOutsideIapws = "outside the range of IAPWS-2017";
+// The note of a solid state, by its ice (iapws2017::Ice).
+constexpr std::string_view kSolidNotes[] = {
+    "solid in IAPWS-2017 (ice Ih)",
+    "solid in IAPWS-2017 (ice III)",
+    "solid in IAPWS-2017 (ice V)",
+    "solid in IAPWS-2017 (ice VI)",
+};
 constexpr std::string_view kPhasesDiffer =
     "different phases: the state lies between the two saturation temperatures";
 
@@ -87,19 +96,32 @@ TableConstants compare_constants(const TableRequest& request) {
   return constants;
 }
 
-// The IAPWS-2017 row at the legacy row's state, or none where the formulation refuses it.
-std::optional<Row> iapws_row_at_legacy_state(const TableRequest& request,
-                                             const TableConstants& constants, std::int32_t I) {
+// The note of a state IAPWS-2017 puts on the solid side of a melting or the sublimation curve,
+// in the words of its error: "solid in IAPWS-2017 (ice Ih)".
+std::string_view solid_note(const iapws2017::Error& error) {
+  return kSolidNotes[static_cast<int>(error.solid().ice)];
+}
+
+// The IAPWS-2017 row at the legacy row's state, or none where the formulation refuses it, with
+// the note that says why.
+struct IapwsSide {
+  std::optional<Row> row;
+  std::string_view refusal;
+};
+
+IapwsSide iapws_row_at_legacy_state(const TableRequest& request, const TableConstants& constants,
+                                    std::int32_t I) {
   const double T = props::temperature_of_step(I, app::NDEC);
   const double p = request.kind == TableKind::saturation_p ? props::pressure_of_step(I, app::NDEC)
                                                            : request.pressure;
-  std::optional<Row> row;
+  IapwsSide side;
   try {
-    row = iapws_row(request.kind, 0.0, T, p, constants);
-  } catch (const iapws2017::Error&) {
+    side.row = iapws_row(request.kind, 0.0, T, p, constants);
+  } catch (const iapws2017::Error& error) {
+    side.refusal = error.kind() == iapws2017::ErrorKind::solid ? solid_note(error) : kOutsideIapws;
   }
   console::clear_fp_conditions();
-  return row;
+  return side;
 }
 
 // The phase of the legacy and of the IAPWS-2017 state of a row; the IAPWS-2017 one is empty
@@ -121,7 +143,8 @@ Phases phases_of(const TableRequest& request, const TableConstants& constants, s
 
 Row compare_row(const TableRequest& request, const TableConstants& constants, std::int32_t I) {
   const Row legacy = kLegacyRows.row(request, constants, I);
-  const std::optional<Row> iapws = iapws_row_at_legacy_state(request, constants, I);
+  const IapwsSide side = iapws_row_at_legacy_state(request, constants, I);
+  const std::optional<Row>& iapws = side.row;
   const std::span<const Difference> compared = differences(request.kind);
   const Phases phases = phases_of(request, constants, I, legacy, iapws.has_value());
   const bool comparable = iapws && phases.legacy == phases.iapws;
@@ -152,7 +175,7 @@ Row compare_row(const TableRequest& request, const TableConstants& constants, st
   if (request.kind != TableKind::saturation_p) row[k++] = legacy[compared.size() + 1];
   row.words[k++] = phases.legacy;
   row.words[k++] = phases.iapws;
-  row.words[k++] = !iapws ? kOutsideIapws : comparable ? std::string_view() : kPhasesDiffer;
+  row.words[k++] = !iapws ? side.refusal : comparable ? std::string_view() : kPhasesDiffer;
   return row;
 }
 

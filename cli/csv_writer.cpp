@@ -55,6 +55,14 @@ class CsvWriter final : public TableWriter {
 
   void end(std::string_view) override {}
 
+  std::unique_ptr<TableWriter> rows_writer(OutputBuffer& out) const override {
+    auto writer = std::make_unique<CsvWriter>(out);
+    writer->columns_ = columns_;
+    return writer;
+  }
+
+  void append_rows(std::string_view text, std::size_t) override { out_.append(text); }
+
  private:
   OutputBuffer& out_;
   std::span<const Column> columns_;

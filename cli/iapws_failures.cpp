@@ -2,15 +2,19 @@
 
 #include "cli/iapws_rows.h"
 #include "iapws/iapws2017.h"
+#include "iapws/ice.h"
 
 namespace cli {
 namespace {
 
 // The limits of the formulation as a table shows them: the triple point 276.969 K (3.819 deg C,
 // 0.66159 kPa), the critical point 643.847 K (370.697 deg C, 21661.8 kPa), and the range of the
-// single-phase states up to 825 K (551.85 deg C) and 1200 MPa.
+// single-phase states from the sublimation curve, down to 210 K (-63.15 deg C), up to 825 K
+// (551.85 deg C) and 1200 MPa.
 constexpr std::string_view kBelowTriplePointTemperature =
     "is below the triple-point temperature of IAPWS-2017 (3.819 °C)";
+constexpr std::string_view kBelowLowestTemperature =
+    "is below the lowest temperature of IAPWS-2017 (-63.15 °C)";
 constexpr std::string_view kAboveCriticalTemperature =
     "is above the critical temperature of IAPWS-2017 (370.697 °C)";
 constexpr std::string_view kAboveHighestTemperature =
@@ -27,6 +31,10 @@ constexpr std::string_view kAboveHighestPressure =
 
 std::string iapws_failure_cause(const iapws2017::Error& error, const TableRequest& request,
                                 std::optional<std::int32_t> I) {
+  // "is solid (ice Ih): its melting pressure ...": the state is the table's already.
+  if (error.kind() == iapws2017::ErrorKind::solid)
+    return std::string("is solid (ice ") + iapws2017::ice_name(error.solid().ice) +
+           "): " + error.solid().bounds;
   if (error.kind() != iapws2017::ErrorKind::out_of_range)
     return "stops the IAPWS-2017 formulation: " + error.reason();
 
@@ -38,6 +46,9 @@ std::string iapws_failure_cause(const iapws2017::Error& error, const TableReques
     return std::string(p < iapws2017::triple_point_pressure ? kBelowTriplePointPressure
                                                             : kAboveCriticalPressure);
   }
+  if (request.kind == TableKind::single_phase &&
+      kelvin_of_step(*I) < iapws2017::min_vapour_temperature)
+    return std::string(kBelowLowestTemperature);
   if (kelvin_of_step(*I) < iapws2017::min_temperature)
     return std::string(kBelowTriplePointTemperature);
   return std::string(request.kind == TableKind::saturation_t ? kAboveCriticalTemperature

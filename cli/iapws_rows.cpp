@@ -8,6 +8,7 @@
 #include "cli/row_source.h"
 #include "console/fpmath.h"
 #include "iapws/iapws2017.h"
+#include "iapws/ice.h"
 #include "iapws/range.h"
 #include "iapws/surface_tension.h"
 #include "iapws/transport.h"
@@ -72,6 +73,17 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
   return row;
 }
 
+// The single-phase state at p (kPa) and T (K): from the triple-point temperature up on the side
+// of the phase boundary (K) that T lies on, refused as solid above the melting curve of ice VI;
+// below it the stable fluid, liquid between the melting curves and vapour below the sublimation
+// pressure, refused as solid elsewhere.
+iapws2017::State single_phase_state(double p, double T, double phase_boundary) {
+  if (T < iapws2017::triple_point_temperature) return iapws2017::stable_state_pt(p, T).state;
+  iapws2017::require_below_ice_vi(p, T);
+  return iapws2017::state_pt(
+      p, T, T < phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour);
+}
+
 TableConstants iapws_constants(const TableRequest& request) {
   TableConstants constants;
   constants.shift.T = iapws2017::triple_point_temperature;
@@ -117,9 +129,7 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
       return saturation_row(key, s.T - kCelsiusZero, s, constants);
     }
     case TableKind::single_phase: {
-      const iapws2017::Phase phase =
-          T < constants.iapws_phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
-      const iapws2017::State x = iapws2017::state_pt(p, T, phase);
+      const iapws2017::State x = single_phase_state(p, T, constants.iapws_phase_boundary);
       const iapws2017::Transport t = iapws2017::transport(x, constants.viscosity);
       Row row = {key,
                  x.v(),

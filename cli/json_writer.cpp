@@ -165,6 +165,19 @@ class JsonWriter final : public TableWriter {
     out_.append("\n}\n");
   }
 
+  std::unique_ptr<TableWriter> rows_writer(OutputBuffer& out) const override {
+    auto writer = std::make_unique<JsonWriter>(out);
+    writer->columns_ = columns_;
+    writer->rows_ = rows_;
+    return writer;
+  }
+
+  // The rows after the first are written with the comma that separates them.
+  void append_rows(std::string_view text, std::size_t rows) override {
+    out_.append(text);
+    rows_ += rows;
+  }
+
  private:
   OutputBuffer& out_;
   std::span<const Column> columns_;

@@ -9,6 +9,8 @@ namespace cli {
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd), data_(new char[kCapacity]) {}
 
+OutputBuffer::OutputBuffer() : OutputBuffer(-1) {}
+
 void OutputBuffer::append(std::string_view text) {
   while (!text.empty()) {
     const std::size_t n = std::min(text.size(), kCapacity);

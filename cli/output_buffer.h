@@ -21,6 +21,9 @@ class OutputBuffer {
  public:
   // Writes to the file descriptor fd, which stays owned by the caller.
   explicit OutputBuffer(int fd);
+  // A buffer in memory only, for text taken from it by text() and clear(); holds kCapacity
+  // bytes (a flush fails).
+  OutputBuffer();
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -42,6 +45,10 @@ class OutputBuffer {
   // Sends the buffered bytes to the output, waiting while it would block; throws OutputFailure
   // if a write fails.
   void flush();
+
+  // The bytes buffered and not yet sent, and their removal.
+  std::string_view text() const { return {data_.get(), used_}; }
+  void clear() { used_ = 0; }
 
   static constexpr std::size_t kCapacity = 1 << 20;
 

@@ -6,10 +6,15 @@
 #include "cli/decimal.h"
 #include "cli/failure_cause.h"
 #include "cli/output_buffer.h"
+#include "cli/row_workers.h"
 #include "console/guard.h"
 
 namespace cli {
 namespace {
+
+// Tables of fewer rows are computed on the writing thread: starting workers would cost more
+// than they save.
+constexpr std::int64_t kParallelRows = 4 * kBlockRows;
 
 // The state of the request at loop integer I, or at the heading: "380.00 °C",
 // "5000.00 kPa", "150.00 °C at 1000 kPa".
@@ -34,7 +39,7 @@ std::string failure_message(const TableRequest& request, const std::exception& e
 }  // namespace
 
 TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer,
-                         Progress& progress) {
+                         Progress& progress, unsigned workers) {
   const Layout& layout = layout_of(request.kind, source.formulation);
   TableConstants constants;
   try {
@@ -48,18 +53,37 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
   writer.begin({request, layout, source.formulation, &constants});
 
   TableOutcome outcome;
-  std::int32_t current = request.range.IBEG;
+  const Range& r = request.range;
+  const std::int64_t total = rows_of_range(r.IBEG, r.IEND, r.ISTEP);
+  std::int32_t current = r.IBEG;
   try {
     // One guard for the whole loop: a FATAL of the legacy library, or an error of the IAPWS-2017
     // formulation, stops the table before the row that raised it.
     console::run_guarded([&] {
-      const Range& r = request.range;
-      app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
-        current = I;
-        writer.row(source.row(request, constants, I));
-        ++outcome.rows;
-        progress.row_written();
-      });
+      if (workers < 2 || total < kParallelRows) {
+        app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
+          current = I;
+          writer.row(source.row(request, constants, I));
+          ++outcome.rows;
+          progress.row_written();
+        });
+        return;
+      }
+      // The workers compute and format the rows; they are written here in their order.
+      RowWorkers rows(request, source, constants, writer, total, workers);
+      for (std::int64_t b = 0; b < rows.blocks(); ++b) {
+        const RowBlock& block = rows.wait(b);
+        const std::int64_t first = b * kBlockRows;
+        current = step_at(r, first);
+        writer.append_rows(block.text, block.computed);
+        outcome.rows += block.computed;
+        for (std::size_t k = 0; k < block.computed; ++k) progress.row_written();
+        if (block.failure) {
+          current = step_at(r, first + static_cast<std::int64_t>(block.computed));
+          std::rethrow_exception(block.failure);
+        }
+        rows.release(b);
+      }
     });
   } catch (const OutputFailure&) {
     throw;  // the output is lost: nothing more is written

@@ -24,7 +24,9 @@ struct TableOutcome {
 // progress. A failure of the table's constants (such as the single-phase saturation
 // temperature) gives the writer a heading without them and the end; a failure in a row leaves
 // the rows before it written and the table ended. Either way the writer's end gets the failure.
+// With two or more workers, the rows of a long table are computed ahead on that many threads
+// and written in their order, the same output byte for byte.
 TableOutcome write_table(const TableRequest& request, const RowSource& source, TableWriter& writer,
-                         Progress& progress);
+                         Progress& progress, unsigned workers);
 
 }  // namespace cli

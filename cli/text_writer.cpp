@@ -136,6 +136,15 @@ class TextWriter final : public TableWriter {
 
   void end(std::string_view) override {}
 
+  std::unique_ptr<TableWriter> rows_writer(OutputBuffer& out) const override {
+    auto writer = std::make_unique<TextWriter>(out);
+    writer->columns_ = columns_;
+    writer->record_length_ = record_length_;
+    return writer;
+  }
+
+  void append_rows(std::string_view text, std::size_t) override { out_.append(text); }
+
  private:
   // The committed record from the reserved start to its line end at end, without its first
   // character.

@@ -34,6 +34,13 @@ class TableWriter {
   virtual void row(const Row& values) = 0;
   // failure: the one-line message when the table stopped before its end, else empty.
   virtual void end(std::string_view failure) = 0;
+
+  // A writer of rows only, into out, as this one writes them after its begin: for rows
+  // formatted on another thread and handed back through append_rows.
+  virtual std::unique_ptr<TableWriter> rows_writer(OutputBuffer& out) const = 0;
+  // The text of the next rows, formatted by a rows writer, appended as they are; counted as
+  // rows written before the next one (text may be empty: rows another writer formats).
+  virtual void append_rows(std::string_view text, std::size_t rows) = 0;
 };
 
 // A writer of the format into out; it remembers the layout given to begin.

@@ -1,8 +1,8 @@
 #include "extended/software.h"
 
-#include <bit>
 #include <utility>
 
+#include "extended/bit_cast.h"
 #include "extended/conditions.h"
 #include "extended/encoding.h"
 #include "extended/wide.h"
@@ -308,11 +308,11 @@ Bits nearest_integer(Bits a) {
 }
 
 Bits widen_float(float x) {
-  return widen<23, 8>(extended::bit_cast<std::uint32_t>(x));
+  return widen<23, 8>(bit_cast<std::uint32_t>(x));
 }
 
 Bits widen_double(double x) {
-  return widen<52, 11>(extended::bit_cast<std::uint64_t>(x));
+  return widen<52, 11>(bit_cast<std::uint64_t>(x));
 }
 
 Bits from_integer(std::int64_t n) {
@@ -327,11 +327,11 @@ Bits from_bits(Bits x) {
 }
 
 float to_float(Bits x) {
-  return extended::bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
+  return bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
 }
 
 double narrow_to_double(Bits x) {
-  return extended::bit_cast<double>(narrow<52, 11>(x));
+  return bit_cast<double>(narrow<52, 11>(x));
 }
 
 std::int64_t to_int64(Bits x) {

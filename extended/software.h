@@ -6,7 +6,6 @@
 // are those of HardwareExtended, bit for bit.
 #pragma once
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 
@@ -28,7 +27,7 @@ Bits widen_double(double x);
 
 // A float or double widened exactly: normal numbers here, the others out of line.
 inline Bits from_float(float x) {
-  const std::uint32_t bits = extended::bit_cast<std::uint32_t>(x);
+  const std::uint32_t bits = bit_cast<std::uint32_t>(x);
   const int exponent = static_cast<int>(bits >> 23) & 0xff;
   if (exponent == 0 || exponent == 0xff) return widen_float(x);
   return {kIntegerBit | (std::uint64_t{bits & 0x7fffffu} << 40),
@@ -36,7 +35,7 @@ inline Bits from_float(float x) {
 }
 
 inline Bits from_double(double x) {
-  const std::uint64_t bits = extended::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
   const int exponent = static_cast<int>(bits >> 52) & 0x7ff;
   if (exponent == 0 || exponent == 0x7ff) return widen_double(x);
   return {kIntegerBit | ((bits & 0xfffffffffffffu) << 11),
@@ -58,7 +57,7 @@ inline double to_double(Bits x) {
     const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 53);
     if (rounded_exponent <= 2046) {
       const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent & kSignBit) << 48;
-      return extended::bit_cast<double>(sign | rounded_exponent << 52 | (kept & 0xfffffffffffffu));
+      return bit_cast<double>(sign | rounded_exponent << 52 | (kept & 0xfffffffffffffu));
     }
   }
   return narrow_to_double(x);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace iapws2017 {
 
@@ -15,17 +16,34 @@ enum class ErrorKind {
   solid,           // the state lies on the solid side of a melting or the sublimation curve
 };
 
+// The solid phases of heavy water around its fluid region.
+enum class Ice { ih, iii, v, vi };
+
+// What the refusal of a solid state says besides its numbers: the ice, and the words after the
+// colon ("its melting pressure at 280 K is 685637.4963 kPa").
+struct SolidState {
+  Ice ice = Ice::ih;
+  std::string bounds;
+};
+
 class Error : public std::runtime_error {
  public:
   Error(ErrorKind kind, const std::string& message)
       : std::runtime_error("iapws2017: " + message), kind_(kind), reason_(message) {}
+  // The refusal of a solid state (kind solid).
+  Error(const std::string& message, SolidState solid) : Error(ErrorKind::solid, message) {
+    solid_ = std::move(solid);
+  }
   ErrorKind kind() const { return kind_; }
   // The message without the "iapws2017: " that what() starts with.
   const std::string& reason() const { return reason_; }
+  // The ice and the curve's words of a solid state; meaningful for kind solid only.
+  const SolidState& solid() const { return solid_; }
 
  private:
   ErrorKind kind_;
   std::string reason_;
+  SolidState solid_;
 };
 
 // A number for an error message: up to ten significant digits.

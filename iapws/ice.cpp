@@ -39,8 +39,9 @@ double upper_curve_pressure(const UpperCurve& c, double T) {
 // The refusal of a solid state: "p = 1000000 kPa, T = 280 K is solid (ice VI): its melting
 // pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon.
 [[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds) {
-  throw Error(ErrorKind::solid, "p = " + message_number(p) + " kPa, T = " + message_number(T) +
-                                    " K is solid (ice " + ice_name(ice) + "): " + bounds);
+  throw Error("p = " + message_number(p) + " kPa, T = " + message_number(T) + " K is solid (ice " +
+                  ice_name(ice) + "): " + bounds,
+              SolidState{ice, bounds});
 }
 
 std::string curve_pressure(const char* curve, double T, double p) {

@@ -4,6 +4,8 @@
 // the triple point, and from above up to 315 K.
 #pragma once
 
+#include "iapws/error.h"
+
 namespace iapws2017 {
 
 // Lowest temperature of the sublimation equation, K: the lowest vapour temperature evaluated.
@@ -12,8 +14,6 @@ inline constexpr double min_vapour_temperature = 210.0;
 inline constexpr double min_liquid_temperature = 254.415;
 // Highest temperature of the melting curve of ice VI, K; above it there is no ice in range.
 inline constexpr double max_ice_temperature = 315.0;
-
-enum class Ice { ih, iii, v, vi };
 
 // "Ih", "III", "V", "VI".
 const char* ice_name(Ice ice);

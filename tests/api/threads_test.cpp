@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "d2o/d2o.h"
+#include "extended/bit_cast.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ template <class Row>
 Outcome outcome_of(const std::function<Row()>& compute) {
   static_assert(sizeof(Row) % sizeof(float) == 0);
   try {
-    const auto words = std::bit_cast<std::array<std::uint32_t, sizeof(Row) / 4>>(compute());
+    const auto words = extended::bit_cast<std::array<std::uint32_t, sizeof(Row) / 4>>(compute());
     return {std::vector<std::uint32_t>(words.begin(), words.end()), 0, ""};
   } catch (const d2o::Error& error) {
     return {{}, error.code(), error.diagnostic()};

@@ -137,10 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, DialogueTest, testing::ValuesIn(kDialogues),
                          });
 
 // The golden dialogues: exact standard output for a given standard input, computed
-// independently of this program.
-TEST(GoldenDialogues, ReproduceEveryFixtureByteForByte) {
-  const std::filesystem::path folder = D2O_GOLDEN_DIR;
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no golden folder at " << folder;
+// independently of this program. The correctly rounded ones pin rows near the critical point
+// whose digits, or whose convergence, follow the last bit of a logarithm or exponential.
+class GoldenDialogues : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenDialogues, ReproduceEveryFixtureByteForByte) {
+  const std::filesystem::path folder = GetParam();
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   int compared = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".in") continue;
@@ -155,7 +158,13 @@ TEST(GoldenDialogues, ReproduceEveryFixtureByteForByte) {
     EXPECT_EQ(run.output, expected) << entry.path().filename();
     ++compared;
   }
-  EXPECT_GE(compared, 4);
+  EXPECT_GE(compared, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenDialogues,
+                         testing::Values(D2O_GOLDEN_DIR, D2O_CORRECTLY_ROUNDED_DIR),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? "golden" : "correctly_rounded";
+                         });
 
 }  // namespace

@@ -3,7 +3,8 @@
 // with h and u shifted by du and s by ds, the legacy minus the IAPWS-2017 values of the
 // saturated liquid at the first 32-bit temperature above the IAPWS-2017 triple point (stated in
 // the heading); each difference is legacy minus IAPWS-2017, relative for pressures and volumes.
-// A row outside the range of IAPWS-2017 keeps its legacy values and has no IAPWS-2017 values.
+// A row outside the range of IAPWS-2017, or solid there, keeps its legacy values and has no
+// IAPWS-2017 values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,15 +117,18 @@ TEST_P(CompareTest, IapwsColumnsAreTheFormulationAtTheLegacyState) {
     NamedValues expected;
     try {
       expected = iapws_columns(kind_of(t), T, p, shift, "_iapws");
-    } catch (const iapws2017::Error&) {
-      // Outside the formulation: every IAPWS-2017 column and every difference is empty.
+    } catch (const iapws2017::Error& error) {
+      // Outside the formulation or solid: every IAPWS-2017 column and every difference is
+      // empty. In the range of the legacy library the only ice is ice Ih.
       for (std::size_t k = 1; k < compare.names.size(); ++k) {
         const std::string& name = compare.names[k];
         if (iapws_or_difference(name)) {
           EXPECT_EQ(compare.rows[r][k], "") << name << ", row " << r;
         }
       }
-      EXPECT_EQ(compare.rows[r][compare.column("note")], "outside the range of IAPWS-2017");
+      EXPECT_EQ(compare.rows[r][compare.column("note")], error.kind() == iapws2017::ErrorKind::solid
+                                                             ? "solid in IAPWS-2017 (ice Ih)"
+                                                             : "outside the range of IAPWS-2017");
       continue;
     }
     for (const auto& [name, value] : expected)
@@ -338,6 +342,32 @@ TEST(ComparePhasesTest, DifferencesOnlyBetweenStatesOfOnePhase) {
     // The two saturation temperatures differ by some hundredths of a degree.
     EXPECT_GE(mixed, 1u) << pressure;
     EXPECT_LE(mixed, 10u) << pressure;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// In the single-phase comparison at 100 kPa, 3.80 and 3.81 deg C (276.95 and 276.96 K) lie
+// below the IAPWS-2017 triple point, where ice Ih melts only above about 250 kPa (its melting
+// equation: 250.79 kPa at 276.95 K): solid, no IAPWS-2017 values, the note says so. At 10000 kPa
+// the same temperatures are liquid in both formulations and compared.
+TEST(CompareColdLiquidTest, SolidBelowTheMeltingCurveLiquidAboveIt) {
+  for (const char* pressure : {"100", "10000"}) {
+    const CommandRun run = run_command(kCommand, {"single-phase", pressure, "3.8", "3.83", "0.01",
+                                                  "--formulation", "compare", "--format", "csv"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const CsvTable table = parse_csv_table(run.out);
+    ASSERT_EQ(table.rows.size(), 4u);
+    for (std::size_t r = 0; r < 4; ++r) {
+      const bool solid = std::string(pressure) == "100" && r < 2;
+      EXPECT_EQ(table.rows[r][table.column("note")], solid ? "solid in IAPWS-2017 (ice Ih)" : "")
+          << pressure << " kPa, row " << r;
+      EXPECT_EQ(table.rows[r][table.column("phase_iapws")], solid ? "" : "liquid");
+      EXPECT_EQ(table.number(r, "V_iapws").has_value(), !solid);
+      EXPECT_EQ(table.number(r, "V_rel").has_value(), !solid);
+    }
   }
 }
 

@@ -184,6 +184,31 @@ const StopCase kStopCases[] = {
      "saturation-p: 21661.81 kPa is above the critical pressure of IAPWS-2017 (21661.8 kPa); 2 "
      "rows written",
      "iapws2017"},
+    // Ice VI melts at 931480.7099 kPa at 298.15 K (its melting equation), below 1000000 kPa.
+    {"iapws_solid_above_the_melting_curve_of_ice_vi",
+     {"single-phase", "1000000", "40", "20", "-5"},
+     3,
+     30.0,
+     "single-phase: 25.00 °C at 1e+06 kPa is solid (ice VI): its melting pressure at 298.15 K "
+     "is 931480.7099 kPa; 3 rows written",
+     "iapws2017"},
+    // Liquid at 270.15 K; at 263.15 K ice Ih melts only above 152137.1428 kPa (its melting
+    // equation), and sublimates at 0.1982102017 kPa.
+    {"iapws_solid_below_the_melting_curve_of_ice_ih",
+     {"single-phase", "100000", "-3", "-10", "-7"},
+     1,
+     -3.0,
+     "single-phase: -10.00 °C at 1e+05 kPa is solid (ice Ih): its sublimation pressure at "
+     "263.15 K is 0.1982102017 kPa and its melting pressure 152137.1428 kPa; 1 row written",
+     "iapws2017"},
+    // Vapour below the sublimation pressure down to 210 K.
+    {"iapws_below_lowest_temperature",
+     {"single-phase", "0.0001", "-60", "-70", "-10"},
+     1,
+     -60.0,
+     "single-phase: -70.00 °C at 1e-04 kPa is below the lowest temperature of IAPWS-2017 "
+     "(-63.15 °C); 1 row written",
+     "iapws2017"},
     {"iapws_above_highest_temperature",
      {"single-phase", "1000", "545", "560", "5"},
      2,

@@ -57,9 +57,12 @@ NamedValues iapws_columns(Kind kind, double T, double p, Shift shift, const std:
     case Kind::single_phase:
       break;
   }
+  // Below the triple point the stable fluid (solid states refused), liquid down to the melting
+  // curves.
   const iapws2017::Phase phase =
       T < saturation_temperature(p) ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
-  const State s = iapws2017::state_pt(p, T, phase);
+  const State s = T < iapws2017::triple_point_temperature ? iapws2017::stable_state_pt(p, T).state
+                                                          : iapws2017::state_pt(p, T, phase);
   return {{"V" + x, s.v()},          {"H" + x, s.h + shift.du}, {"U" + x, s.u + shift.du},
           {"S" + x, s.s + shift.ds}, {"Cp" + x, s.cp},          {"W" + x, s.w},
           {"Cv" + x, s.cv}};

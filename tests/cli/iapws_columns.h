@@ -1,7 +1,8 @@
 // The IAPWS-2017 values a table row should hold, by column name, computed here straight from
 // the iapws2017 functions: the saturation state at T or p, or the single-phase state at T and p
 // on the phase of its side of the saturation temperature (the liquid at any T when the pressure
-// has none above the triple point), with h and u shifted by du and s by ds. The names carry the
+// has none above the triple point), below the triple-point temperature the stable fluid, with
+// h and u shifted by du and s by ds. The names carry the
 // suffix of the table's IAPWS-2017 columns ("" or "_iapws").
 #pragma once
 

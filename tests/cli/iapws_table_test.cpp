@@ -188,6 +188,34 @@ TEST_P(ReferenceStateTest, ValuesShowAsThePrintedDigits) {
 INSTANTIATE_TEST_SUITE_P(States, ReferenceStateTest, testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The liquid states of the cold-liquid reference table, below and just above the triple point
+// down to the melting curves, each the one row of a single-phase table at its pressure and
+// temperature; 12 significant digits printed.
+TEST(IapwsColdLiquidTest, RowsReachTheReferenceStates) {
+  const auto reference = iapws2017_test::load_reference_csv("iapws2017-d2o-cold-liquid.csv");
+  ASSERT_TRUE(reference);
+  const auto expect_relative = [](double actual, double expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 1e-11 * std::abs(expected)) << what;
+  };
+  for (std::size_t i = 0; i < reference->rows.size(); ++i) {
+    const double T = reference->number(i, "T_K");
+    char celsius[16];
+    std::snprintf(celsius, sizeof celsius, "%.2f", T - 273.15);
+    const std::string what = "p = " + reference->text(i, "p_kPa") + " kPa, T = " + celsius;
+    const CsvTable table =
+        iapws_table({"single-phase", reference->text(i, "p_kPa"), celsius, celsius, "1"});
+    ASSERT_EQ(table.rows.size(), 1u) << what;
+    const auto field = [&](const char* name) { return *table.number(0, name); };
+    expect_relative(1.0 / field("V"), reference->number(i, "rho_kgm3"), what + ": rho");
+    EXPECT_NEAR(field("H"), reference->number(i, "h_kJkg"), 1e-9) << what << ": h";
+    EXPECT_NEAR(field("U"), reference->number(i, "u_kJkg"), 1e-9) << what << ": u";
+    EXPECT_NEAR(field("S"), reference->number(i, "s_kJkgK"), 1e-11) << what << ": s";
+    expect_relative(field("Cv"), reference->number(i, "cv_kJkgK"), what + ": cv");
+    expect_relative(field("Cp"), reference->number(i, "cp_kJkgK"), what + ": cp");
+    expect_relative(field("W"), reference->number(i, "w_ms"), what + ": w");
+  }
+}
+
 // The saturation states of the release's verification values (Table 8 of
 // iapws2017-d2o-verification.csv) in the rows of the temperature table at 280, 450 and 625 K
 // (6.85, 176.85, 351.85 deg C): the pressure, both densities, enthalpies and entropies, in the

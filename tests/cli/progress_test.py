@@ -14,8 +14,15 @@ import sys
 import tempfile
 import threading
 
-# Some seconds of comparison rows: long enough for the indicator on any machine.
+# Some seconds of comparison rows on one processor: long enough for the indicator on any
+# machine. The command runs on one processor (it computes a long table on as many threads as it
+# has processors), so that the table takes as long on every machine.
 TABLE = ["saturation-p", "1", "21000", "0.1", "--formulation", "compare", "--format", "csv"]
+
+
+def one_processor():
+    """Restricts the calling process to the first processor it may run on."""
+    os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
 INDICATOR = re.compile(r"\rd2o-table: saturation-p, (\d+) of 209991 rows \((\d+)%\)")
 
 
@@ -28,7 +35,8 @@ class Run:
         if terminal:
             self.master, slave = pty.openpty()
             stdout = slave if table_to_terminal else self.output
-            self.process = subprocess.Popen([command, *args], stdout=stdout, stderr=slave)
+            self.process = subprocess.Popen([command, *args], stdout=stdout, stderr=slave,
+                                            preexec_fn=one_processor)
             os.close(slave)
             # Read while the command runs, so that a full terminal never holds it up.
             self.terminal_bytes = bytearray()
@@ -37,7 +45,7 @@ class Run:
         else:
             self.master = None
             self.process = subprocess.Popen([command, *args], stdout=self.output,
-                                            stderr=subprocess.PIPE)
+                                            stderr=subprocess.PIPE, preexec_fn=one_processor)
 
     def read_terminal(self):
         """Collects what the command writes to the terminal until its last writer closes it."""

@@ -1,7 +1,6 @@
 // The F edit of 32-bit floats and the exact leading decimal digits it starts from.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -15,13 +14,14 @@
 #include "console/console.h"
 #include "console/decimal_digits.h"
 #include "console_session.h"
+#include "extended/bit_cast.h"
 
 namespace {
 
 using console_test::visible;
 
 float from_bits(std::uint32_t bits) {
-  return std::bit_cast<float>(bits);
+  return extended::bit_cast<float>(bits);
 }
 
 std::string edited(float x, int w, int d) {

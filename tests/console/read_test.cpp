@@ -1,7 +1,6 @@
 // Console input: input lines, the (A1) and (F9.0) input rules, and the list-directed read.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "console/console.h"
 #include "console_session.h"
+#include "extended/bit_cast.h"
 #include "extended/conditions.h"
 
 namespace {
@@ -41,7 +41,7 @@ void expect_read(const ReadCase& c, const char* what, Reader reader) {
     return;
   }
   ASSERT_FALSE(exit.has_value()) << what << " of " << input << " ended in " << exit->code;
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(c.value))
+  EXPECT_EQ(extended::bit_cast<std::uint32_t>(value), extended::bit_cast<std::uint32_t>(c.value))
       << what << " of " << input << " gave " << value << ", expected " << c.value;
 }
 

@@ -1,7 +1,6 @@
 // The list-directed write of 32-bit floats.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -9,6 +8,7 @@
 
 #include "console/console.h"
 #include "console_session.h"
+#include "extended/bit_cast.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ TEST(ListDirectedWrite, WritesSevenSignificantDigits) {
       {"below 1: E format, 14 characters", 0.5f, " 5.000000E-001"},
       {"10^8: E format", 1.0e8f, " 1.000000E+008"},
       {"negative E format", -2.5e10f, "-2.500000E+010"},
-      {"rounding carries into the exponent (9.99999975e-6)", std::bit_cast<float>(0x3727C5ACu),
+      {"rounding carries into the exponent (9.99999975e-6)", extended::bit_cast<float>(0x3727C5ACu),
        " 1.000000E-005"},
       {"largest float", FLT_MAX, " 3.402823E+038"},
-      {"smallest denormal", std::bit_cast<float>(1u), " 1.401298E-045"},
+      {"smallest denormal", extended::bit_cast<float>(1u), " 1.401298E-045"},
   };
   for (const ListCase& c : cases) {
     ConsoleSession session;

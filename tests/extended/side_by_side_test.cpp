@@ -4,12 +4,12 @@
 // values, infinities, NaNs, integers and the limits of float and double).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 
+#include "extended/bit_cast.h"
 #include "extended/conditions.h"
 #include "extended/platform.h"
 #include "extended/software.h"
@@ -155,8 +155,10 @@ class Comparison {
     return std::memcmp(&x, &y, sizeof x) == 0;
   }
   static std::string shown(Bits x) { return text(x); }
-  static std::string shown(float x) { return std::to_string(std::bit_cast<std::uint32_t>(x)); }
-  static std::string shown(double x) { return std::to_string(std::bit_cast<std::uint64_t>(x)); }
+  static std::string shown(float x) { return std::to_string(extended::bit_cast<std::uint32_t>(x)); }
+  static std::string shown(double x) {
+    return std::to_string(extended::bit_cast<std::uint64_t>(x));
+  }
   template <class T>
   static std::string shown(T x) {
     return std::to_string(x);
@@ -219,8 +221,8 @@ TEST(SideBySide, ConversionsFromFloatDoubleAndIntegersAgree) {
     const std::uint64_t word = random();
     // Random patterns, and a quarter of them with few significand bits.
     const std::uint64_t bits = i % 4 == 0 ? word & 0xfff0000000000fffu : word;
-    const double d = std::bit_cast<double>(bits);
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    const double d = extended::bit_cast<double>(bits);
+    const float f = extended::bit_cast<float>(static_cast<std::uint32_t>(bits));
     const auto n = static_cast<std::int64_t>(i % 3 == 0 ? word >> (word % 64) : word);
     take();
     const Bits soft_d = Soft(d).bits(), soft_f = Soft(f).bits(), soft_n = Soft(n).bits();
