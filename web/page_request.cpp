@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "cli/command.h"
@@ -72,6 +73,15 @@ class AllFormats final : public cli::TableWriter {
     for (const auto& writer : writers_) writer->end(failure);
   }
 
+  // The page writes its rows on one thread (write_table with one worker): there is no writer of
+  // rows alone for the three formats at once.
+  std::unique_ptr<cli::TableWriter> rows_writer(cli::OutputBuffer&) const override {
+    throw std::logic_error("the page's writer takes its rows on one thread");
+  }
+  void append_rows(std::string_view, std::size_t) override {
+    throw std::logic_error("the page's writer takes its rows on one thread");
+  }
+
   // Sends what the buffers hold to the outputs; throws cli::OutputFailure if a write fails.
   void flush() {
     for (const auto& buffer : buffers_) buffer->flush();
@@ -115,8 +125,9 @@ PageTable run_page_request(std::string_view arguments, const PageOutputs& output
   try {
     AllFormats writer(outputs);
     cli::Progress no_progress;
+    // One thread: the WebAssembly module has no others (the page's worker is its thread).
     const cli::TableOutcome outcome =
-        cli::write_table(invocation.request, *invocation.source, writer, no_progress);
+        cli::write_table(invocation.request, *invocation.source, writer, no_progress, 1);
     writer.flush();
     table.rows = outcome.rows;
     table.failure = outcome.failure;
