@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "cli/float_chars.h"
+
 namespace cli {
 namespace {
 
@@ -26,7 +28,7 @@ void place(const char* text, int n, int w, char* out) {
 void edit_fixed(double x, int w, int d, char* out) {
   char text[kMaxText];
   const std::to_chars_result r =
-      std::to_chars(text, text + kMaxText, x, std::chars_format::fixed, d);
+      float_to_chars(text, text + kMaxText, x, std::chars_format::fixed, d);
   if (r.ec != std::errc()) {
     std::memset(out, '*', w);
     return;
@@ -45,7 +47,7 @@ void edit_fixed(double x, int w, int d, char* out) {
 void edit_scientific(double x, int w, int d, char* out) {
   char text[kMaxText];
   const std::to_chars_result r =
-      std::to_chars(text, text + kMaxText, x, std::chars_format::scientific, d);
+      float_to_chars(text, text + kMaxText, x, std::chars_format::scientific, d);
   if (r.ec != std::errc()) {
     std::memset(out, '*', w);
     return;

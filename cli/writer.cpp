@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/float_chars.h"
+
 namespace cli {
 
 std::unique_ptr<TableWriter> make_writer(OutputFormat format, OutputBuffer& out) {
@@ -17,11 +19,11 @@ std::unique_ptr<TableWriter> make_writer(OutputFormat format, OutputBuffer& out)
 }
 
 char* write_shortest(float value, char* out) {
-  return std::to_chars(out, out + kMaxFloatText, value).ptr;
+  return float_to_chars(out, out + kMaxFloatText, value).ptr;
 }
 
 char* write_shortest(double value, char* out) {
-  return std::to_chars(out, out + kMaxDoubleText, value).ptr;
+  return float_to_chars(out, out + kMaxDoubleText, value).ptr;
 }
 
 namespace {

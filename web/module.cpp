@@ -1,0 +1,51 @@
+// The WebAssembly module of the web page: runs one request of the page at a time through
+// d2o-table's own code (see page_request.h) and leaves the three outputs as files of the
+// module's in-memory file system for the page's worker to read.
+#include <emscripten/emscripten.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "web/page_request.h"
+
+namespace {
+
+constexpr const char* kTextPath = "/table.txt";
+constexpr const char* kCsvPath = "/table.csv";
+constexpr const char* kJsonPath = "/table.json";
+
+// The outcome of the last request, read by the page after d2o_page_run.
+web::PageTable last;
+
+int open_output(const char* path) {
+  return ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the request (d2o-table's arguments, UTF-8): /table.txt, /table.csv and /table.json get
+// its text, CSV and JSON bytes (all empty after a usage error). Returns d2o-table's exit status.
+EMSCRIPTEN_KEEPALIVE int d2o_page_run(const char* arguments) {
+  const web::PageOutputs outputs{open_output(kTextPath), open_output(kCsvPath),
+                                 open_output(kJsonPath)};
+  last = web::run_page_request(arguments, outputs);
+  for (const int fd : {outputs.text, outputs.csv, outputs.json}) ::close(fd);
+  return last.exit_status;
+}
+
+// The usage error or help text of the last request (empty when a table ran).
+EMSCRIPTEN_KEEPALIVE const char* d2o_page_usage() {
+  return last.usage.c_str();
+}
+
+// The message of the last table if it stopped before its end, else empty.
+EMSCRIPTEN_KEEPALIVE const char* d2o_page_failure() {
+  return last.failure.c_str();
+}
+
+// The rows the last table wrote.
+EMSCRIPTEN_KEEPALIVE unsigned d2o_page_rows() {
+  return static_cast<unsigned>(last.rows);
+}
+}
