@@ -106,6 +106,9 @@ TEST(IceCurves, ReproduceTheirCheckValues) {
 // Like the branch searches, the stable states and the other pairs leave no division-by-zero,
 // overflow or invalid-operation flag, refusals included.
 TEST(StableState, NoFloatingPointFlagsRaised) {
+#if !defined(FE_DIVBYZERO)
+  GTEST_SKIP() << "no floating-point exception flags on this platform";
+#else
   std::feclearexcept(FE_ALL_EXCEPT);
   for (double T = 205.0; T <= 830.0; T += 6.1) {
     for (const double p : {1e-4, 0.3, 1.0, 100.0, 21661.8, 1e5, 7e5, 1.2e6}) {
@@ -131,6 +134,7 @@ TEST(StableState, NoFloatingPointFlagsRaised) {
     }
   }
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
+#endif
 }
 
 }  // namespace
