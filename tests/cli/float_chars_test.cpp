@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+// Only where the standard library has the floating-point std::to_chars to hold fmt's texts to.
+#if defined(__cpp_lib_to_chars)
 namespace {
 
 template <typename T>
@@ -156,3 +158,4 @@ TEST(FloatCharsTest, TextThatDoesNotFitIsRefusedAsTheStandardLibraryRefusesIt) {
 }
 
 }  // namespace
+#endif
