@@ -214,7 +214,11 @@ run_check() {
       fi
       ;;
     ctest)
-      ctest --preset "$platform" -j 2 > "$base.log" 2>&1
+      # wine's server now and then drops a client under load ("recvmsg: Connection reset by
+      # peer"), which fails a test that did nothing wrong: there a failed test gets two more runs.
+      retry=()
+      [ "$platform" = windows-x64 ] && retry=(--repeat until-pass:3)
+      ctest --preset "$platform" -j 2 "${retry[@]}" > "$base.log" 2>&1
       local status=$?
       local line
       line=$(grep -E '^[0-9]+% tests passed' "$base.log" | tail -1)
