@@ -1,0 +1,20 @@
+// Elementary functions of IEEE-754 double precision computed with double operations only, each
+// in one fixed order, so that every platform with IEEE-754 binary64 arithmetic (round to
+// nearest, no fused multiply-add, no wider intermediates) returns the same bits for the same
+// argument. The C library's functions are fast and accurate but differ in their last bits from
+// one platform to the next.
+//
+// Special arguments follow the C library: NaN gives NaN; exp of +infinity +infinity, of
+// -infinity +0; log of +0 or -0 -infinity, of a negative number NaN, of +infinity +infinity;
+// atan of +-infinity +-pi/2. A result beyond the largest finite value is +infinity.
+#pragma once
+
+namespace binary64 {
+
+double exp(double x);              // e^x
+double expm1(double x);            // e^x - 1, accurate near x = 0
+double log(double x);              // natural logarithm
+double pow(double x, double y);    // x^y for x > 0 (and x = 0 with y > 0)
+double atan(double x);             // arctangent, in radians, in [-pi/2, pi/2]
+
+}  // namespace binary64

@@ -1,0 +1,78 @@
+// The special arguments of the double functions, and results that are exact by definition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "binary64/binary64.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kHalfPi = 1.5707963267948966;  // pi/2 rounded to double
+
+struct Case {
+  const char* name;
+  double (*function)(double);
+  double argument;
+  double expected;
+};
+
+double pow_half(double x) { return binary64::pow(x, 0.5); }
+double pow_of_two(double y) { return binary64::pow(2.0, y); }
+
+// Bitwise equal, with every NaN alike.
+bool same(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+TEST(Binary64, SpecialArguments) {
+  const Case cases[] = {
+      {"exp(0)", binary64::exp, 0.0, 1.0},
+      {"exp(-0)", binary64::exp, -0.0, 1.0},
+      {"exp(inf)", binary64::exp, kInf, kInf},
+      {"exp(-inf)", binary64::exp, -kInf, 0.0},
+      {"exp(nan)", binary64::exp, kNaN, kNaN},
+      {"exp(710)", binary64::exp, 710.0, kInf},
+      {"exp(-746)", binary64::exp, -746.0, 0.0},
+      {"expm1(0)", binary64::expm1, 0.0, 0.0},
+      {"expm1(-0)", binary64::expm1, -0.0, -0.0},
+      {"expm1(inf)", binary64::expm1, kInf, kInf},
+      {"expm1(-inf)", binary64::expm1, -kInf, -1.0},
+      {"expm1(-800)", binary64::expm1, -800.0, -1.0},
+      {"expm1(1e-300)", binary64::expm1, 1e-300, 1e-300},
+      {"expm1(nan)", binary64::expm1, kNaN, kNaN},
+      {"log(1)", binary64::log, 1.0, 0.0},
+      {"log(0)", binary64::log, 0.0, -kInf},
+      {"log(-0)", binary64::log, -0.0, -kInf},
+      {"log(-1)", binary64::log, -1.0, kNaN},
+      {"log(inf)", binary64::log, kInf, kInf},
+      {"log(nan)", binary64::log, kNaN, kNaN},
+      {"atan(0)", binary64::atan, 0.0, 0.0},
+      {"atan(-0)", binary64::atan, -0.0, -0.0},
+      {"atan(inf)", binary64::atan, kInf, kHalfPi},
+      {"atan(-inf)", binary64::atan, -kInf, -kHalfPi},
+      {"atan(1e300)", binary64::atan, 1e300, kHalfPi},
+      {"atan(1e-300)", binary64::atan, 1e-300, 1e-300},
+      {"atan(nan)", binary64::atan, kNaN, kNaN},
+      {"pow(4, 0.5)", pow_half, 4.0, 2.0},
+      {"pow(0, 0.5)", pow_half, 0.0, 0.0},
+      {"pow(inf, 0.5)", pow_half, kInf, kInf},
+      {"pow(nan, 0.5)", pow_half, kNaN, kNaN},
+      {"pow(2, 10)", pow_of_two, 10.0, 1024.0},
+      {"pow(2, -1074)", pow_of_two, -1074.0, 0x1p-1074},
+      {"pow(2, 1024)", pow_of_two, 1024.0, kInf},
+      {"pow(2, 0)", pow_of_two, 0.0, 1.0},
+      {"pow(2, nan)", pow_of_two, kNaN, kNaN},
+  };
+  for (const Case& c : cases) {
+    const double result = c.function(c.argument);
+    EXPECT_TRUE(same(result, c.expected)) << c.name << " = " << result << ", not " << c.expected;
+  }
+  EXPECT_LE(binary64::exp(709.78), kMax);  // e^709.78 = 1.7928e308, just below the largest
+}
+
+}  // namespace
