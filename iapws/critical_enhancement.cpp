@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/helmholtz.h"
 #include "iapws/properties.h"
@@ -34,7 +35,7 @@ double correlation_length(double T, double delta, double d) {
   // zeta(T) - zeta(T_R) T_R / T = (p* / (rhoc R T)) (1 / d - 1 / d_reference).
   const double delta_chi = delta * pressure_over_density / T * (1.0 / d - 1.0 / d_reference);
   if (!(delta_chi > 0.0)) return 0.0;
-  return xi0 * std::pow(delta_chi / gamma0, nu_over_gamma);
+  return xi0 * binary64::pow(delta_chi / gamma0, nu_over_gamma);
 }
 
 }  // namespace iapws2017

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 
 namespace iapws2017 {
@@ -95,7 +96,7 @@ void add_term(Derivatives& sum, double nA, double g, double h, double b, double 
 }  // namespace
 
 Derivatives ideal_part(double delta, double tau) {
-  Derivatives r{std::log(delta) + a1 + a2 * tau + c0_minus_1 * std::log(tau),
+  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * binary64::log(tau),
                 1.0 / delta,
                 -1.0 / (delta * delta),
                 a2 + c0_minus_1 / tau,
@@ -103,9 +104,9 @@ Derivatives ideal_part(double delta, double tau) {
                 0.0};
   for (const EinsteinTerm& e : einstein_terms) {
     const double b = e.u / critical_temperature;
-    const double em1 = std::expm1(b * tau);  // exp(b tau) - 1
+    const double em1 = binary64::expm1(b * tau);  // exp(b tau) - 1
     // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
-    r.phi += e.v * (std::log(em1) - b * tau);
+    r.phi += e.v * (binary64::log(em1) - b * tau);
     r.t += e.v * b / em1;
     r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
   }
@@ -117,9 +118,9 @@ ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
                 term_count);
   int k = 0;
   // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
-  const double log_tau = std::log(tau);
+  const double log_tau = binary64::log(tau);
   auto set_power = [&](double t) {
-    b_[k] = std::exp(t * log_tau);
+    b_[k] = binary64::exp(t * log_tau);
     b_t_[k] = b_[k] * t / tau;
     b_tt_[k] = b_[k] * t * (t - 1.0) / (tau * tau);
     ++k;
@@ -127,7 +128,7 @@ ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
   for (const PolyTerm& p : poly_terms) set_power(p.t);
   for (const ExpTerm& e : exp_terms) set_power(e.t);
   for (const GaussTerm& g : gauss_terms) {
-    const double b = std::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
+    const double b = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
     const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
     b_[k] = b;
     b_t_[k] = b * lt;
@@ -141,8 +142,8 @@ void ResidualIsotherm::for_each_term(double delta, Add add) const {
   const double inv = 1.0 / delta;
   const double inv2 = inv * inv;
   const double power[5] = {1.0, delta, delta * delta, delta * delta * delta,
-                           delta * delta * delta * delta};                   // delta^d, d = 0..4
-  const double exp_delta[3] = {0.0, std::exp(-delta), std::exp(-power[2])};  // by l
+                           delta * delta * delta * delta};  // delta^d, d = 0..4
+  const double exp_delta[3] = {0.0, binary64::exp(-delta), binary64::exp(-power[2])};  // by l
   int k = 0;
   for (const PolyTerm& p : poly_terms) {
     add(k++, p.n * power[p.d], p.d * inv, p.d * (p.d - 1) * inv2);
@@ -155,7 +156,7 @@ void ResidualIsotherm::for_each_term(double delta, Add add) const {
   for (const GaussTerm& s : gauss_terms) {
     const double x = delta - s.epsilon;
     const double g = s.d * inv - 2.0 * s.eta * x;
-    add(k++, s.n * power[s.d] * std::exp(-s.eta * x * x), g, g * g - s.d * inv2 - 2.0 * s.eta);
+    add(k++, s.n * power[s.d] * binary64::exp(-s.eta * x * x), g, g * g - s.d * inv2 - 2.0 * s.eta);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/error.h"
 #include "iapws/range.h"
@@ -33,7 +34,7 @@ constexpr UpperCurve upper_curves[] = {
 };
 
 double upper_curve_pressure(const UpperCurve& c, double T) {
-  return c.pref * (1.0 - c.a * (1.0 - std::pow(T / c.Tref, c.t)));
+  return c.pref * (1.0 - c.a * (1.0 - binary64::pow(T / c.Tref, c.t)));
 }
 
 // The refusal of a solid state: "p = 1000000 kPa, T = 280 K is solid (ice VI): its melting
@@ -78,14 +79,15 @@ const char* ice_name(Ice ice) {
 
 double sublimation_pressure(double T) {
   const double theta = T / triple_point_temperature;
-  return triple_point_pressure * std::exp(sublimation_a1 * (1.0 - std::pow(theta, sublimation_t1)) +
-                                          sublimation_a2 * (1.0 - std::pow(theta, sublimation_t2)));
+  return triple_point_pressure *
+         binary64::exp(sublimation_a1 * (1.0 - binary64::pow(theta, sublimation_t1)) +
+                       sublimation_a2 * (1.0 - binary64::pow(theta, sublimation_t2)));
 }
 
 double melting_pressure_ih(double T) {
   const double theta = T / triple_point_temperature;
-  return triple_point_pressure *
-         (1.0 + ih_a1 * (1.0 - std::pow(theta, ih_t1)) + ih_a2 * (1.0 - std::pow(theta, ih_t2)));
+  return triple_point_pressure * (1.0 + ih_a1 * (1.0 - binary64::pow(theta, ih_t1)) +
+                                  ih_a2 * (1.0 - binary64::pow(theta, ih_t2)));
 }
 
 Melting upper_melting(double T) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "binary64/binary64.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 
@@ -184,7 +185,7 @@ double Isotherm::density(double p, Phase phase) const {
 
 Isotherm::Gibbs Isotherm::gibbs(double delta) const {
   const Derivatives r = residual_.at(delta);
-  return {std::log(delta) + r.phi + delta * r.d, compressibility(delta, r)};
+  return {binary64::log(delta) + r.phi + delta * r.d, compressibility(delta, r)};
 }
 
 State Isotherm::state(double delta) const {

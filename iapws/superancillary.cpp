@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "binary64/binary64.h"
 #include "iapws/root_finding.h"
 #include "iapws/superancillary_table.h"
 
@@ -82,14 +83,15 @@ double saturation_curve_temperature(double p, double T_low, double T_high) {
   // ln p is nearly linear in 1/T: the start interpolates between the ends.
   const double p_low = saturation_curve_pressure(T_low);
   const double p_high = saturation_curve_pressure(T_high);
-  const double share = std::log(p / p_low) / std::log(p_high / p_low);
+  const double share = binary64::log(p / p_low) / binary64::log(p_high / p_low);
   const double start = 1.0 / (1.0 / T_low + share * (1.0 / T_high - 1.0 / T_low));
   // f(T) = ln(psat(T) / p), rising with T.
   return newton_in_bracket(
       [p](double T) {
         const SuperancillaryInterval& interval = interval_of(T);
         const auto [value, slope] = chebyshev_with_slope(interval.p, reduced_argument(interval, T));
-        return std::pair{std::log(value / p), slope * 2.0 / (interval.high - interval.low) / value};
+        return std::pair{binary64::log(value / p),
+                         slope * 2.0 / (interval.high - interval.low) / value};
       },
       T_low, T_high, std::clamp(start, T_low, T_high),
       [](double T) { return 4.0 * std::numeric_limits<double>::epsilon() * T; },

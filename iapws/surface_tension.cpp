@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/error.h"
 
@@ -21,7 +22,7 @@ double surface_tension(double T) {
                                              " K: not above 0 and up to the critical temperature " +
                                              message_number(critical_temperature) + " K");
   const double tau = 1.0 - T / critical_temperature;
-  return b_sigma * std::pow(tau, mu) * (1.0 + b * tau);
+  return b_sigma * binary64::pow(tau, mu) * (1.0 + b * tau);
 }
 
 }  // namespace iapws2017

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/viscosity.h"
 
@@ -64,7 +65,7 @@ double thermal_conductivity_background(double T, double rho) {
     sum += x_power * inner;
     x_power *= x;
   }
-  return lambda0 * std::exp(r * sum);
+  return lambda0 * binary64::exp(r * sum);
 }
 
 double thermal_conductivity_critical(double T, double rho, double cp, double cv, double mu,
@@ -76,8 +77,8 @@ double thermal_conductivity_critical(double T, double rho, double cp, double cv,
   // Z(y) = 2 / (pi y) [((1 - 1/kappa) arctan y + y / kappa) - (1 - exp(-1 / (1/y + y^2 /
   // (3 rhobar^2))))].
   const double z = 2.0 / (std::numbers::pi * y) *
-                   ((1.0 - inverse_kappa) * std::atan(y) + inverse_kappa * y +
-                    std::expm1(-y / (1.0 + y * y * y / (3.0 * r * r))));
+                   ((1.0 - inverse_kappa) * binary64::atan(y) + inverse_kappa * y +
+                    binary64::expm1(-y / (1.0 + y * y * y / (3.0 * r * r))));
   return amplitude * r * (cp / gas_constant_r) * (T / critical_temperature) / mu * z;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 
 namespace iapws2017 {
@@ -46,15 +47,21 @@ constexpr double qd = 1.0 / 0.4;  // 1/nm
 // digits to cancellation.
 constexpr double small_xi = 0.03021806692;
 
-// Y for xi > small_xi.
+// Y for xi > small_xi, with psi = arccos((1 + qD^2 xi^2)^-1/2) = arctan(qD xi) and its sines
+// and half-angle tangent written algebraically in z = qD xi: sin psi = z / r, sin 2psi = 2z / r^2,
+// sin 3psi = sin psi (3 - 4 sin^2 psi), tan(psi/2) = z / (r + 1), r = (1 + z^2)^1/2.
 double y_closed_form(double xi) {
-  const double c = qc * xi;
-  const double psi = std::acos(1.0 / std::sqrt(1.0 + (qd * xi) * (qd * xi)));
-  const double w = std::sqrt(std::abs((c - 1.0) / (c + 1.0))) * std::tan(0.5 * psi);
-  const double l = c > 1.0 ? std::log((1.0 + w) / (1.0 - w)) : 2.0 * std::atan(std::abs(w));
-  return std::sin(3.0 * psi) / 12.0 - std::sin(2.0 * psi) / (4.0 * c) +
-         (1.0 - 1.25 * c * c) / (c * c) * std::sin(psi) -
-         ((1.0 - 1.5 * c * c) * psi - std::pow(std::abs(c * c - 1.0), 1.5) * l) / (c * c * c);
+  const double c = qc * xi, z = qd * xi;
+  const double r2 = 1.0 + z * z, r = std::sqrt(r2);
+  const double psi = binary64::atan(z);
+  const double sin_psi = z / r, sin_2psi = 2.0 * z / r2;
+  const double sin_3psi = sin_psi * (3.0 - 4.0 * (z * z / r2));
+  const double w = std::sqrt(std::abs((c - 1.0) / (c + 1.0))) * (z / (r + 1.0));
+  const double l =
+      c > 1.0 ? binary64::log((1.0 + w) / (1.0 - w)) : 2.0 * binary64::atan(std::abs(w));
+  const double a = std::abs(c * c - 1.0);
+  return sin_3psi / 12.0 - sin_2psi / (4.0 * c) + (1.0 - 1.25 * c * c) / (c * c) * sin_psi -
+         ((1.0 - 1.5 * c * c) * psi - a * std::sqrt(a) * l) / (c * c * c);
 }
 
 }  // namespace
@@ -78,16 +85,16 @@ double viscosity_background(double T, double rho) {
   }
   double sum = 0.0;
   for (const DensityTerm& term : density_terms) sum += term.h * x[term.i] * y[term.j];
-  return mu0 * std::exp(r * sum);
+  return mu0 * binary64::exp(r * sum);
 }
 
 double viscosity_critical_factor(double xi) {
   if (xi <= 0.0) return 1.0;
   const double c = qc * xi, d = qd * xi;
   const double y = xi <= small_xi
-                       ? 0.2 * c * std::pow(d, 5) * (1.0 - c + c * c - 765.0 / 504.0 * d * d)
+                       ? 0.2 * c * (d * d) * (d * d) * d * (1.0 - c + c * c - 765.0 / 504.0 * d * d)
                        : y_closed_form(xi);
-  return std::exp(x_mu * y);
+  return binary64::exp(x_mu * y);
 }
 
 }  // namespace iapws2017
