@@ -14,6 +14,7 @@
 
 #include "cli/output_buffer.h"
 #include "cli/run.h"
+#include "console/descriptor_io.h"
 
 namespace cli {
 namespace {
@@ -108,6 +109,17 @@ int run_command(const Invocation& invocation) {
     return kExitTableStopped;
   }
   return kExitSuccess;
+}
+
+int end_without_table(const std::string& output, const std::string& error, int status) {
+  std::fputs(error.c_str(), stderr);
+  const int write_error = console::write_fully(STDOUT_FILENO, output);
+  if (write_error == EPIPE) return kExitTableStopped;
+  if (write_error != 0) {
+    report(cannot("write", "standard output", write_error));
+    return kExitTableStopped;
+  }
+  return status;
 }
 
 }  // namespace cli

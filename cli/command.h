@@ -29,4 +29,9 @@ struct Invocation {
 // the exit status.
 int run_command(const Invocation& invocation);
 
+// Ends a run that writes no table: the text of error to standard error, then that of output to
+// standard output. Returns status, or kExitTableStopped when the output could not be written
+// (its reason on standard error, but for a reader that has gone away).
+int end_without_table(const std::string& output, const std::string& error, int status);
+
 }  // namespace cli

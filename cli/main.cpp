@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   const cli::CommandLine command = cli::parse_command_line(argc, argv);
-  if (!command.invocation) return command.exit_status;
+  if (!command.invocation)
+    return cli::end_without_table(command.output, command.error, command.exit_status);
   return cli::run_command(*command.invocation);
 }

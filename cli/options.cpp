@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "cli/decimal.h"
@@ -197,10 +198,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       invocation.request.pressure = static_cast<float>(invocation.request.decimal_pressure);
     }
   } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e);
-    return {std::nullopt, status == 0 ? kExitSuccess : kExitUsage};
+    std::ostringstream output, error;
+    const int status = app.exit(e, output, error);
+    return {std::nullopt, status == 0 ? kExitSuccess : kExitUsage, output.str(), error.str()};
   }
-  return {invocation, kExitSuccess};
+  return {invocation, kExitSuccess, {}, {}};
 }
 
 }  // namespace cli

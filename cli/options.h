@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "cli/command.h"
 
@@ -19,11 +20,12 @@ namespace cli {
 struct CommandLine {
   std::optional<Invocation> invocation;  // none: the run ends with exit_status
   int exit_status = kExitSuccess;
+  std::string output;  // without an invocation, the text for standard output (--help, --version)
+  std::string error;   // and for standard error (a usage error)
 };
 
-// Parses the arguments. --help and --version write their text to standard output and give no
-// invocation with status 0; a usage error writes its message to standard error and gives no
-// invocation with status 2.
+// Parses the arguments. --help and --version give no invocation, their text as output and
+// status 0; a usage error gives no invocation, its message as error and status 2.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 }  // namespace cli

@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstring>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -30,27 +28,6 @@ std::vector<std::string> words_of(std::string_view text) {
   }
   return words;
 }
-
-// Standard output and standard error collected while it lives: what the command-line parser
-// writes for a usage error, --help or --version.
-class CapturedStreams {
- public:
-  CapturedStreams()
-      : out_(std::cout.rdbuf(captured_.rdbuf())), err_(std::cerr.rdbuf(captured_.rdbuf())) {}
-  ~CapturedStreams() {
-    std::cout.rdbuf(out_);
-    std::cerr.rdbuf(err_);
-  }
-  CapturedStreams(const CapturedStreams&) = delete;
-  CapturedStreams& operator=(const CapturedStreams&) = delete;
-
-  std::string text() const { return captured_.str(); }
-
- private:
-  std::ostringstream captured_;
-  std::streambuf* out_;
-  std::streambuf* err_;
-};
 
 // The writers of the three formats, each on its own buffer, handed the same heading, rows and
 // end.
@@ -105,12 +82,9 @@ PageTable run_page_request(std::string_view arguments, const PageOutputs& output
   for (const std::string& word : words) argv.push_back(word.c_str());
 
   PageTable table;
-  cli::CommandLine command;
-  {
-    const CapturedStreams streams;
-    command = cli::parse_command_line(static_cast<int>(argv.size()), argv.data());
-    table.usage = streams.text();
-  }
+  const cli::CommandLine command =
+      cli::parse_command_line(static_cast<int>(argv.size()), argv.data());
+  table.usage = command.output + command.error;
   if (!command.invocation) {
     table.exit_status = command.exit_status;
     return table;
