@@ -75,7 +75,10 @@ std::to_chars_result shortest(char* first, char* last, T value) {
     }
   } else {
     text += d.digits.substr(0, 1);
-    if (n > 1) text += "." + d.digits.substr(1);
+    if (n > 1) {
+      text += '.';
+      text.append(d.digits, 1);
+    }
     text += fmt::format("e{}{:02d}", E < 0 ? '-' : '+', std::abs(E));
   }
   return copy_text(first, last, text);

@@ -261,9 +261,10 @@ TEST(CompareOutOfRangeTest, CsvFieldsOfTheIapwsColumnsAreEmpty) {
   ASSERT_EQ(table.rows.size(), 3u);
   for (std::size_t r = 0; r < 3; ++r) {
     for (std::size_t k = 0; k < table.names.size(); ++k)
-      if (table.names[k] != "note" && table.names[k] != "extrapolated_iapws")
+      if (table.names[k] != "note" && table.names[k] != "extrapolated_iapws") {
         EXPECT_EQ(table.rows[r][k].empty(), r < 2 && iapws_or_difference(table.names[k]))
             << table.names[k] << ", row " << r;
+      }
     EXPECT_EQ(table.rows[r][table.column("extrapolated_iapws")], "");
     EXPECT_EQ(table.rows[r][table.column("note")], r < 2 ? "outside the range of IAPWS-2017" : "");
   }
@@ -331,7 +332,9 @@ TEST(ComparePhasesTest, DifferencesOnlyBetweenStatesOfOnePhase) {
       EXPECT_EQ(row[table.column("phase_iapws")], iapws) << pressure << " kPa, row " << r;
       const std::optional<double> V_rel = table.number(r, "V_rel");
       EXPECT_EQ(V_rel.has_value(), legacy == iapws) << pressure << " kPa, row " << r;
-      if (V_rel) EXPECT_LT(std::fabs(*V_rel), 0.05) << pressure << " kPa, row " << r;
+      if (V_rel) {
+        EXPECT_LT(std::fabs(*V_rel), 0.05) << pressure << " kPa, row " << r;
+      }
       EXPECT_EQ(row[table.column("note")],
                 legacy == iapws ? ""
                                 : "different phases: the state lies between the two saturation "

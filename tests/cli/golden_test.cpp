@@ -146,9 +146,10 @@ TEST_P(GoldenTest, CsvValuesShowAsThePrintedValues) {
     const std::vector<std::string> shown = fields_of(printed[r]);
     const bool by_temperature = fixture.args[0] != "saturation-p";
     ASSERT_EQ(values.size(), fixture.fields.size() + (by_temperature ? 1 : 0)) << csv[r + 1];
-    if (shown[0].find('*') == std::string::npos)
+    if (shown[0].find('*') == std::string::npos) {
       EXPECT_EQ(std::strtod(values[0].c_str(), nullptr), std::strtod(shown[0].c_str(), nullptr))
           << "row " << r << ": " << csv[r + 1];
+    }
     if (by_temperature) {
       EXPECT_TRUE(
           shows_as(std::strtof(values.back().c_str(), nullptr), shown[0], fixture.fields[0]))

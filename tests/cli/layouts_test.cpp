@@ -145,9 +145,10 @@ TEST(LayoutsTest, GeneratedHeaderLabelsFitTheirFields) {
         for (const std::string_view label : {c.name, c.unit})
           // Not in the text table, or headed at its start after the last field.
           if (c.role != ColumnRole::used_key && c.role != ColumnRole::note &&
-              c.role != ColumnRole::extrapolated)
+              c.role != ColumnRole::extrapolated) {
             EXPECT_LT(display_width(label), static_cast<std::size_t>(c.blanks + c.width))
                 << layout.title << ": " << label;
+          }
     }
 }
 
