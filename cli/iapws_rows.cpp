@@ -45,29 +45,29 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
   const iapws2017::State& g = s.vapour;
   const iapws2017::Transport tf = iapws2017::transport(f, constants.viscosity);
   const iapws2017::Transport tg = iapws2017::transport(g, constants.viscosity);
-  Row row = {key,
-             second,
-             f.v(),
-             g.v(),
-             f.h + shift.du,
-             g.h + shift.du,
-             f.u + shift.du,
-             g.u + shift.du,
-             f.cp,
-             g.cp,
-             f.w,
-             g.w,
-             f.s + shift.ds,
-             g.s + shift.ds,
-             f.cv,
-             g.cv,
-             tf.mu,
-             tg.mu,
-             tf.k,
-             tg.k,
-             tf.Pr,
-             tg.Pr,
-             iapws2017::surface_tension(s.T)};
+  Row row = {{key,
+              second,
+              f.v(),
+              g.v(),
+              f.h + shift.du,
+              g.h + shift.du,
+              f.u + shift.du,
+              g.u + shift.du,
+              f.cp,
+              g.cp,
+              f.w,
+              g.w,
+              f.s + shift.ds,
+              g.s + shift.ds,
+              f.cv,
+              g.cv,
+              tf.mu,
+              tg.mu,
+              tf.k,
+              tg.k,
+              tf.Pr,
+              tg.Pr,
+              iapws2017::surface_tension(s.T)}};
   row.words[kSaturationExtrapolated] = extrapolated_words(tf.mu_extrapolated || tg.mu_extrapolated,
                                                           tf.k_extrapolated || tg.k_extrapolated);
   return row;
@@ -131,19 +131,8 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
     case TableKind::single_phase: {
       const iapws2017::State x = single_phase_state(p, T, constants.iapws_phase_boundary);
       const iapws2017::Transport t = iapws2017::transport(x, constants.viscosity);
-      Row row = {key,
-                 x.v(),
-                 x.h + shift.du,
-                 x.u + shift.du,
-                 x.s + shift.ds,
-                 x.cp,
-                 x.w,
-                 x.cv,
-                 t.mu,
-                 t.k,
-                 t.nu,
-                 t.a,
-                 t.Pr};
+      Row row = {{key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w, x.cv, t.mu,
+                  t.k, t.nu, t.a, t.Pr}};
       row.words[kSinglePhaseExtrapolated] = extrapolated_words(t.mu_extrapolated, t.k_extrapolated);
       return row;
     }

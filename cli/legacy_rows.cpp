@@ -26,19 +26,19 @@ Row legacy_row(const TableRequest& request, const TableConstants&, std::int32_t 
     case TableKind::saturation_t: {
       const props::SaturationRow r =
           props::saturation_row_at_temperature(props::temperature_of_step(I, app::NDEC));
-      row = {key, r.P, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG, props::celsius(r.T)};
+      row = {{key, r.P, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG, props::celsius(r.T)}};
       break;
     }
     case TableKind::saturation_p: {
       const props::SaturationRow r =
           props::saturation_row_at_pressure(props::pressure_of_step(I, app::NDEC));
-      row = {key, props::celsius(r.T), r.VF, r.VG, r.HF, r.HG, r.UF, r.UG};
+      row = {{key, props::celsius(r.T), r.VF, r.VG, r.HF, r.HG, r.UF, r.UG}};
       break;
     }
     case TableKind::single_phase: {
       const props::SinglePhaseRow r =
           props::single_phase_row(request.pressure, props::temperature_of_step(I, app::NDEC));
-      row = {key, r.V, r.H, r.U, r.S, props::celsius(r.T)};
+      row = {{key, r.V, r.H, r.U, r.S, props::celsius(r.T)}};
       break;
     }
   }
