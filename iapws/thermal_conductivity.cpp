@@ -9,6 +9,7 @@
 
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
+#include "iapws/dilute_gas.h"
 #include "iapws/viscosity.h"
 
 namespace iapws2017 {
@@ -16,9 +17,6 @@ namespace {
 
 // Dilute gas: lambda0 = Tbar^0.5 (sum_{k=0..3} n_k Tbar^k) / (sum_{k=0..3} d_k Tbar^k), the
 // numerator's and the denominator's coefficients of the release's dilute-gas table.
-struct DiluteTerm {
-  double numerator, denominator;
-};
 constexpr DiluteTerm dilute_terms[] = {
     {1.0, 0.10779213},          // k = 0
     {3.3620798, -0.034637234},  // k = 1
@@ -47,13 +45,7 @@ constexpr double smallest_y = 1.2e-7;           // below it, lambda2 = 0
 
 double thermal_conductivity_background(double T, double rho) {
   const double t = T / critical_temperature;
-  double numerator = 0.0, denominator = 0.0, power = 1.0;
-  for (const DiluteTerm& term : dilute_terms) {
-    numerator += term.numerator * power;
-    denominator += term.denominator * power;
-    power *= t;
-  }
-  const double lambda0 = std::sqrt(t) * numerator / denominator;
+  const double lambda0 = dilute_gas_value(t, dilute_terms);
   if (rho == 0.0) return lambda0;
   const double r = rho / transport_reducing_density;
   const double x = 1.0 / t - 1.0, y = r - 1.0;

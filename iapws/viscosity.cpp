@@ -7,14 +7,12 @@
 
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
+#include "iapws/dilute_gas.h"
 
 namespace iapws2017 {
 namespace {
 
-// Dilute gas: mu0 = Tbar^0.5 sum_{i=0..4} A_i Tbar^i / sum_{i=0..4} B_i Tbar^i.
-struct DiluteTerm {
-  double a, b;  // A_i, B_i
-};
+// Dilute gas: mu0 = Tbar^0.5 sum_{i=0..4} A_i Tbar^i / sum_{i=0..4} B_i Tbar^i, rows {A_i, B_i}.
 constexpr DiluteTerm dilute_terms[] = {
     {0.889754, 0.79637},     // i = 0
     {61.22217, 2.38127},     // i = 1
@@ -68,13 +66,7 @@ double y_closed_form(double xi) {
 
 double viscosity_background(double T, double rho) {
   const double t = T / critical_temperature;
-  double numerator = 0.0, denominator = 0.0, power = 1.0;
-  for (const DiluteTerm& term : dilute_terms) {
-    numerator += term.a * power;
-    denominator += term.b * power;
-    power *= t;
-  }
-  const double mu0 = std::sqrt(t) * numerator / denominator;
+  const double mu0 = dilute_gas_value(t, dilute_terms);
   if (rho == 0.0) return mu0;
   const double r = rho / transport_reducing_density;
   double x[max_power + 1], y[max_power + 1];  // powers of 1/Tbar - 1 and of rhobar - 1
