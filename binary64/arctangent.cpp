@@ -9,8 +9,8 @@ namespace {
 
 using namespace arctangent_table;
 
-// atan t - t, as t u Q(u) with u = t^2, for |t| <= 0.139, within 2^-61 |t| (Q's fit) plus a
-// few roundings of 2^-53 relative to the result (less than 0.0064 |t|); Q in Estrin's order.
+// atan t - t, as t u Q(u) with u = t^2, for |t| <= 0.139: less than 0.0064 |t|, within 2^-61 |t|
+// (Q's fit, 2^-55.6) plus a few roundings of 2^-53 of the result; Q in Estrin's order.
 double odd_terms(double t) {
   const double u = t * t;
   const double u2 = u * u;
@@ -23,11 +23,11 @@ double odd_terms(double t) {
 // atan a for a in [kRegion[0].start, 2^66): atan c + atan t with t = (a - c) / (1 + c a) for
 // the centre c of a's region (t = -1/a and atan c = pi/2 in the last), |t| <= 0.139. The
 // quotient t = t_high + t_low is found to about 2^-100 relative: a - c is exact, 1 + c a and
-// the remainder of the division are exact sums of doubles. atan c + t_high is an exact sum
-// of two doubles; its low part, atan c's and t_low and the odd terms are summed in double
-// and added last, so that the result has one rounding of 0.5 ulp plus errors below 0.03 ulp
-// (the odd terms are less than 0.0009, each with a relative error of a few 2^-53, against a
-// result of at least 0.13).
+// the remainder of the division are sums of two doubles. atan c + t_high is an exact sum of
+// two doubles; its low part, atan c's and t_low and the odd terms are summed in double and
+// added last, so that the result has one rounding of 0.5 ulp plus errors below 0.03 ulp (the
+// odd terms are less than 0.0009 with errors of a few 2^-53 of them, against a result of at
+// least 0.13).
 double reduced(double a) {
   double numerator, denominator, denominator_low, atan_high, atan_low;
   if (a >= kLastStart) {
@@ -59,8 +59,9 @@ double reduced(double a) {
 }  // namespace
 
 // Odd: atan(-x) = -atan(x) bit for bit. Below 2^-27 atan x = x (1 - x^2/3 + ...) rounds to x;
-// beyond 2^66 to pi/2 rounded; below 0.1328 x plus its odd terms (relative error below 2^-58 in
-// the terms, which are less than 0.006 x); between, the reduction above.
+// beyond 2^66 to pi/2 rounded; below 0.1328 x plus its odd terms, whose errors below 2^-58 x add
+// up to 0.02 ulp to the rounding (the worst measured, 0.5151 ulp, is there); between, the
+// reduction above.
 double atan(double x) {
   const double a = x < 0 ? -x : x;
   if (a < kRegion[0].start) {
