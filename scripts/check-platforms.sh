@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds d2o for each platform of CMakePresets.json and checks that every one prints the same bytes
 # as the native build (the release preset, GCC on x86-64): every golden dialogue, the fuzz corpus,
-# the four big tables, d2o-table's formats, and the platform's unit tests through CTest.
+# the four big tables, d2o-table's formats and formulations, the double functions' results
+# (binary64_sweep), and the platform's unit tests through CTest.
 #
 # Usage: scripts/check-platforms.sh [OPTIONS] [PLATFORM...]
 #   PLATFORM                    any of: clang software-extended aarch64 windows-x64 wasm
@@ -37,13 +38,20 @@ declare -A table_dialogue=(
 table_names=(near-critical single-phase temperature pressure)
 
 # d2o-table runs compared with the native command: its three tables in its three formats, one of
-# them stopping with exit status 1 near the critical point.
+# them stopping with exit status 1 near the critical point; and in the IAPWS-2017 and compare
+# formulations in CSV and JSON, whose numbers show every digit of the double results.
 d2o_table_runs=(
   'saturation-t 4 370 0.25 --format csv'
   'saturation-p 1 21000 50 --format json'
   'single-phase 10000 4 370 0.5'
   'saturation-p 21500 21660 0.05 --format csv'
   'single-phase 20000 300 400 1 --format json'
+  'saturation-t 4 370 0.25 --format csv --formulation compare'
+  'saturation-t 4 370 0.25 --format json --formulation iapws2017'
+  'saturation-p 1 21000 50 --format json --formulation iapws2017'
+  'saturation-p 1 21000 50 --format csv --formulation compare'
+  'single-phase 20000 300 400 1 --format csv --formulation compare'
+  'single-phase 1000 4 370 0.5 --format json --formulation iapws2017'
 )
 
 # The programs of a platform: the emulator that runs them and the file name suffix.
@@ -71,8 +79,9 @@ packages_of() {
   esac
 }
 
-# run_program PLATFORM PROGRAM INPUT_FILE OUT_BASE [ARGS...]: runs the platform's PROGRAM (d2o or
-# d2o-table) with standard input from INPUT_FILE; writes OUT_BASE.out, .err and .status.
+# run_program PLATFORM PROGRAM INPUT_FILE OUT_BASE [ARGS...]: runs the platform's PROGRAM (d2o,
+# d2o-table or binary64_sweep) with standard input from INPUT_FILE; writes OUT_BASE.out, .err and
+# .status.
 run_program() {
   local platform=$1 program=$2 input=$3 base=$4
   shift 4
@@ -120,6 +129,33 @@ else:
         return f'{show(text)} then {show(lines[first + 1])}'
     print(f'{max(removed, added)} of {total} lines differ, first at line {first + 1}: '
           f'expected {shown(expected, e[start:])}, got {shown(actual, a[start:])}{ends}')
+EOF
+}
+
+# sweep_differences EXPECTED ACTUAL: for each function whose binary64_sweep lines differ, how many
+# of its lines differ and the arguments where the first differing block of 1000 results starts.
+sweep_differences() {
+  python3 - "$1" "$2" <<'EOF'
+import sys
+def lines_by_function(path):
+    found = {}
+    with open(path, 'rb') as f:
+        for line in f.read().decode('latin-1').splitlines():
+            words = line.split()
+            if len(words) >= 2:
+                found.setdefault(words[0], {})[words[1]] = line
+    return found
+expected, actual = lines_by_function(sys.argv[1]), lines_by_function(sys.argv[2])
+for name, lines in expected.items():
+    got = actual.get(name, {})
+    differing = [key for key, line in lines.items() if got.get(key) != line]
+    if not differing:
+        continue
+    first = differing[0]
+    where = (f'the first block from result {first} (arguments {" ".join(lines[first].split()[2:-1])})'
+             if first.isdigit() else f'the line {lines[first]!r}')
+    print(f'{name}: {len(differing)} of {len(lines)} lines differ, {where}; '
+          f'binary64_sweep --all prints every result')
 EOF
 }
 
@@ -213,6 +249,15 @@ run_check() {
         printf '%s\n' "${differing[@]}" > "$base.differing"
       fi
       ;;
+    sweep)
+      : > "$base.in"
+      run_program "$platform" binary64_sweep "$base.in" "$base"
+      what=$(compare_run "$work/reference/sweep.out" 0 "$base")
+      if [ -n "$what" ]; then
+        sweep_differences "$work/reference/sweep.out" "$base.out" > "$base.differing"
+        [ -s "$base.differing" ] && what="$(cut -d: -f1 "$base.differing" | tr '\n' ' ')differ"
+      fi
+      ;;
     ctest)
       # wine's server now and then drops a client under load ("recvmsg: Connection reset by
       # peer"), which fails a test that did nothing wrong: there a failed test gets two more runs.
@@ -267,6 +312,7 @@ make_reference() {
     # shellcheck disable=SC2086 # the arguments of the run
     run_program reference d2o-table "$dir/empty.in" "$dir/d2o-table-$i" ${d2o_table_runs[$i]}
   done
+  run_program reference binary64_sweep "$dir/empty.in" "$dir/sweep"
 }
 
 # The checks of one platform, as "PLATFORM KIND NAME" lines, the slowest first.
@@ -276,7 +322,7 @@ checks_of() {
     [ "$platform" != reference ] && echo "$platform table $name"
   done
   [ "$platform" != reference ] && echo "$platform corpus all" && echo "$platform ctest all" &&
-    echo "$platform d2o-table all"
+    echo "$platform d2o-table all" && echo "$platform sweep all"
   for f in "$root"/tests/data/golden/*.in; do
     echo "$platform golden $(basename "$f" .in)"
   done
@@ -297,7 +343,7 @@ summarise() {
   fi
   [ -f "$dir/build.seconds" ] && seconds=$(cat "$dir/build.seconds")
   local kind record verdict
-  for kind in golden rounded table corpus d2o-table ctest; do
+  for kind in golden rounded table corpus d2o-table sweep ctest; do
     local passed=0 total=0
     for record in "$dir"/results/"$kind"-*; do
       [ -f "$record" ] || continue
@@ -327,6 +373,7 @@ summarise() {
       table) parts+=("tables $passed/$total") ;;
       corpus) parts+=("corpus $([ "$passed" = 1 ] && echo same || echo differs) ($(cat "$dir/runs/corpus-all.count"))") ;;
       d2o-table) parts+=("d2o-table $([ "$passed" = 1 ] && echo same || echo differs)") ;;
+      sweep) parts+=("double functions $([ "$passed" = 1 ] && echo same || echo differ)") ;;
       ctest) parts+=("unit tests: $(cat "$dir/runs/ctest-all.count")") ;;
     esac
     if [ "$passed" -ne "$total" ]; then
@@ -437,8 +484,8 @@ started=$SECONDS
 rm -rf "$work"
 mkdir -p "$work"
 
-# The native reference: only the two programs.
-build release d2o_program d2o-table
+# The native reference: only the programs.
+build release d2o_program d2o-table binary64_sweep
 if [ -f "$work/reference/build.failed" ]; then
   echo "check-platforms.sh: the native reference does not build:" >&2
   cat "$work/reference/build.failed" >&2

@@ -20,8 +20,12 @@ struct Case {
   double expected;
 };
 
-double pow_half(double x) { return binary64::pow(x, 0.5); }
-double pow_of_two(double y) { return binary64::pow(2.0, y); }
+double pow_half(double x) {
+  return binary64::pow(x, 0.5);
+}
+double pow_of_two(double y) {
+  return binary64::pow(2.0, y);
+}
 
 // Bitwise equal, with every NaN alike.
 bool same(double a, double b) {
@@ -58,6 +62,9 @@ TEST(Binary64, SpecialArguments) {
       {"atan(1e300)", binary64::atan, 1e300, kHalfPi},
       {"atan(1e-300)", binary64::atan, 1e-300, 1e-300},
       {"atan(nan)", binary64::atan, kNaN, kNaN},
+      {"atan(1)", binary64::atan, 1.0, 0x1.921fb54442d18p-1},  // pi/4 rounded
+      {"atan(-1e300)", binary64::atan, -1e300, -kHalfPi},
+      {"atan(-2^-1074)", binary64::atan, -0x1p-1074, -0x1p-1074},
       {"pow(4, 0.5)", pow_half, 4.0, 2.0},
       {"pow(0, 0.5)", pow_half, 0.0, 0.0},
       {"pow(inf, 0.5)", pow_half, kInf, kInf},
