@@ -20,7 +20,7 @@ constexpr std::uint64_t kTinyBits = bit_cast<std::uint64_t>(0x1p-54);
 constexpr std::uint64_t kSmallBits = bit_cast<std::uint64_t>(kSmallReach);
 constexpr double kMinusOneBelow = -38.0;  // e^-38 = 3.1e-17 < 2^-54: e^x - 1 rounds to -1
 constexpr double kShift = 0x1.8p52;       // added to |y| < 2^51, rounds y to an integer
-constexpr double kSplitter = 0x1p27 + 1;  // splits a double into two halves of 26 bits
+constexpr std::uint64_t kHigh11Bits = 0xfffffc0000000000;  // sign, exponent, 10 + 1 bits
 
 // 2^-k as a double, for -1022 < k < 1023.
 double power_of_two_minus(std::int64_t k) {
@@ -29,21 +29,22 @@ double power_of_two_minus(std::int64_t k) {
 
 }  // namespace
 
-// e^x - 1 to within 0.52 ulp (the measured figures are in binary64.h), remembering nothing.
+// e^x - 1 to within 0.53 ulp (the measured figures are in binary64.h); remembers nothing.
 //
-// x = k ln2 + r with k = round(x / ln2) and |r| <= ln2/2 + 2^-42; x - k ln2_high is exact (ln2
-// to 42 bits, |k| <= 1024) and r is carried as r_high + r_low, exactly the difference of it and
-// the rounded k ln2_low. Then
-//   e^r - 1 = r + r^2/2 + r^3 P(r),
-// r_high^2/2 exact by Veltkamp's splitting, r_low's share taken as r_low (1 + r + r^2/2), and P
-// of degree 9 (relative error of the sum below 2^-58.5 on |r| <= 0.3466). The sum is kept as
-// a head and a tail below 3% of it. Finally
+// x = k ln2 + r with k = round(x / ln2), |r| <= ln2/2 + 2^-42: x - k ln2_high is exact (ln2 to
+// 42 bits, |k| <= 1024), and r = r_high + r_low exactly but for the rounding of k ln2_low, below
+// 2^-86 |k|. Then
+//   e^r - 1 = r + r^2/2 + c0 r^3 + r^3 (c0_low + r P(r)),
+// where r + r^2/2 and c0 r^3 are exact (c0 of 18 bits, r_high split at 11 bits) but for
+// roundings below 2^-60 of them, r_low's share is r_low (1 + r + r^2/2), and the polynomial's
+// relative error on |r| <= 0.3466 is below 2^-59.6 (degree 9). Finally
 //   e^x - 1 = 2^k ((1 - 2^-k) + (e^r - 1)),
-// with 1 - 2^-k as an exact pair and (1 - 2^-k)_high + head added exactly (the head is at most
-// 0.41, below |1 - 2^-k| when k != 0): the one rounding that matters is the last addition, and
-// the scaling by 2^k is exact. Everything before it adds some 2^-56 of the result, and so the
-// error stays below 0.52 ulp for every k: for k = 0 the sum is e^x - 1 itself, for k > 0 the
-// tail of 2^-k is kept, for k < 0 the integer 1 - 2^-k is exact.
+// with 1 - 2^-k as an exact pair (an integer for k < 0, 0 for k = 0, with the tail -2^-k for
+// k > 53), its high part, r + r^2/2 and c0 r^3 added exactly (r + r^2/2 is at most 0.41, below
+// |1 - 2^-k| when k != 0), and the rest, below 0.3% of e^r - 1, added to their low parts and
+// rounded once; the scaling by 2^k is exact. Beyond the last rounding's half ulp the error is
+// the polynomial's and the rest's roundings, some 2^-60 of e^r - 1 against a result of 2^k
+// times at least 0.2, the most for k = 1 and r near -ln2/2, where 1/2 + (e^r - 1) falls to 0.21.
 double expm1(double x) {
   const std::uint64_t magnitude = bit_cast<std::uint64_t>(x) & kMagnitudeMask;
   // |x| < 2^-54, subnormal numbers and zeros: x + x^2/2 + ... is within 2^-55 |x| of x.
@@ -72,18 +73,22 @@ double expm1(double x) {
   const double b_part = r_high - a_part;
   const double r_low = (a - a_part) - (b + b_part);
 
-  // r + r^2/2 as head + head_low + square_low, exactly but for r_low's square.
-  const double split = r_high * kSplitter;
-  const double r1 = split - (split - r_high);
+  // r_high = r1 + r2 with r1 of 11 bits, so that r1^2, r1^3 and c0 r1^3 (c0 of 18 bits) are
+  // exact, and |r2| below 2^-10 |r_high|. r_high + r_high^2/2 = head + head_low + square_rest
+  // and r_high^3 = cube + cube_rest, exactly but for the roundings of the rests.
+  const double r1 = bit_cast<double>(bit_cast<std::uint64_t>(r_high) & kHigh11Bits);
   const double r2 = r_high - r1;
-  const double square = r_high * r_high;
-  const double square_error = ((r1 * r1 - square) + (r1 + r1) * r2) + r2 * r2;
-  const double half_square = 0.5 * square;
+  const double r1_square = r1 * r1;
+  const double half_square = 0.5 * r1_square;
   const double head = r_high + half_square;
   const double head_low = (r_high - head) + half_square;
+  const double square_rest = r2 * (r1 + 0.5 * r2);
+  const double cube = r1_square * r1;
+  const double cube_rest = r2 * (3.0 * r1_square + r2 * (3.0 * r1 + r2));
+  const double square = r_high * r_high;
 
   // r^3 P(r) = c0 r^3 + r^3 (c0_low + r (c1 + c2 r + ... + c9 r^8)), the bracket by Estrin's
-  // scheme in powers of r^2.
+  // scheme in powers of r^2 (the polynomial's square need not be exact).
   const double* c = kPolynomial;
   const double square2 = square * square;
   const double p12 = c[1] + c[2] * r_high;
@@ -91,20 +96,25 @@ double expm1(double x) {
   const double p56 = c[5] + c[6] * r_high;
   const double p78 = c[7] + c[8] * r_high;
   const double p = (p12 + square * p34) + square2 * ((p56 + square * p78) + square2 * c[9]);
-  const double cube = square * r_high + square_error * r_high;
-  const double cubic = c[0] * cube + cube * (kPolynomialLow + r_high * p);
-  const double tail = cubic + (head_low + (0.5 * square_error + (r_low + r_low * head)));
 
-  // 1 - 2^-k as one_high + one_low (2^-k from k <= 60 at most: 2^-60 is below the tail).
-  const double power = power_of_two_minus(k < 60 ? k : 60);
+  // 1 - 2^-k as one_high + one_low (with 2^-1000 for 2^-k when k > 1000: below any rounding).
+  const double power = power_of_two_minus(k < 1000 ? k : 1000);
   const double one_high = 1.0 - power;
   const double one_part = one_high + power;
   const double power_part = one_high - one_part;
   const double one_low = (1.0 - one_part) - (power + power_part);
 
-  const double sum = one_high + head;
-  const double sum_low = (one_high - sum) + head;
-  const double v = sum + (sum_low + (one_low + tail));
+  // (1 - 2^-k) + (e^r - 1) = sum + sum_low + the rest, the rest added smallest first.
+  const double cubic = c[0] * cube;
+  const double head_sum = one_high + head;
+  const double head_sum_low = (one_high - head_sum) + head;
+  const double sum = head_sum + cubic;
+  const double sum_low = (head_sum - sum) + cubic;
+  const double small_terms =
+      sum_low + (head_sum_low + (one_low + (head_low + (square_rest + (r_low + r_low * head)))));
+  const double rest =
+      (cube + cube_rest) * (kPolynomialLow + r_high * p) + (c[0] * cube_rest + small_terms);
+  const double v = sum + rest;
   // v 2^k, with v in [0.2, 1) for k = 1024 and 2^k beyond the doubles.
   return bit_cast<double>(bit_cast<std::uint64_t>(v) + (static_cast<std::uint64_t>(k) << 52));
 }

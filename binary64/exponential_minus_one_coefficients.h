@@ -10,10 +10,10 @@ constexpr double kLn2Low = 0x1.ef35793c7673p-45;  // ln(2) - kLn2High
 constexpr double kOverflowThreshold = 0x1.62e42fefa39efp+9;  // the largest x of a finite result
 
 // (e^r - 1 - r - r^2/2) / r^3 = P(r) = c[0] + c[1] r + ... + c[9] r^9 on
-// |r| <= 0.3466, with c[0] + kPolynomialLow in place of c[0]; r + r^2/2 + r^3 P(r)
-// has a relative error below 2^-59.6.
+// |r| <= 0.3466, with c[0] (to 18 bits) + kPolynomialLow in place of c[0];
+// r + r^2/2 + r^3 P(r) has a relative error below 2^-59.6.
 constexpr double kPolynomial[10] = {
-    0x1.5555555555556p-3,
+    0x1.55558p-3,
     0x1.5555555555555p-5,
     0x1.11111111109b4p-7,
     0x1.6c16c16c167e1p-10,
@@ -24,7 +24,7 @@ constexpr double kPolynomial[10] = {
     0x1.af38a71a18cb9p-26,
     0x1.1f66de051eb02p-29,
 };
-constexpr double kPolynomialLow = -0x1.88ba5ea8d4b37p-57;  // of c[0]
+constexpr double kPolynomialLow = -0x1.5555555531175p-22;  // of c[0]
 
 // The same for |r| < 0x1p-7: 1/3! + r/4! + ... + r^4/7!, relative error below 2^-64.3.
 constexpr double kSmallReach = 0x1p-7;

@@ -17,6 +17,7 @@ constexpr mpfr_prec_t kPrecision = 512;
 constexpr int kDegree = 9;              // of P
 constexpr double kReach = 0.3466;       // ln(2)/2 = 0.34657359..., with the reduction's rounding
 constexpr int kLn2HighBits = 42;        // k ln2_high is exact for |k| <= 2^11
+constexpr int kConstantBits = 18;       // c[0] r^3 is exact for r of 11 bits
 constexpr int kSmallDegree = 4;         // of the small arguments' polynomial
 constexpr double kSmallReach = 0x1p-7;  // its range
 constexpr int kErrorSamples = 20000;    // points of the error measurement on each side of 0
@@ -43,7 +44,7 @@ void cubic_remainder(mpfr_t q, const mpfr_t r) {
 
 // The coefficients c[0..kDegree] of the polynomial through (node, q(node)) at the Chebyshev
 // nodes, by Gaussian elimination with partial pivoting on the Vandermonde system, each rounded to
-// double, and c[0]'s rounding error c[kDegree + 1].
+// double but c[0] to kConstantBits, and c[0]'s rounding error c[kDegree + 1].
 std::vector<double> interpolate() {
   constexpr int n = kDegree + 1;
   std::vector<mpfr_t> a(n * (n + 1));
@@ -79,10 +80,14 @@ std::vector<double> interpolate() {
   std::vector<double> c(n + 1);
   for (int i = 0; i < n; ++i) {
     mpfr_div(t, a[i * (n + 1) + n], a[i * (n + 1) + i], MPFR_RNDN);
-    c[i] = nearest(t);
     if (i == 0) {
+      mpfr_set(node, t, MPFR_RNDN);
+      mpfr_prec_round(node, kConstantBits, MPFR_RNDN);
+      c[0] = nearest(node);
       mpfr_sub_d(t, t, c[0], MPFR_RNDN);
       c[n] = nearest(t);
+    } else {
+      c[i] = nearest(t);
     }
   }
   for (mpfr_t& v : a) mpfr_clear(v);
@@ -180,9 +185,9 @@ int main(int argc, char** argv) {
                overflow_threshold);
   std::fprintf(out,
                "// (e^r - 1 - r - r^2/2) / r^3 = P(r) = c[0] + c[1] r + ... + c[%d] r^%d on\n"
-               "// |r| <= %g, with c[0] + kPolynomialLow in place of c[0]; r + r^2/2 + r^3 P(r)\n"
-               "// has a relative error below 2^%.1f.\n",
-               kDegree, kDegree, kReach, relative_error_log2(c, c0_low, kReach));
+               "// |r| <= %g, with c[0] (to %d bits) + kPolynomialLow in place of c[0];\n"
+               "// r + r^2/2 + r^3 P(r) has a relative error below 2^%.1f.\n",
+               kDegree, kDegree, kReach, kConstantBits, relative_error_log2(c, c0_low, kReach));
   std::fprintf(out, "constexpr double kPolynomial[%d] = {\n", kDegree + 1);
   for (double x : c) std::fprintf(out, "    %a,\n", x);
   std::fprintf(out, "};\nconstexpr double kPolynomialLow = %a;  // of c[0]\n\n", c0_low);

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double kBound = 0.56;  // ulps, as binary64.h documents
+constexpr double kBound = 0.53;  // ulps, as binary64.h documents
 constexpr mpfr_prec_t kPrecision = 128;
 constexpr int kShards = 8;  // test cases per range, so that CTest runs them at once
 constexpr double kInf = std::numeric_limits<double>::infinity();
