@@ -12,7 +12,7 @@
 namespace binary64 {
 
 double exp(double x);            // e^x
-double expm1(double x);          // e^x - 1, accurate near x = 0
+double expm1(double x);          // e^x - 1, accurate near 0; within 0.53 ulp
 double log(double x);            // natural logarithm
 double pow(double x, double y);  // x^y for x > 0 (and x = 0 with y > 0)
 double atan(double x);           // arctangent, in radians, in [-pi/2, pi/2]; within 0.52 ulp

@@ -8,9 +8,6 @@ namespace binary64 {
 double exp(double x) {
   return std::exp(x);
 }
-double expm1(double x) {
-  return std::expm1(x);
-}
 double log(double x) {
   return std::log(x);
 }

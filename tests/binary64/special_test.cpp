@@ -82,4 +82,37 @@ TEST(Binary64, SpecialArguments) {
   EXPECT_LE(binary64::exp(709.78), kMax);  // e^709.78 = 1.7928e308, just below the largest
 }
 
+// expm1 at arguments of the IAPWS-2017 code and beyond, where its result is e^x - 1 rounded to
+// nearest: the values are MPFR's, and every platform must give these bits.
+TEST(Binary64, Expm1SameBitsEverywhere) {
+  const struct {
+    double x, expected;
+  } cases[] = {
+      {-10.0, -0x1.fffa0ca192a6ep-1},
+      {-5.5, -0x1.fde856b4a6b12p-1},
+      {-1.0, -0x1.43a54e4e98864p-1},
+      {-0.5, -0x1.92e9a0720d3ecp-2},
+      {-0.3, -0x1.0966f2c7907f6p-2},
+      {-1e-3, -0x1.0603521cac48cp-10},
+      {-1e-8, -0x1.5798ee0636111p-27},
+      {-1e-12, -0x1.19799812de065p-40},
+      {1e-5, 0x1.4f8bc681cdfb6p-17},
+      {0.1, 0x1.aec7b35a00d3ap-4},
+      {0.36, 0x1.bbbab4bfb9d7ep-2},
+      {0.7, 0x1.03854c24d130dp+0},
+      {1.0, 0x1.b7e151628aed3p+0},
+      {2.5, 0x1.65d6fd931e0bbp+3},
+      {7.25, 0x1.5fc6b5d53e8d9p+10},
+      {10.0, 0x1.5825dcf95056p+14},
+      {100.0, 0x1.3494a9b171bf5p+144},
+      {700.0, 0x1.d945df4f8ec8ep+1009},
+      {-37.5, -1.0},
+      {709.78, 0x1.fe9ce5c4c52b4p+1023},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(same(binary64::expm1(c.x), c.expected))
+        << "expm1(" << c.x << ") = " << binary64::expm1(c.x) << ", not " << c.expected;
+  }
+}
+
 }  // namespace
