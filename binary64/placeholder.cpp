@@ -5,10 +5,11 @@
 
 namespace binary64 {
 
-double exp(double x) { return std::exp(x); }
-double expm1(double x) { return std::expm1(x); }
-double log(double x) { return std::log(x); }
-double pow(double x, double y) { return std::pow(x, y); }
-double atan(double x) { return std::atan(x); }
+double expm1(double x) {
+  return std::expm1(x);
+}
+double atan(double x) {
+  return std::atan(x);
+}
 
 }  // namespace binary64
