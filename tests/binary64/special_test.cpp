@@ -20,8 +20,12 @@ struct Case {
   double expected;
 };
 
-double pow_half(double x) { return binary64::pow(x, 0.5); }
-double pow_of_two(double y) { return binary64::pow(2.0, y); }
+double pow_half(double x) {
+  return binary64::pow(x, 0.5);
+}
+double pow_of_two(double y) {
+  return binary64::pow(2.0, y);
+}
 
 // Bitwise equal, with every NaN alike.
 bool same(double a, double b) {
@@ -73,6 +77,33 @@ TEST(Binary64, SpecialArguments) {
     EXPECT_TRUE(same(result, c.expected)) << c.name << " = " << result << ", not " << c.expected;
   }
   EXPECT_LE(binary64::exp(709.78), kMax);  // e^709.78 = 1.7928e308, just below the largest
+}
+
+// The special arguments of pow: x^0 = 1 and 1^y = 1 even for a NaN, as the C library; a
+// negative x gives NaN whatever y; 0, infinity and infinite y as the C library for x >= 0.
+TEST(Binary64, PowSpecialArguments) {
+  struct PowCase {
+    double x, y, expected;
+  };
+  const PowCase cases[] = {
+      {kNaN, 0.0, 1.0},           {kNaN, -0.0, 1.0},       {-3.0, 0.0, 1.0},
+      {kInf, 0.0, 1.0},           {1.0, kNaN, 1.0},        {1.0, kInf, 1.0},
+      {1.0, -kInf, 1.0},          {1.0, 1e308, 1.0},       {kNaN, 1.0, kNaN},
+      {2.0, kNaN, kNaN},          {-2.0, 2.0, kNaN},       {-2.0, 0.5, kNaN},
+      {-kInf, 2.0, kNaN},         {-0x1p-1074, 3.0, kNaN}, {0.0, 3.0, 0.0},
+      {-0.0, 3.0, 0.0},           {0.0, -1.0, kInf},       {-0.0, -0.5, kInf},
+      {0.0, kInf, 0.0},           {0.0, -kInf, kInf},      {kInf, 0.5, kInf},
+      {kInf, -2.0, 0.0},          {kInf, kInf, kInf},      {kInf, -kInf, 0.0},
+      {0.5, kInf, 0.0},           {0.5, -kInf, kInf},      {2.0, kInf, kInf},
+      {2.0, -kInf, 0.0},          {2.0, 1e300, kInf},      {2.0, -1e300, 0.0},
+      {0.5, 1e300, 0.0},          {kMax, 2.0, kInf},       {0x1p-1074, 0.5, 0x1p-537},
+      {0x1p-1074, -0.5, 0x1p537}, {3.0, 0x1p-1074, 1.0},
+  };
+  for (const PowCase& c : cases) {
+    const double result = binary64::pow(c.x, c.y);
+    EXPECT_TRUE(same(result, c.expected))
+        << "pow(" << c.x << ", " << c.y << ") = " << result << ", not " << c.expected;
+  }
 }
 
 }  // namespace
