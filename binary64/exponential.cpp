@@ -1,11 +1,12 @@
-// The exponential of double precision. e^x = 2^(k/N) e^r with N = kExpTableSize = 128, k the
-// nearest integer to x N / log(2) and r = x - k log(2) / N, |r| <= log(2) / 256 (0.0027):
+// The exponential of double precision. e^x = 2^(k/N) e^r with N = kExpTableSize = 256, k the
+// nearest integer to x N / log(2) and r = x - k log(2) / N, |r| <= log(2) / 512 (0.00135),
+// k log(2) / N subtracted in two parts, the first exact for |k| < 2^19 (|x| < 1024).
 // 2^(k/N) is a table entry scaled by 2^floor(k/N) through its exponent bits, with the entry's
 // relative error (tail) kept apart, and e^r - 1 = r + r^2 (c0 + c1 r + c2 r^2 + c3 r^3), whose
-// error is below 2^-63 on |r| <= 1.02 log(2) / 256. The result is scale + scale tmp with
-// tmp = tail + e^r - 1: one rounding to nearest after errors below 2^-61 of the result, so
-// below 0.502 ulp (measured against MPFR: see the header). k log(2) / N is subtracted in two
-// parts, the first exact for |k| < 2^18.
+// error is below 2^-69 on |r| <= 1.04 log(2) / 512. The result is scale + scale tmp with
+// tmp = tail + e^r - 1, rounded once after errors (the tail's product with r left out, the
+// roundings of r, tmp and scale tmp) below 2^-61 of the result: below 0.51 ulp, and 0.504 the
+// worst measured against MPFR.
 #include <cstdint>
 
 #include "binary64/binary64.h"

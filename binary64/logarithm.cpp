@@ -1,13 +1,14 @@
 // The natural logarithm of double precision, as the sum of two doubles with a relative error
-// below 2^-68, rounded once for log. x = 2^k z with z in [0.7044, 1.4089); z lies in one of
-// 128 intervals, each with a reciprocal invc of 13 bits near 1 / its middle (exactly 1 on the
-// interval of z = 1, so that results near 0 keep their relative accuracy), and
-//   log(x) = k log(2) - log(invc) + log1p(r),  r = z invc - 1, |r| <= 0.0041.
+// of about 2^-70, rounded once for log (so below 0.5 + 2^-16 ulp). x = 2^k z with z in
+// [0.7038, 1.4076); z lies in one of 256 intervals, each with a reciprocal invc of 13 bits near
+// 1 / its middle (exactly 1 on the interval of z = 1, so that results near 0 keep their
+// relative accuracy), and
+//   log(x) = k log(2) - log(invc) + log1p(r),  r = z invc - 1, |r| <= 0.00203.
 // With z split into 21 leading bits and the rest, r = rhi + rlo exactly, and
 // k log(2)_hi - log(invc)_hi + rhi is exact (all multiples of 2^-42 below 2^10), as is
 // rhi^2 / 2. The sum of these with rlo is carried with its rounding errors; the small terms
 // (the low parts of log(2) and log(invc), the cross terms of r^2 / 2, and
-// log1p(r) - r + r^2/2 = r^3 (b0 + b1 r + ... + b5 r^5), of relative error below 2^-70) are
+// log1p(r) - r + r^2/2 = r^3 (b0 + b1 r + ... + b5 r^5), of error below 2^-74 |r|) are
 // added in double, each far below an ulp of the result.
 #include <cstdint>
 
@@ -34,7 +35,7 @@ inline DoubleDouble logarithm(std::uint64_t ix) {
 
   const double zhi = from_bits((iz + (std::uint64_t{1} << 31)) & (~std::uint64_t{0} << 32));
   const double zlo = z - zhi;
-  const double rhi = zhi * e.invc - 1.0;  // exact, a multiple of 2^-33 below 2^-7.9
+  const double rhi = zhi * e.invc - 1.0;  // exact, a multiple of 2^-33 below 2^-8.9
   const double rlo = zlo * e.invc;        // exact
   const double r = rhi + rlo;
 

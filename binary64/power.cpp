@@ -1,9 +1,9 @@
-// x^y for x > 0 as e^(y log(x)): log(x) as the sum of two doubles (relative error below
-// 2^-68), its product with y as the sum of two doubles (y and the leading part of log(x) cut
-// to 26 bits, so that their product is exact), and the exponential of that sum, whose error
-// is that of exp. The relative error of y log(x), below |y log(x)| 2^-67 with |y log(x)| < 746
-// for finite nonzero results, adds at most 0.006 ulp to the exponential's, 0.0001 ulp where
-// |y log(x)| < 25 (x in [0.01, 10], |y| <= 5).
+// x^y for x > 0 as e^t, t = y log(x): log(x) as the sum of two doubles (relative error about
+// 2^-70), its product with y as the sum of two doubles (y and the leading part of log(x) cut
+// to 26 bits, so that their product is exact, the rest below 2^-24 of it), and the exponential
+// of that sum, whose error is that of exp. The error of t, about 2^-70 |t| with |t| < 746 for
+// finite nonzero results, adds at most 2^-17 |t| ulp to the exponential's: 0.006 ulp at the
+// ends of the range, 0.0002 where |t| < 25 (x in [0.01, 10], |y| <= 5).
 //
 // Special arguments as the C library: x^0 = 1 and 1^y = 1 even for a NaN; otherwise a NaN
 // gives NaN. For x = +0 (or -0), +0 if y > 0 and +infinity if y < 0; for x = +infinity,

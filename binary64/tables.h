@@ -7,7 +7,7 @@
 namespace binary64 {
 
 // e^x = 2^(k/N) e^r with k the nearest integer to x N / log(2) and |r| <= log(2) / 2N.
-constexpr int kExpTableBits = 7;
+constexpr int kExpTableBits = 8;
 constexpr int kExpTableSize = 1 << kExpTableBits;  // N
 
 // 2^(i/N) as the bits of its nearest double minus i << (52 - kExpTableBits), so that adding
@@ -20,7 +20,7 @@ struct ExpEntry {
 extern const ExpEntry kExpTable[kExpTableSize];
 
 extern const double kExpInvLn2N;    // N / log(2)
-extern const double kExpNegLn2HiN;  // -log(2) / N to 35 bits, so that k times it is exact
+extern const double kExpNegLn2HiN;  // -log(2) / N to 34 bits, so that k times it is exact
 extern const double kExpNegLn2LoN;  // the rest of -log(2) / N
 constexpr int kExpPolyDegree = 5;
 // e^r - 1 - r ~ r^2 (c0 + c1 r + c2 r^2 + c3 r^3)
@@ -29,11 +29,11 @@ extern const double kExpPoly[kExpPolyDegree - 1];
 // log(x) = k log(2) + log(z), x = 2^k z with z in [kLogOffset, 2 kLogOffset), where z lies in
 // one of 2^kLogTableBits intervals i (the bits of z minus kLogOffset, shifted down) and
 // log(z) = -log(invc) + log1p(z invc - 1).
-constexpr int kLogTableBits = 7;
+constexpr int kLogTableBits = 8;
 constexpr int kLogTableSize = 1 << kLogTableBits;
-// The bits of 0.70443: 1 lies at two thirds of interval 75, which it shares with numbers below
-// 1 of half the spacing, so that |z - 1| stays below 2^-7 / 3 there with invc = 1.
-constexpr std::uint64_t kLogOffset = 0x3fe68aaa00000000;
+// The bits of 0.70378: 1 lies at two thirds of interval 151, which it shares with numbers below
+// 1 of half the spacing, so that |z - 1| stays below 2^-8 / 3 there with invc = 1.
+constexpr std::uint64_t kLogOffset = 0x3fe6855500000000;
 
 // invc: a multiple of 2^-12 near 1 / the interval's middle, exactly 1 on the interval of 1, so
 // that z invc - 1 is exact after splitting z; -log(invc) = logc_hi + logc_lo, logc_hi a

@@ -192,12 +192,14 @@ int main(int argc, char** argv) {
   mpfr_ui_div(v, n, ln2, MPFR_RNDN);
   std::fprintf(out, "const double kExpInvLn2N = %s;\n", hex(mpfr_get_d(v, MPFR_RNDN)));
   mpfr_div_ui(v, ln2, n, MPFR_RNDN);
-  const double ln2_hi_n = significant_bits(v, 35);
+  // |k| < 2^(11 + kExpTableBits) for |x| < 1024, so that k times it is exact.
+  const double ln2_hi_n = significant_bits(v, 42 - kExpTableBits);
   mpfr_sub_d(v, v, ln2_hi_n, MPFR_RNDN);
   std::fprintf(out, "const double kExpNegLn2HiN = %s;\n", hex(-ln2_hi_n));
   std::fprintf(out, "const double kExpNegLn2LoN = %s;\n", hex(-mpfr_get_d(v, MPFR_RNDN)));
-  // |r| <= log(2) / 2N, a little more for the tail of the argument that the power adds.
-  const double exp_radius = 1.02 * mpfr_get_d(ln2, MPFR_RNDN) / (2 * n);
+  // |r| <= log(2) / 2N, and up to 3.3% more with the tail of the argument that the power adds
+  // (below 2^-24 of an argument below 746).
+  const double exp_radius = 1.04 * mpfr_get_d(ln2, MPFR_RNDN) / (2 * n);
   const std::vector<double> exp_poly = chebyshev_fit(exp_quotient, exp_radius, kExpPolyDegree - 2);
   print_polynomial(out, "kExpPoly", exp_poly);
   std::fprintf(stderr, "exp: |r| <= %a, polynomial error %a\n", exp_radius,
