@@ -41,11 +41,13 @@ inline DoubleDouble logarithm(std::uint64_t ix) {
 
   const double t = kd * kLn2Hi + e.logc_hi + rhi;  // exact
   const double half_square = -0.5 * rhi * rhi;     // exact
-  const double s = t + half_square;                // |t| > |half_square|: the error is
-  const double s_error = (t - s) + half_square;    // exact
-  const double hi = s + rlo;                       // with its error, exact, whatever the
-  const double rlo_part = hi - s;                  // magnitudes
-  const double hi_error = (s - (hi - rlo_part)) + (rlo - rlo_part);
+  // Two sums with their errors, exact as |t| > 2 |half_square| and |s| > 2 |rlo| unless s = 0:
+  // rhi, where not 0, is a multiple of 2^-20 (z >= 1) or 2^-21 (z < 1) beside |rlo| at most
+  // 2^-21 or 2^-22 on the interval with invc = 1, and |t| > 0.001 on every other one.
+  const double s = t + half_square;
+  const double s_error = (t - s) + half_square;
+  const double hi = s + rlo;
+  const double hi_error = (s - hi) + rlo;
 
   const double cross = -rlo * (rhi + 0.5 * rlo);  // the rest of -r^2 / 2
   const double r2 = r * r;
