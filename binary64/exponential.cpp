@@ -4,9 +4,9 @@
 // 2^(k/N) is a table entry scaled by 2^floor(k/N) through its exponent bits, with the entry's
 // relative error (tail) kept apart, and e^r - 1 = r + r^2 (c0 + c1 r + c2 r^2 + c3 r^3), whose
 // error is below 2^-69 on |r| <= 1.04 log(2) / 512. The result is scale + scale tmp with
-// tmp = tail + e^r - 1, rounded once after errors (the tail's product with r left out, the
-// roundings of r, tmp and scale tmp) below 2^-61 of the result: below 0.51 ulp, and 0.504 the
-// worst measured against MPFR.
+// tmp = tail + e^r - 1, rounded once after four errors of at most 2^-53 |r| each (the tail's
+// product with r left out, the roundings of r, tmp and scale tmp), below 2^-60.5 of the result
+// in all: below 0.506 ulp, and 0.504 the worst measured against MPFR.
 #include <cstdint>
 
 #include "binary64/binary64.h"
