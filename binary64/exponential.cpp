@@ -12,7 +12,7 @@
 #include "binary64/binary64.h"
 #include "binary64/bits.h"
 #include "binary64/double_double.h"
-#include "binary64/tables.h"
+#include "binary64/exp_log_tables.h"
 
 namespace binary64 {
 namespace {

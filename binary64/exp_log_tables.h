@@ -1,5 +1,6 @@
 // The constants of the exponential and the logarithm, generated with MPFR by
-// tools/generate_tables.cpp into tables.cpp (build target binary64-tables).
+// tools/generate_exp_log_tables.cpp into exp_log_tables.cpp (build target
+// binary64-exp-log-tables).
 #pragma once
 
 #include <cstdint>

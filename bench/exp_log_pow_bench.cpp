@@ -69,39 +69,39 @@ void binary(benchmark::State& state) {
   }
 }
 
-double c_exp(double x) {
+double std_exp(double x) {
   return std::exp(x);
 }
-double c_log(double x) {
+double std_log(double x) {
   return std::log(x);
 }
-double c_pow(double x, double y) {
+double std_pow(double x, double y) {
   return std::pow(x, y);
 }
 
 void BM_binary64_exp(benchmark::State& state) {
   unary<binary64::exp>(state, exp_arguments());
 }
-void BM_c_exp(benchmark::State& state) {
-  unary<c_exp>(state, exp_arguments());
+void BM_std_exp(benchmark::State& state) {
+  unary<std_exp>(state, exp_arguments());
 }
 void BM_binary64_log(benchmark::State& state) {
   unary<binary64::log>(state, log_arguments());
 }
-void BM_c_log(benchmark::State& state) {
-  unary<c_log>(state, log_arguments());
+void BM_std_log(benchmark::State& state) {
+  unary<std_log>(state, log_arguments());
 }
 void BM_binary64_pow(benchmark::State& state) {
   binary<binary64::pow>(state);
 }
-void BM_c_pow(benchmark::State& state) {
-  binary<c_pow>(state);
+void BM_std_pow(benchmark::State& state) {
+  binary<std_pow>(state);
 }
 BENCHMARK(BM_binary64_exp);
-BENCHMARK(BM_c_exp);
+BENCHMARK(BM_std_exp);
 BENCHMARK(BM_binary64_log);
-BENCHMARK(BM_c_log);
+BENCHMARK(BM_std_log);
 BENCHMARK(BM_binary64_pow);
-BENCHMARK(BM_c_pow);
+BENCHMARK(BM_std_pow);
 
 }  // namespace
