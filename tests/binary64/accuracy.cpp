@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "binary64/binary64.h"
@@ -86,6 +87,11 @@ void expect_within(const char* name, const Tally& tally, double bound) {
   EXPECT_EQ(tally.mismatched, 0) << name;
   EXPECT_EQ(tally.spurious_flags, 0) << name;
   EXPECT_LT(tally.worst_error, bound) << name;
+}
+
+long arguments_per_function() {
+  if (const char* text = std::getenv("D2O_BINARY64_ARGUMENTS")) return std::atol(text);
+  return BINARY64_TEST_ARGUMENTS;
 }
 
 double random_finite(std::mt19937_64& random, bool positive) {

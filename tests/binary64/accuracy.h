@@ -43,6 +43,10 @@ class Checker {
 // error below bound.
 void expect_within(const char* name, const Tally& tally, double bound);
 
+// The random arguments per function: BINARY64_TEST_ARGUMENTS, or the environment variable
+// D2O_BINARY64_ARGUMENTS for one run.
+long arguments_per_function();
+
 // A random finite double of any exponent and sign (positive only if positive is set).
 double random_finite(std::mt19937_64& random, bool positive);
 

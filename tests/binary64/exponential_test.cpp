@@ -17,7 +17,7 @@ namespace {
 constexpr double kBound = 0.52;  // ulp
 
 long count(double share) {
-  return static_cast<long>(BINARY64_TEST_ARGUMENTS * share);
+  return static_cast<long>(arguments_per_function() * share);
 }
 
 void uniform(const char* name, double low, double high, double share) {

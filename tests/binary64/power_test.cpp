@@ -16,7 +16,7 @@ namespace {
 constexpr double kBound = 0.52;  // ulp
 
 long count(double share) {
-  return static_cast<long>(BINARY64_TEST_ARGUMENTS * share);
+  return static_cast<long>(arguments_per_function() * share);
 }
 
 struct Pair {
