@@ -115,4 +115,31 @@ TEST(Binary64, Expm1SameBitsEverywhere) {
   }
 }
 
+// The special arguments of pow: x^0 = 1 and 1^y = 1 even for a NaN, as the C library; a
+// negative x gives NaN whatever y; 0, infinity and infinite y as the C library for x >= 0.
+TEST(Binary64, PowSpecialArguments) {
+  struct PowCase {
+    double x, y, expected;
+  };
+  const PowCase cases[] = {
+      {kNaN, 0.0, 1.0},           {kNaN, -0.0, 1.0},       {-3.0, 0.0, 1.0},
+      {kInf, 0.0, 1.0},           {1.0, kNaN, 1.0},        {1.0, kInf, 1.0},
+      {1.0, -kInf, 1.0},          {1.0, 1e308, 1.0},       {kNaN, 1.0, kNaN},
+      {2.0, kNaN, kNaN},          {-2.0, 2.0, kNaN},       {-2.0, 0.5, kNaN},
+      {-kInf, 2.0, kNaN},         {-0x1p-1074, 3.0, kNaN}, {0.0, 3.0, 0.0},
+      {-0.0, 3.0, 0.0},           {0.0, -1.0, kInf},       {-0.0, -0.5, kInf},
+      {0.0, kInf, 0.0},           {0.0, -kInf, kInf},      {kInf, 0.5, kInf},
+      {kInf, -2.0, 0.0},          {kInf, kInf, kInf},      {kInf, -kInf, 0.0},
+      {0.5, kInf, 0.0},           {0.5, -kInf, kInf},      {2.0, kInf, kInf},
+      {2.0, -kInf, 0.0},          {2.0, 1e300, kInf},      {2.0, -1e300, 0.0},
+      {0.5, 1e300, 0.0},          {kMax, 2.0, kInf},       {0x1p-1074, 0.5, 0x1p-537},
+      {0x1p-1074, -0.5, 0x1p537}, {3.0, 0x1p-1074, 1.0},
+  };
+  for (const PowCase& c : cases) {
+    const double result = binary64::pow(c.x, c.y);
+    EXPECT_TRUE(same(result, c.expected))
+        << "pow(" << c.x << ", " << c.y << ") = " << result << ", not " << c.expected;
+  }
+}
+
 }  // namespace
