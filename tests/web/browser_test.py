@@ -16,7 +16,6 @@ import functools
 import http.server
 import os
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -78,28 +77,6 @@ def golden_table(name):
     while last < len(lines) and lines[last]:
         last += 1
     return b"".join(line + b"\n" for line in lines[first:last])
-
-
-def number_differences(page, native):
-    """The numbers of page that differ from those of native, which must otherwise be the same
-    text token for token; None when they are not the same text. A number may differ by 1e-10
-    of its magnitude (at least 1)."""
-    split = re.compile(r'([,\s:\[\]{}"]+)')
-    a, b = split.split(page.decode("utf-8")), split.split(native.decode("utf-8"))
-    if len(a) != len(b):
-        return None
-    differences = 0
-    for x, y in zip(a, b):
-        if x == y:
-            continue
-        try:
-            u, v = float(x), float(y)
-        except ValueError:
-            return None
-        if abs(u - v) > 1e-10 * max(1.0, abs(u), abs(v)):
-            return None
-        differences += 1
-    return differences
 
 
 def fragment(args):
@@ -216,19 +193,8 @@ class PageTest(unittest.TestCase):
                 self.check_download(args, fmt)
 
     def check_download(self, args, fmt):
-        """The download of the format is the command's bytes. The IAPWS-2017 values are computed
-        with the C library's exp, log, pow and trigonometric functions, whose last bits differ
-        between the native C library and WebAssembly's: there, the same text with numbers equal
-        to 1e-10, the differing ones counted in the log."""
-        page, native = self.download(fmt), command(args, fmt)[0]
-        if page == native or "--formulation" not in args:
-            self.assertEqual(page, native, f"{args} --format {fmt}")
-            return
-        differences = number_differences(page, native)
-        self.assertIsNotNone(differences, f"{args} --format {fmt}: not the same table")
-        print(f"{args} --format {fmt}: {differences} IAPWS-2017 numbers differ in their last "
-              f"digits", file=sys.stderr)
-
+        """The download of the format is the command's bytes, every digit of every number."""
+        self.assertEqual(self.download(fmt), command(args, fmt)[0], f"{args} --format {fmt}")
 
 class FromFolder(PageTest):
     """The page opened as a file, as from an unpacked folder."""
