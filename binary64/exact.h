@@ -4,9 +4,7 @@
 // nearest and no wider intermediates (which this header refuses to build without).
 #pragma once
 
-#include <cfloat>
-
-static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in double precision");
+#include "binary64/bits.h"
 
 namespace binary64 {
 

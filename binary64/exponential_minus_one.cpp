@@ -1,30 +1,26 @@
 // e^x - 1 in double precision, from double operations in one fixed order.
-#include <cfloat>
 #include <cstdint>
 #include <limits>
 
 #include "binary64/binary64.h"
+#include "binary64/bits.h"
 #include "binary64/exponential_minus_one_coefficients.h"
-#include "extended/bit_cast.h"
-
-static_assert(FLT_EVAL_METHOD == 0, "each double operation must round to double");
 
 namespace binary64 {
 namespace {
 
 using namespace expm1_coefficients;
-using extended::bit_cast;
 
 constexpr std::uint64_t kMagnitudeMask = 0x7fffffffffffffff;
-constexpr std::uint64_t kTinyBits = bit_cast<std::uint64_t>(0x1p-54);
-constexpr std::uint64_t kSmallBits = bit_cast<std::uint64_t>(kSmallReach);
+constexpr std::uint64_t kTinyBits = to_bits(0x1p-54);
+constexpr std::uint64_t kSmallBits = to_bits(kSmallReach);
 constexpr double kMinusOneBelow = -38.0;  // e^-38 = 3.1e-17 < 2^-54: e^x - 1 rounds to -1
 constexpr double kShift = 0x1.8p52;       // added to |y| < 2^51, rounds y to an integer
 constexpr std::uint64_t kHigh11Bits = 0xfffffc0000000000;  // sign, exponent, 10 + 1 bits
 
 // 2^-k as a double, for -1022 < k < 1023.
 double power_of_two_minus(std::int64_t k) {
-  return bit_cast<double>(static_cast<std::uint64_t>(1023 - k) << 52);
+  return from_bits(static_cast<std::uint64_t>(1023 - k) << 52);
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ double power_of_two_minus(std::int64_t k) {
 // the polynomial's and the rest's roundings, some 2^-60 of e^r - 1 against a result of 2^k
 // times at least 0.2, the most for k = 1 and r near -ln2/2, where 1/2 + (e^r - 1) falls to 0.21.
 double expm1(double x) {
-  const std::uint64_t magnitude = bit_cast<std::uint64_t>(x) & kMagnitudeMask;
+  const std::uint64_t magnitude = to_bits(x) & kMagnitudeMask;
   // |x| < 2^-54, subnormal numbers and zeros: x + x^2/2 + ... is within 2^-55 |x| of x.
   if (magnitude < kTinyBits) return x;
   // |x| < 2^-7: x + (x^2/2 + x^3 P(x)), the bracket below 2^-8 |x| and within 2^-60 |x|.
@@ -63,8 +59,7 @@ double expm1(double x) {
 
   // The reduction: k and r = r_high + r_low.
   const double shifted = x * kInverseLn2 + kShift;
-  const auto k =
-      static_cast<std::int64_t>(bit_cast<std::uint64_t>(shifted) - bit_cast<std::uint64_t>(kShift));
+  const auto k = static_cast<std::int64_t>(to_bits(shifted) - to_bits(kShift));
   const double kd = shifted - kShift;
   const double a = x - kd * kLn2High;
   const double b = kd * kLn2Low;
@@ -76,7 +71,7 @@ double expm1(double x) {
   // r_high = r1 + r2 with r1 of 11 bits, so that r1^2, r1^3 and c0 r1^3 (c0 of 18 bits) are
   // exact, and |r2| below 2^-10 |r_high|. r_high + r_high^2/2 = head + head_low + square_rest
   // and r_high^3 = cube + cube_rest, exactly but for the roundings of the rests.
-  const double r1 = bit_cast<double>(bit_cast<std::uint64_t>(r_high) & kHigh11Bits);
+  const double r1 = from_bits(to_bits(r_high) & kHigh11Bits);
   const double r2 = r_high - r1;
   const double r1_square = r1 * r1;
   const double half_square = 0.5 * r1_square;
@@ -116,7 +111,7 @@ double expm1(double x) {
       (cube + cube_rest) * (kPolynomialLow + r_high * p) + (c[0] * cube_rest + small_terms);
   const double v = sum + rest;
   // v 2^k, with v in [0.2, 1) for k = 1024 and 2^k beyond the doubles.
-  return bit_cast<double>(bit_cast<std::uint64_t>(v) + (static_cast<std::uint64_t>(k) << 52));
+  return from_bits(to_bits(v) + (static_cast<std::uint64_t>(k) << 52));
 }
 
 }  // namespace binary64
