@@ -27,18 +27,26 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   Approximation<N> a;
   a.negative = negative;
   const int top = 64 * M - 1 - leading_zeros(magnitude);  // position of the leading bit
-  const int target = 64 * N - 1;
-  Fixed<M> shifted;
-  if (top >= target) {
-    const int d = top - target;
-    shifted = shift_right(magnitude, d);
+  const int d = top - (64 * N - 1);  // the shift right that brings it to the top of N limbs
+  if (d >= 0) {
     a.error = d >= 64 ? 1 : (magnitude_error >> d) + 2;  // the error shrinks; one more for the cut
   } else {
-    const int d = target - top;
-    shifted = shift_left(magnitude, d);
-    a.error = d > 40 ? ~Limb{0} : magnitude_error << d;
+    a.error = d < -40 ? ~Limb{0} : magnitude_error << -d;
   }
-  for (int i = 0; i < N; ++i) a.significand.limb[i] = shifted.limb[i];
+  if constexpr (M == N) {
+    a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
+    a.exponent = top + 1 - scale;
+    return a;
+  }
+  // The magnitude with M zero limbs below and one above, so that limb i of the significand is
+  // the 64 bits from position 64 i + d up without a test on the ends (the left shift in two
+  // steps, so that b = 0 takes no bits from the limb above).
+  Limb padded[2 * M + 1] = {};
+  for (int k = 0; k < M; ++k) padded[M + k] = magnitude.limb[k];
+  for (int i = 0; i < N; ++i) {
+    const int p = 64 * (M + i) + d, q = p / 64, b = p % 64;
+    a.significand.limb[i] = (padded[q] >> b) | ((padded[q + 1] << 1) << (63 - b));
+  }
   a.exponent = top + 1 - scale;
   return a;
 }

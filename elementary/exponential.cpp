@@ -38,16 +38,21 @@ struct Reduced {
   Limb f_error;
 };
 
-// The integer and fraction parts of product * 2^-point (a positive number), and the
-// reduction of its negative.
+// The integer and fraction parts of product * 2^-point (a positive number, point >= 64N, below
+// 2^15), and the reduction of its negative.
 template <int N, int M>
 Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) {
-  const int n = point < 64 * M ? static_cast<int>(bits_at(product, point)) : 0;
+  // The limbs of product from 64 q up, with two zero limbs above, shifted by b bits (the left
+  // shift in two steps, so that b = 0 takes no bits from the limb above).
+  const int s = point - 64 * N, q = s / 64, b = s % 64;
+  Limb padded[M + 2] = {};
+  for (int k = 0; k < M; ++k) padded[k] = product.limb[k];
+  const auto at = [&](int k) {
+    return (padded[q + k] >> b) | ((padded[q + k + 1] << 1) << (63 - b));
+  };
+  const int n = q + N < M ? static_cast<int>(at(N)) : 0;
   Fixed<N> f;
-  for (int i = 0; i < N; ++i) {
-    const int p = point - 64 * (N - i);
-    f.limb[i] = p < 64 * M ? bits_at(product, p) : 0;
-  }
+  for (int i = 0; i < N; ++i) f.limb[i] = q + i < M ? at(i) : 0;
   if (!negative) return {n, f, error};
   if (is_zero(f)) return {-n, f, error};
   return {-n - 1, Fixed<N>{} - f, error};
