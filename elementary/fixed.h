@@ -154,6 +154,41 @@ Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
   return r;
 }
 
+// The short product of two fractions of N limbs: a * b / 2^(64N) below the exact value by less
+// than kShortProductError<N> units of the last limb. With two limbs it leaves out the product of
+// the low limbs and the carries out of the limb of 2^64 (3 units), with more it is multiply_high
+// (1 unit).
+template <int N>
+constexpr Limb kShortProductError = N == 2 ? 3 : 1;
+
+template <int N>
+Fixed<N> short_product(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    const Product p11 = multiply(a.limb[1], b.limb[1]);
+    const Limb p10 = multiply(a.limb[1], b.limb[0]).high, p01 = multiply(a.limb[0], b.limb[1]).high;
+    unsigned char c = 0;
+    Limb low = add_chained(p11.low, p10, c);
+    Limb high = add_chained(p11.high, 0, c);
+    c = 0;
+    low = add_chained(low, p01, c);
+    high = add_chained(high, 0, c);
+    return {{low, high}};
+  } else {
+    return multiply_high(a, b);
+  }
+}
+
+// a^2 / 2^128 for a fraction of two limbs whose top limb is below 2^63, from the square of the
+// top limb and twice the product of the two limbs: below the exact value by less than 2 units of
+// the last limb.
+inline Fixed<2> short_square(const Fixed<2>& a) {
+  const Product p11 = multiply(a.limb[1], a.limb[1]), p10 = multiply(a.limb[1], a.limb[0]);
+  const Limb twice = (p10.high << 1) | (p10.low >> 63);  // floor(2 a1 a0 / 2^64)
+  unsigned char c = 0;
+  const Limb low = add_chained(p11.low, twice, c);
+  return {{low, add_chained(p11.high, 0, c)}};
+}
+
 // a * k exactly, in N + 1 limbs.
 template <int N>
 Fixed<N + 1> multiply_limb(const Fixed<N>& a, Limb k) {

@@ -9,10 +9,11 @@ namespace elementary {
 namespace {
 
 // q = 1/2 - t (1/3 - t (1/4 - ...)) for log(1 + t) = t - t^2 q, |t| < 2^-16.9, given |t| and
-// t^2 (each partial sum lies in (0, 1)), below 3 units of the last limb from exact. With two
-// limbs the terms from t^3/5 on are summed in one limb: its error of a few units of 2^-64 weighs
-// |t|^3 < 2^-50 as much in q, so that also |t| q, of which the logarithm next to 1 needs the
-// relative precision, stays within a few units.
+// t^2 (each partial sum lies in (0, 1)). With more than two limbs q is below 3 units of the last
+// limb from exact. With two the terms from t^3/5 on are summed in one limb, whose error of a few
+// units of 2^-64 weighs |t|^3 < 2^-50 as much in q, and the products of t and t^2 are short:
+// q is below 2^15 units from exact, which weigh |t| < 2^-16.9 as much in |t| q, of which the
+// logarithm next to 1 needs the relative precision, and t^2 < 2^-33.8 as much in t^2 q.
 template <int N>
 Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) {
   if constexpr (N == kFastLimbs) {
@@ -26,8 +27,8 @@ Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) 
     s_fraction.limb[N - 1] = s;
     const Fixed<N> fourth = leading<N>(kLogCoefficients[4]), ts = multiply_high(tau, s_fraction);
     const Fixed<N> inner = t_negative ? fourth + ts : fourth - ts;  // 1/4 - t (1/5 - ...)
-    const Fixed<N> third = multiply_high(tau, leading<N>(kLogCoefficients[3]));
-    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + multiply_high(tau2, inner);
+    const Fixed<N> third = short_product(tau, leading<N>(kLogCoefficients[3]));
+    const Fixed<N> half = leading<N>(kLogCoefficients[2]) + short_product(tau2, inner);
     return t_negative ? half + third : half - third;
   } else {
     Fixed<N> q = leading<N>(kLogCoefficients[kLogTerms]);
@@ -36,6 +37,20 @@ Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) 
       q = t_negative ? c + product : c - product;
     }
     return q;
+  }
+}
+
+// t^2 below kSquareError<N> units of the last limb from exact, for |t| < 2^-16.9: short with two
+// limbs (the top limb of |t| is below 2^48).
+template <int N>
+constexpr Limb kSquareError = N == kFastLimbs ? 2 : 1;
+
+template <int N>
+Fixed<N> square(const Fixed<N>& tau) {
+  if constexpr (N == kFastLimbs) {
+    return short_square(tau);
+  } else {
+    return multiply_high(tau, tau);
   }
 }
 
@@ -95,7 +110,7 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
       e == 0 && is_zero(leading<N>(coarse.minus_log)) && is_zero(leading<N>(fine.minus_log));
   if (pure && is_zero(tau)) return {};  // log(1) = 0 exactly
 
-  const Fixed<N> tau2 = multiply_high(tau, tau);
+  const Fixed<N> tau2 = square(tau);
   const Fixed<N> q = log_series(tau, tau2, t_negative);
 
   if (pure) {
@@ -112,31 +127,36 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
       value = multiply_high(value, leading<N>(kHalfLog2e));
       scale -= 1;
     }
-    // Errors: q below 3 units, the products 1 each: below 8 units of value (32 after the
-    // doublings of normalizing, which normalize counts).
+    // Errors: q's times |t| below 0.2 units, the products below 1 each: below 8 units of value
+    // (32 after the doublings of normalizing, which normalize counts).
     return normalize<N>(t_negative, value, scale, 8);
   }
 
   // The sum in N + 1 limbs, two's complement, units 2^-64N: log(m) = -log(r1) - log(r2) + t -
-  // t^2 q, each term below 2 units from exact (|t| exact).
+  // t^2 q, each table term below 1 unit from exact, |t| exact, and t^2 q below E =
+  // kSquareError<N> times q < 0.50001, plus P = kShortProductError<N> for the product, plus q's
+  // error times t^2 (below 2^-18): below 4.001 with two limbs (E = 2, P = 3), 1.6 with more; 7 and
+  // 6 with the tables' terms.
   Fixed<N + 1> sum =
       widen_signed(leading<N>(coarse.minus_log)) + widen_signed(leading<N>(fine.minus_log));
   const Fixed<N + 1> t_term = widen(tau);
   sum = t_negative ? sum - t_term : sum + t_term;
-  sum = sum - widen(multiply_high(tau2, q));
-  Limb error = 6;
+  sum = sum - widen(short_product(tau2, q));
+  Limb error = N == kFastLimbs ? 7 : 6;
   const bool log_negative = (sum.limb[N] >> 63) != 0;
   if (base == Base::kTwo) {
-    // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35.
+    // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35: the sum's error times
+    // log2(e) < 1.4427, plus 0.35 for the constant, plus P for the product: below 10.1 + 0.35 +
+    // 3 < 14 with two limbs, 8.66 + 0.35 + 1 < 12 with more.
     Fixed<N> magnitude;
     const Fixed<N + 1> abs_sum = log_negative ? negate(sum) : sum;
     for (int k = 0; k < N; ++k) magnitude.limb[k] = abs_sum.limb[k];
-    const Fixed<N + 1> extra = widen(multiply_high(magnitude, leading<N>(kLog2eMinusOne)));
+    const Fixed<N + 1> extra = widen(short_product(magnitude, leading<N>(kLog2eMinusOne)));
     sum = log_negative ? sum - extra : sum + extra;
     Fixed<N + 1> whole;
     whole.limb[N] = static_cast<Limb>(static_cast<std::int64_t>(e));
     sum = sum + whole;
-    error = 12;
+    error = N == kFastLimbs ? 14 : 12;
   } else {
     const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
     const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
