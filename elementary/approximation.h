@@ -56,6 +56,30 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
 // leaves out alone when a value within the error bound might round otherwise. An error of 0 means
 // a is exact.
 template <int N>
-bool round_to_extended(const Approximation<N>& a, extended::Bits& out);
+bool round_to_extended_in_full(const Approximation<N>& a, extended::Bits& out);
+
+// The same, with the common case of two limbs, a normal result, in short.
+template <int N>
+bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
+  if constexpr (N == 2) {
+    int biased = a.exponent + extended::kExponentBias - 1;
+    if (a.significand.limb[1] != 0 && a.error < Limb{1} << 60 && biased >= 1 &&
+        biased < extended::kExponentMask) {
+      const Limb low = a.significand.limb[0], half = Limb{1} << 63;
+      const Limb d = low < half ? half - low : low - half;
+      if (a.error != 0 && d <= a.error) return false;  // a midpoint within the bound
+      Limb r = a.significand.limb[1];
+      if (low > half || (low == half && (r & 1) != 0)) {
+        if (++r == 0) {  // carried into the next binade, perhaps to infinity
+          r = extended::kIntegerBit;
+          ++biased;
+        }
+      }
+      out = {r, static_cast<std::uint16_t>((a.negative ? extended::kSignBit : 0) | biased)};
+      return true;
+    }
+  }
+  return round_to_extended_in_full(a, out);
+}
 
 }  // namespace elementary
