@@ -61,9 +61,9 @@ Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) 
   const int n = q + N < M ? static_cast<int>(at(N)) : 0;
   Fixed<N> f;
   for (int i = 0; i < N; ++i) f.limb[i] = q + i < M ? at(i) : 0;
-  if (!negative) return {n, f, error};
-  if (is_zero(f)) return {-n, f, error};
-  return {-n - 1, Fixed<N>{} - f, error};
+  // -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
+  const int carry = is_zero(f) ? 0 : 1;
+  return {negative ? -n - carry : n, negate_if(f, negative), error};
 }
 
 template <int N>

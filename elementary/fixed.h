@@ -105,6 +105,23 @@ Fixed<N> operator-(const Fixed<N>& a, const Fixed<N>& b) {
   return r;
 }
 
+// a - b when subtract, else a + b, modulo 2^(64N), without a branch: b's limbs complemented
+// and one carried in for the difference.
+template <int N>
+Fixed<N> add_or_subtract(const Fixed<N>& a, const Fixed<N>& b, bool subtract) {
+  const Limb mask = Limb{0} - Limb{subtract};
+  Fixed<N> r;
+  unsigned char carry = subtract ? 1 : 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = add_chained(a.limb[i], b.limb[i] ^ mask, carry);
+  return r;
+}
+
+// -a when negate, else a, modulo 2^(64N), without a branch.
+template <int N>
+Fixed<N> negate_if(const Fixed<N>& a, bool negate) {
+  return add_or_subtract(Fixed<N>{}, a, negate);
+}
+
 template <int N>
 bool operator<(const Fixed<N>& a, const Fixed<N>& b) {
   for (int i = N - 1; i >= 0; --i) {

@@ -21,20 +21,20 @@ Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) 
     Limb s = kLogCoefficients[8][kTableLimbs - 1];
     for (int k = 7; k >= 5; --k) {
       const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
-      s = t_negative ? c + product : c - product;
+      s = t_negative ? c + product : c - product;  // one limb: a conditional move
     }
     Fixed<N> s_fraction;
     s_fraction.limb[N - 1] = s;
     const Fixed<N> fourth = leading<N>(kLogCoefficients[4]), ts = multiply_high(tau, s_fraction);
-    const Fixed<N> inner = t_negative ? fourth + ts : fourth - ts;  // 1/4 - t (1/5 - ...)
+    const Fixed<N> inner = add_or_subtract(fourth, ts, !t_negative);  // 1/4 - t (1/5 - ...)
     const Fixed<N> third = short_product(tau, leading<N>(kLogCoefficients[3]));
     const Fixed<N> half = leading<N>(kLogCoefficients[2]) + short_product(tau2, inner);
-    return t_negative ? half + third : half - third;
+    return add_or_subtract(half, third, !t_negative);
   } else {
     Fixed<N> q = leading<N>(kLogCoefficients[kLogTerms]);
     for (int k = kLogTerms - 1; k >= 2; --k) {
       const Fixed<N> c = leading<N>(kLogCoefficients[k]), product = multiply_high(tau, q);
-      q = t_negative ? c + product : c - product;
+      q = add_or_subtract(c, product, !t_negative);
     }
     return q;
   }
@@ -52,12 +52,6 @@ Fixed<N> square(const Fixed<N>& tau) {
   } else {
     return multiply_high(tau, tau);
   }
-}
-
-// Two's complement negation.
-template <int N>
-Fixed<N> negate(const Fixed<N>& a) {
-  return Fixed<N>{} - a;
 }
 
 // A signed fraction of N limbs in two's complement, sign-extended to N + 1 limbs.
@@ -93,18 +87,12 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
                                  static_cast<std::int64_t>(rounded_low >> 58));
   const LogStep& fine = kLogFine[j + kLogFineHalf];
   const Product low_part = multiply(p1.low, fine.reciprocal);
-  Limb t_low = low_part.low;
-  Limb t_high = p1.high * fine.reciprocal + low_part.high - (Limb{1} << 34);
-  const bool t_negative = (t_high >> 63) != 0;
-  if (t_negative) {  // |t|
-    t_low = ~t_low + 1;
-    t_high = ~t_high + (t_low == 0 ? 1 : 0);
-  }
-  // |t| < 2^81 units of 2^-98 as a fraction of N limbs, exactly.
-  Fixed<N> tau;
-  tau.limb[0] = t_low;
-  tau.limb[1] = t_high;
-  tau = shift_left(tau, 64 * N - 98);
+  Fixed<N> tau;  // t, then |t| < 2^81 units of 2^-98 as a fraction of N limbs, exactly
+  tau.limb[0] = low_part.low;
+  tau.limb[1] = p1.high * fine.reciprocal + low_part.high - (Limb{1} << 34);
+  const bool t_negative = (tau.limb[1] >> 63) != 0;
+  for (int k = 2; k < N; ++k) tau.limb[k] = t_negative ? ~Limb{0} : 0;  // t's sign extended
+  tau = shift_left(negate_if(tau, t_negative), 64 * N - 98);
 
   const bool pure =
       e == 0 && is_zero(leading<N>(coarse.minus_log)) && is_zero(leading<N>(fine.minus_log));
@@ -119,7 +107,7 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
     Fixed<N> half_factor;
     half_factor.limb[N - 1] = extended::kIntegerBit;
     const Fixed<N> half_tq = shift_right(multiply_high(tau, q), 1);  // |t| q < 2^-17.9
-    half_factor = t_negative ? half_factor + half_tq : half_factor - half_tq;
+    half_factor = add_or_subtract(half_factor, half_tq, !t_negative);
     const int zeros = leading_zeros(tau);
     Fixed<N> value = multiply_high(shift_left(tau, zeros), half_factor);
     int scale = 64 * N + zeros - 1;
@@ -137,34 +125,35 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
   // kSquareError<N> times q < 0.50001, plus P = kShortProductError<N> for the product, plus q's
   // error times t^2 (below 2^-18): below 4.001 with two limbs (E = 2, P = 3), 1.6 with more; 7 and
   // 6 with the tables' terms.
-  Fixed<N + 1> sum =
+  const Fixed<N + 1> tables =
       widen_signed(leading<N>(coarse.minus_log)) + widen_signed(leading<N>(fine.minus_log));
-  const Fixed<N + 1> t_term = widen(tau);
-  sum = t_negative ? sum - t_term : sum + t_term;
-  sum = sum - widen(short_product(tau2, q));
-  Limb error = N == kFastLimbs ? 7 : 6;
-  const bool log_negative = (sum.limb[N] >> 63) != 0;
+  const Fixed<N + 1> sum =
+      add_or_subtract(tables, widen(tau), t_negative) - widen(short_product(tau2, q));
+  const Limb sum_error = N == kFastLimbs ? 7 : 6;
+  // The approximation of the signed total, each branch its own (whole values, not reassigned,
+  // stay in registers).
+  const auto approximation = [](const Fixed<N + 1>& total, Limb error) {
+    const bool negative = (total.limb[N] >> 63) != 0;
+    return normalize<N>(negative, negate_if(total, negative), 64 * N, error);
+  };
   if (base == Base::kTwo) {
     // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35: the sum's error times
     // log2(e) < 1.4427, plus 0.35 for the constant, plus P for the product: below 10.1 + 0.35 +
     // 3 < 14 with two limbs, 8.66 + 0.35 + 1 < 12 with more.
+    const bool log_negative = (sum.limb[N] >> 63) != 0;
+    const Fixed<N + 1> abs_sum = negate_if(sum, log_negative);
     Fixed<N> magnitude;
-    const Fixed<N + 1> abs_sum = log_negative ? negate(sum) : sum;
     for (int k = 0; k < N; ++k) magnitude.limb[k] = abs_sum.limb[k];
     const Fixed<N + 1> extra = widen(short_product(magnitude, leading<N>(kLog2eMinusOne)));
-    sum = log_negative ? sum - extra : sum + extra;
     Fixed<N + 1> whole;
     whole.limb[N] = static_cast<Limb>(static_cast<std::int64_t>(e));
-    sum = sum + whole;
-    error = N == kFastLimbs ? 14 : 12;
-  } else {
-    const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
-    const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
-    sum = e < 0 ? sum - e_log2 : sum + e_log2;
-    error += magnitude_e;  // log 2 below 1 unit, times |e|
+    return approximation(add_or_subtract(sum, extra, log_negative) + whole,
+                         N == kFastLimbs ? 14 : 12);
   }
-  const bool negative = (sum.limb[N] >> 63) != 0;
-  return normalize<N>(negative, negative ? negate(sum) : sum, 64 * N, error);
+  const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
+  const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
+  // log 2 below 1 unit, times |e|
+  return approximation(add_or_subtract(sum, e_log2, e < 0), sum_error + magnitude_e);
 }
 
 template Approximation<kFastLimbs> logarithm(Limb, int, Base);
