@@ -109,9 +109,10 @@ Approximation<N> exponential(bool negative, Limb significand, int exponent, Base
   // doubled, times 2^g / 2 < 0.50001; u = g log 2 below P + 2^-16 plus f_error log 2, whence
   // e^u - 1 below W + 1.00004 (P + 2^-16 + 0.6932 f_error) and 2^g / 2 below half that plus 1/2
   // for the shift, times the tables' product < 1; and P for the last product: in all below
-  // 3.0001 + 2.5001 P + W / 2 + 0.35 f_error, 8 + f_error for P = 1, W = 3 and 14 + f_error for
-  // P = 3, W = 5. Normalizing doubles or quadruples them.
-  constexpr Limb kError = N == kFastLimbs ? 14 : 8;
+  // 3.0001 + 2.5001 P + W / 2 + 0.35 f_error, below 4 + (5 P + W) / 2 + f_error (5 P + W is
+  // even): 8 + f_error for P = 1, W = 3 and 14 + f_error for P = 3, W = 5. Normalizing doubles or
+  // quadruples them.
+  constexpr Limb kError = 4 + (5 * kShortProductError<N> + kSeriesError<N>) / 2;
   return normalize<N>(false, power, 64 * N - r.n - 2, kError + r.f_error);
 }
 

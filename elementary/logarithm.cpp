@@ -123,13 +123,14 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
   // The sum in N + 1 limbs, two's complement, units 2^-64N: log(m) = -log(r1) - log(r2) + t -
   // t^2 q, each table term below 1 unit from exact, |t| exact, and t^2 q below E =
   // kSquareError<N> times q < 0.50001, plus P = kShortProductError<N> for the product, plus q's
-  // error times t^2 (below 2^-18): below 4.001 with two limbs (E = 2, P = 3), 1.6 with more; 7 and
-  // 6 with the tables' terms.
+  // error times t^2 (below 2^-18): below E / 2 + P + 1 (4.001 with two limbs, E = 2 and P = 3;
+  // 1.6 with more), and with the tables' terms below 3 + E / 2 + P, 7 with two limbs (6 kept with
+  // more).
   const Fixed<N + 1> tables =
       widen_signed(leading<N>(coarse.minus_log)) + widen_signed(leading<N>(fine.minus_log));
   const Fixed<N + 1> sum =
       add_or_subtract(tables, widen(tau), t_negative) - widen(short_product(tau2, q));
-  const Limb sum_error = N == kFastLimbs ? 7 : 6;
+  const Limb sum_error = N == kFastLimbs ? 3 + kSquareError<N> / 2 + kShortProductError<N> : 6;
   // The approximation of the signed total, each branch its own (whole values, not reassigned,
   // stay in registers).
   const auto approximation = [](const Fixed<N + 1>& total, Limb error) {
