@@ -35,17 +35,16 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   }
   if constexpr (M == N) {
     a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
-    a.exponent = top + 1 - scale;
-    return a;
-  }
-  // The magnitude with M zero limbs below and one above, so that limb i of the significand is
-  // the 64 bits from position 64 i + d up without a test on the ends (the left shift in two
-  // steps, so that b = 0 takes no bits from the limb above).
-  Limb padded[2 * M + 1] = {};
-  for (int k = 0; k < M; ++k) padded[M + k] = magnitude.limb[k];
-  for (int i = 0; i < N; ++i) {
-    const int p = 64 * (M + i) + d, q = p / 64, b = p % 64;
-    a.significand.limb[i] = (padded[q] >> b) | ((padded[q + 1] << 1) << (63 - b));
+  } else {
+    // The magnitude with M zero limbs below and one above, so that limb i of the significand is
+    // the 64 bits from position 64 i + d up without a test on the ends (the left shift in two
+    // steps, so that b = 0 takes no bits from the limb above).
+    Limb padded[2 * M + 1] = {};
+    for (int k = 0; k < M; ++k) padded[M + k] = magnitude.limb[k];
+    for (int i = 0; i < N; ++i) {
+      const int p = 64 * (M + i) + d, q = p / 64, b = p % 64;
+      a.significand.limb[i] = (padded[q] >> b) | ((padded[q + 1] << 1) << (63 - b));
+    }
   }
   a.exponent = top + 1 - scale;
   return a;

@@ -1,9 +1,9 @@
 // Unsigned fixed-point numbers of N 64-bit limbs (least significant limb first) and the few
 // operations the logarithms and exponentials need, on integers only. The 64x64->128-bit product
 // uses unsigned __int128 where the compiler has it and a portable product of 32-bit halves
-// elsewhere, and the carries of sums the x86-64 add-with-carry instructions where there are and
-// comparisons elsewhere; ELEMENTARY_PORTABLE_PRODUCT selects the portable forms of both, so that
-// a test can check them. All give the same bits.
+// elsewhere; the carries of sums go through the add-with-carry instructions on x86-64 and
+// through comparisons elsewhere. ELEMENTARY_PORTABLE_PRODUCT selects the portable forms of both,
+// so that a test can check them. All give the same bits.
 #pragma once
 
 #include <bit>

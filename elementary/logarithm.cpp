@@ -21,7 +21,7 @@ Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) 
     Limb s = kLogCoefficients[8][kTableLimbs - 1];
     for (int k = 7; k >= 5; --k) {
       const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
-      s = t_negative ? c + product : c - product;  // one limb: a conditional move
+      s = t_negative ? c + product : c - product;
     }
     Fixed<N> s_fraction;
     s_fraction.limb[N - 1] = s;
