@@ -46,21 +46,22 @@ struct Reduced {
   Limb f_error;
 };
 
-// The integer and fraction parts of product * 2^-point (a positive number, point >= 64N, below
-// 2^15), and the reduction of its negative.
+// The integer and fraction parts of product * 2^-point (a positive number below 2^16, M > N,
+// 64N + 49 <= point < 64N + 192), and the reduction of its negative.
 template <int N, int M>
 Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) {
-  // The limbs of product from 64 q up, with two zero limbs above, shifted by b bits (the left
-  // shift in two steps, so that b = 0 takes no bits from the limb above).
+  // The limbs of product from 64 q up (q <= 2), with three zero limbs above so that limb q + N + 1
+  // is there, shifted by b bits (the left shift in two steps, so that b = 0 takes no bits from the
+  // limb above).
   const int s = point - 64 * N, q = s / 64, b = s % 64;
-  Limb padded[M + 2] = {};
+  Limb padded[M + 3] = {};
   for (int k = 0; k < M; ++k) padded[k] = product.limb[k];
   const auto at = [&](int k) {
     return (padded[q + k] >> b) | ((padded[q + k + 1] << 1) << (63 - b));
   };
-  const int n = q + N < M ? static_cast<int>(at(N)) : 0;
+  const int n = static_cast<int>(at(N));
   Fixed<N> f;
-  for (int i = 0; i < N; ++i) f.limb[i] = q + i < M ? at(i) : 0;
+  for (int i = 0; i < N; ++i) f.limb[i] = at(i);
   // -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
   const int carry = is_zero(f) ? 0 : 1;
   return {negative ? -n - carry : n, negate_if(f, negative), error};
