@@ -28,7 +28,7 @@ extended::Bits signed_bits(bool negative, int biased, Limb significand) {
 }  // namespace
 
 template <int N>
-bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
+bool round_to_extended_in_full(const Approximation<N>& a, extended::Bits& out) {
   if (is_zero(a.significand)) {
     out = signed_bits(a.negative, 0, 0);
     return true;
@@ -39,20 +39,6 @@ bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
   int biased = a.exponent + extended::kExponentBias - 1;
   if (biased >= kInfiniteBiased) {
     out = signed_bits(a.negative, kInfiniteBiased, extended::kIntegerBit);
-    return true;
-  }
-  if (N == 2 && biased >= kMinimumBiasedNormal) {  // the common case, in short
-    const Limb low = a.significand.limb[0], half = Limb{1} << 63;
-    const Limb d = low < half ? half - low : low - half;
-    if (a.error != 0 && d <= a.error) return false;  // a midpoint within the bound
-    Limb r = a.significand.limb[1];
-    if (low > half || (low == half && (r & 1) != 0)) {
-      if (++r == 0) {
-        r = extended::kIntegerBit;
-        if (++biased >= kInfiniteBiased) r = extended::kIntegerBit;
-      }
-    }
-    out = signed_bits(a.negative, biased, r);
     return true;
   }
   const int kept = biased >= kMinimumBiasedNormal ? 64 : 63 + biased;
@@ -98,7 +84,7 @@ bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
   return true;
 }
 
-template bool round_to_extended(const Approximation<2>&, extended::Bits&);
-template bool round_to_extended(const Approximation<4>&, extended::Bits&);
+template bool round_to_extended_in_full(const Approximation<2>&, extended::Bits&);
+template bool round_to_extended_in_full(const Approximation<4>&, extended::Bits&);
 
 }  // namespace elementary

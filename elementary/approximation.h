@@ -27,18 +27,25 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   Approximation<N> a;
   a.negative = negative;
   const int top = 64 * M - 1 - leading_zeros(magnitude);  // position of the leading bit
-  const int target = 64 * N - 1;
-  Fixed<M> shifted;
-  if (top >= target) {
-    const int d = top - target;
-    shifted = shift_right(magnitude, d);
+  const int d = top - (64 * N - 1);  // the shift right that brings it to the top of N limbs
+  if (d >= 0) {
     a.error = d >= 64 ? 1 : (magnitude_error >> d) + 2;  // the error shrinks; one more for the cut
   } else {
-    const int d = target - top;
-    shifted = shift_left(magnitude, d);
-    a.error = d > 40 ? ~Limb{0} : magnitude_error << d;
+    a.error = d < -40 ? ~Limb{0} : magnitude_error << -d;
   }
-  for (int i = 0; i < N; ++i) a.significand.limb[i] = shifted.limb[i];
+  if constexpr (M == N) {
+    a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
+  } else {
+    // The magnitude with M zero limbs below and one above, so that limb i of the significand is
+    // the 64 bits from position 64 i + d up without a test on the ends (the left shift in two
+    // steps, so that b = 0 takes no bits from the limb above).
+    Limb padded[2 * M + 1] = {};
+    for (int k = 0; k < M; ++k) padded[M + k] = magnitude.limb[k];
+    for (int i = 0; i < N; ++i) {
+      const int p = 64 * (M + i) + d, q = p / 64, b = p % 64;
+      a.significand.limb[i] = (padded[q] >> b) | ((padded[q + 1] << 1) << (63 - b));
+    }
+  }
   a.exponent = top + 1 - scale;
   return a;
 }
@@ -48,6 +55,30 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
 // leaves out alone when a value within the error bound might round otherwise. An error of 0 means
 // a is exact.
 template <int N>
-bool round_to_extended(const Approximation<N>& a, extended::Bits& out);
+bool round_to_extended_in_full(const Approximation<N>& a, extended::Bits& out);
+
+// The same, with the common case of two limbs, a normal result, in short.
+template <int N>
+bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
+  if constexpr (N == 2) {
+    int biased = a.exponent + extended::kExponentBias - 1;
+    if (a.significand.limb[1] != 0 && a.error < Limb{1} << 60 && biased >= 1 &&
+        biased < extended::kExponentMask) {
+      const Limb low = a.significand.limb[0], half = Limb{1} << 63;
+      const Limb d = low < half ? half - low : low - half;
+      if (a.error != 0 && d <= a.error) return false;  // a midpoint within the bound
+      Limb r = a.significand.limb[1];
+      if (low > half || (low == half && (r & 1) != 0)) {
+        if (++r == 0) {  // carried into the next binade, perhaps to infinity
+          r = extended::kIntegerBit;
+          ++biased;
+        }
+      }
+      out = {r, static_cast<std::uint16_t>((a.negative ? extended::kSignBit : 0) | biased)};
+      return true;
+    }
+  }
+  return round_to_extended_in_full(a, out);
+}
 
 }  // namespace elementary

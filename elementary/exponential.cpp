@@ -6,28 +6,36 @@
 namespace elementary {
 namespace {
 
-// e^u - 1 for u < 2^-16.5 (u = g log 2), below 3 units of the last limb plus u's error from
-// exact: u + u^2 q, q = 1/2! + u (1/3! + u (1/4! + ...)). With two limbs the terms from u^4 on
-// are summed in one limb, whose error of a few units of 2^-64 then weighs 2^-66 times less.
+// e^u - 1 for u < 2^-16.5 (u = g log 2), below kSeriesError<N> units of the last limb plus u's
+// error from exact: u + u^2 q, q = 1/2! + u (1/3! + u (1/4! + ...)). With two limbs the terms
+// from u^4 on are summed in one limb, whose error of a few units of 2^-64 then weighs 2^-66 times
+// less, and the products are short: u^2 below 2 units, u^2 q below 3 more, and q's error, under
+// 2^33 units, weighs u^2 < 2^-33 as much (5 in all). With more limbs the products are below 1
+// unit each (3 in all).
+template <int N>
+constexpr Limb kSeriesError = N == kFastLimbs ? 5 : 3;
+
 template <int N>
 Fixed<N> exp_minus_one(const Fixed<N>& u) {
-  const Fixed<N> u2 = multiply_high(u, u);
-  Fixed<N> q;
   if constexpr (N == kFastLimbs) {
+    const Fixed<N> u2 = short_square(u);  // u's top limb is below 2^48
     const Limb u_top = u.limb[N - 1];
     Limb s = kExpCoefficients[8][kTableLimbs - 1];
     for (int k = 7; k >= 4; --k) s = kExpCoefficients[k][kTableLimbs - 1] + multiply(u_top, s).high;
     Fixed<N> s_fraction;
     s_fraction.limb[N - 1] = s;
-    q = leading<N>(kExpCoefficients[2]) + multiply_high(u, leading<N>(kExpCoefficients[3])) +
-        multiply_high(u2, s_fraction);
+    const Fixed<N> q = leading<N>(kExpCoefficients[2]) +
+                       short_product(u, leading<N>(kExpCoefficients[3])) +
+                       multiply_high(u2, s_fraction);
+    return u + short_product(u2, q);
   } else {
-    q = leading<N>(kExpCoefficients[kExpTerms]);
+    const Fixed<N> u2 = multiply_high(u, u);
+    Fixed<N> q = leading<N>(kExpCoefficients[kExpTerms]);
     for (int k = kExpTerms - 1; k >= 2; --k) {
       q = leading<N>(kExpCoefficients[k]) + multiply_high(u, q);
     }
+    return u + multiply_high(u2, q);
   }
-  return u + multiply_high(u2, q);
 }
 
 // n + f = x (2^x) or x log2(e) (e^x), f a fraction of N limbs below f_error units from exact.
@@ -38,19 +46,25 @@ struct Reduced {
   Limb f_error;
 };
 
-// The integer and fraction parts of product * 2^-point (a positive number), and the
-// reduction of its negative.
+// The integer and fraction parts of product * 2^-point (a positive number below 2^16, M > N,
+// 64N + 49 <= point < 64N + 192), and the reduction of its negative.
 template <int N, int M>
 Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) {
-  const int n = point < 64 * M ? static_cast<int>(bits_at(product, point)) : 0;
+  // The limbs of product from 64 q up (q <= 2), with three zero limbs above so that limb q + N + 1
+  // is there, shifted by b bits (the left shift in two steps, so that b = 0 takes no bits from the
+  // limb above).
+  const int s = point - 64 * N, q = s / 64, b = s % 64;
+  Limb padded[M + 3] = {};
+  for (int k = 0; k < M; ++k) padded[k] = product.limb[k];
+  const auto at = [&](int k) {
+    return (padded[q + k] >> b) | ((padded[q + k + 1] << 1) << (63 - b));
+  };
+  const int n = static_cast<int>(at(N));
   Fixed<N> f;
-  for (int i = 0; i < N; ++i) {
-    const int p = point - 64 * (N - i);
-    f.limb[i] = p < 64 * M ? bits_at(product, p) : 0;
-  }
-  if (!negative) return {n, f, error};
-  if (is_zero(f)) return {-n, f, error};
-  return {-n - 1, Fixed<N>{} - f, error};
+  for (int i = 0; i < N; ++i) f.limb[i] = at(i);
+  // -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
+  const int carry = is_zero(f) ? 0 : 1;
+  return {negative ? -n - carry : n, negate_if(f, negative), error};
 }
 
 template <int N>
@@ -83,18 +97,24 @@ Approximation<N> exponential(bool negative, Limb significand, int exponent, Base
   const int i = static_cast<int>(top >> 56), j = static_cast<int>((top >> 48) & 0xff);
   Fixed<N> g = r.f;
   g.limb[N - 1] &= (Limb{1} << 48) - 1;
-  const Fixed<N> e_u_minus_one = exp_minus_one(multiply_high(g, leading<N>(kLn2)));
+  const Fixed<N> e_u_minus_one = exp_minus_one(short_product(g, leading<N>(kLn2)));
   Fixed<N> half_power;  // 2^g / 2
   half_power.limb[N - 1] = extended::kIntegerBit;
   half_power = half_power + shift_right(e_u_minus_one, 1);
   // 2^(i/256) 2^(j/65536) / 4 in [1/4, 0.499], doubled; then times 2^g / 2: 2^f / 4.
   const Fixed<N> tables =
-      shift_left(multiply_high(leading<N>(kExp2Coarse[i]), leading<N>(kExp2Fine[j])), 1);
-  const Fixed<N> power = multiply_high(tables, half_power);
-  // Errors in units of the last bit of 2^f / 4: below 1 for each table entry, 3 for the series
-  // and 1 for each product (8 in all), and the reduction's error, f_error units of f, times
-  // log 2 < 1; normalizing doubles or quadruples them.
-  return normalize<N>(false, power, 64 * N - r.n - 2, 8 + r.f_error);
+      shift_left(short_product(leading<N>(kExp2Coarse[i]), leading<N>(kExp2Fine[j])), 1);
+  const Fixed<N> power = short_product(tables, half_power);
+  // Errors in units of the last bit of 2^f / 4, with P = kShortProductError<N> for each product
+  // and W = kSeriesError<N>: the tables' product below 2 + P (1 for each entry), 4 + 2P once
+  // doubled, times 2^g / 2 < 0.50001; u = g log 2 below P + 2^-16 plus f_error log 2, whence
+  // e^u - 1 below W + 1.00004 (P + 2^-16 + 0.6932 f_error) and 2^g / 2 below half that plus 1/2
+  // for the shift, times the tables' product < 1; and P for the last product: in all below
+  // 3.0001 + 2.5001 P + W / 2 + 0.35 f_error, below 4 + (5 P + W) / 2 + f_error (5 P + W is
+  // even): 8 + f_error for P = 1, W = 3 and 14 + f_error for P = 3, W = 5. Normalizing doubles or
+  // quadruples them.
+  constexpr Limb kError = 4 + (5 * kShortProductError<N> + kSeriesError<N>) / 2;
+  return normalize<N>(false, power, 64 * N - r.n - 2, kError + r.f_error);
 }
 
 template Approximation<kFastLimbs> exponential(bool, Limb, int, Base);

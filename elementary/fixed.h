@@ -1,12 +1,17 @@
 // Unsigned fixed-point numbers of N 64-bit limbs (least significant limb first) and the few
 // operations the logarithms and exponentials need, on integers only. The 64x64->128-bit product
 // uses unsigned __int128 where the compiler has it and a portable product of 32-bit halves
-// elsewhere (or when ELEMENTARY_PORTABLE_PRODUCT is defined, so that a test can check it); both
-// give the same bits.
+// elsewhere; the carries of sums go through the add-with-carry instructions on x86-64 and
+// through comparisons elsewhere. ELEMENTARY_PORTABLE_PRODUCT selects the portable forms of both,
+// so that a test can check them. All give the same bits.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(ELEMENTARY_PORTABLE_PRODUCT)
+#define ELEMENTARY_CARRY_INSTRUCTIONS 1
+#include <immintrin.h>
+#endif
 
 namespace elementary {
 
@@ -53,12 +58,41 @@ struct Fixed {
   Limb limb[N] = {};  // limb[0] least significant
 };
 
+// a + b + carry (0 or 1) in one limb, the carry updated; on x86-64 through the instruction that
+// chains it, elsewhere (and with ELEMENTARY_PORTABLE_PRODUCT) by comparisons: the same bits.
+inline Limb add_chained(Limb a, Limb b, unsigned char& carry) {
+#ifdef ELEMENTARY_CARRY_INSTRUCTIONS
+  unsigned long long sum;
+  carry = _addcarry_u64(carry, a, b, &sum);
+  return sum;
+#else
+  Limb c;
+  const Limb sum = add_carry(a, b, carry, c);
+  carry = static_cast<unsigned char>(c);
+  return sum;
+#endif
+}
+
+// a - b - borrow (0 or 1) in one limb, the borrow updated.
+inline Limb sub_chained(Limb a, Limb b, unsigned char& borrow) {
+#ifdef ELEMENTARY_CARRY_INSTRUCTIONS
+  unsigned long long difference;
+  borrow = _subborrow_u64(borrow, a, b, &difference);
+  return difference;
+#else
+  Limb c;
+  const Limb difference = sub_borrow(a, b, borrow, c);
+  borrow = static_cast<unsigned char>(c);
+  return difference;
+#endif
+}
+
 // a + b modulo 2^(64N).
 template <int N>
 Fixed<N> operator+(const Fixed<N>& a, const Fixed<N>& b) {
   Fixed<N> r;
-  Limb carry = 0;
-  for (int i = 0; i < N; ++i) r.limb[i] = add_carry(a.limb[i], b.limb[i], carry, carry);
+  unsigned char carry = 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = add_chained(a.limb[i], b.limb[i], carry);
   return r;
 }
 
@@ -66,9 +100,26 @@ Fixed<N> operator+(const Fixed<N>& a, const Fixed<N>& b) {
 template <int N>
 Fixed<N> operator-(const Fixed<N>& a, const Fixed<N>& b) {
   Fixed<N> r;
-  Limb borrow = 0;
-  for (int i = 0; i < N; ++i) r.limb[i] = sub_borrow(a.limb[i], b.limb[i], borrow, borrow);
+  unsigned char borrow = 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = sub_chained(a.limb[i], b.limb[i], borrow);
   return r;
+}
+
+// a - b when subtract, else a + b, modulo 2^(64N), without a branch: b's limbs complemented
+// and one carried in for the difference.
+template <int N>
+Fixed<N> add_or_subtract(const Fixed<N>& a, const Fixed<N>& b, bool subtract) {
+  const Limb mask = Limb{0} - Limb{subtract};
+  Fixed<N> r;
+  unsigned char carry = subtract ? 1 : 0;
+  for (int i = 0; i < N; ++i) r.limb[i] = add_chained(a.limb[i], b.limb[i] ^ mask, carry);
+  return r;
+}
+
+// -a when negate, else a, modulo 2^(64N), without a branch.
+template <int N>
+Fixed<N> negate_if(const Fixed<N>& a, bool negate) {
+  return add_or_subtract(Fixed<N>{}, a, negate);
 }
 
 template <int N>
@@ -94,14 +145,15 @@ Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
     // a1 b1 2^128 + (a1 b0 + a0 b1) 2^64 + a0 b0, keeping the carries into the upper limbs.
     const Product p11 = multiply(a.limb[1], b.limb[1]), p10 = multiply(a.limb[1], b.limb[0]),
                   p01 = multiply(a.limb[0], b.limb[1]), p00 = multiply(a.limb[0], b.limb[0]);
-    Limb c1, c2, c3, c4;
-    add_carry(p10.low, p01.low, p00.high, c1);  // the limb of 2^64, of which only its carry
-    const Limb low = add_carry(p11.low, p10.high, c1, c2);
-    const Limb low2 = add_carry(low, p01.high, 0, c3);
-    Fixed<N> r;
-    r.limb[0] = low2;
-    r.limb[1] = add_carry(p11.high, c2, c3, c4);  // the product is below 2^256: no carry out
-    return r;
+    unsigned char c = 0;
+    const Limb middle = add_chained(p10.low, p01.low, c);  // the limb of 2^64, for its carries
+    Limb low = add_chained(p11.low, p10.high, c);
+    Limb high = add_chained(p11.high, 0, c);
+    c = 0;
+    add_chained(middle, p00.high, c);
+    low = add_chained(low, p01.high, c);
+    high = add_chained(high, 0, c);  // the product is below 2^256: no carry out
+    return {{low, high}};
   }
   Limb product[2 * N] = {};
   for (int i = 0; i < N; ++i) {
@@ -119,18 +171,53 @@ Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
   return r;
 }
 
+// The short product of two fractions of N limbs: a * b / 2^(64N) below the exact value by less
+// than kShortProductError<N> units of the last limb. With two limbs it leaves out the product of
+// the low limbs and the carries out of the limb of 2^64 (3 units), with more it is multiply_high
+// (1 unit).
+template <int N>
+constexpr Limb kShortProductError = N == 2 ? 3 : 1;
+
+template <int N>
+Fixed<N> short_product(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    const Product p11 = multiply(a.limb[1], b.limb[1]);
+    const Limb p10 = multiply(a.limb[1], b.limb[0]).high, p01 = multiply(a.limb[0], b.limb[1]).high;
+    unsigned char c = 0;
+    Limb low = add_chained(p11.low, p10, c);
+    Limb high = add_chained(p11.high, 0, c);
+    c = 0;
+    low = add_chained(low, p01, c);
+    high = add_chained(high, 0, c);
+    return {{low, high}};
+  } else {
+    return multiply_high(a, b);
+  }
+}
+
+// a^2 / 2^128 for a fraction of two limbs whose top limb is below 2^63, from the square of the
+// top limb and twice the product of the two limbs: below the exact value by less than 2 units of
+// the last limb.
+inline Fixed<2> short_square(const Fixed<2>& a) {
+  const Product p11 = multiply(a.limb[1], a.limb[1]), p10 = multiply(a.limb[1], a.limb[0]);
+  const Limb twice = (p10.high << 1) | (p10.low >> 63);  // floor(2 a1 a0 / 2^64)
+  unsigned char c = 0;
+  const Limb low = add_chained(p11.low, twice, c);
+  return {{low, add_chained(p11.high, 0, c)}};
+}
+
 // a * k exactly, in N + 1 limbs.
 template <int N>
 Fixed<N + 1> multiply_limb(const Fixed<N>& a, Limb k) {
   Fixed<N + 1> r;
-  Limb carry = 0;
+  Limb high = 0;  // of the previous limb's product
+  unsigned char c = 0;
   for (int i = 0; i < N; ++i) {
     const Product p = multiply(a.limb[i], k);
-    Limb c;
-    r.limb[i] = add_carry(p.low, carry, 0, c);
-    carry = p.high + c;  // a * k + one limb < 2^128
+    r.limb[i] = add_chained(p.low, high, c);
+    high = p.high;
   }
-  r.limb[N] = carry;
+  r.limb[N] = add_chained(high, 0, c);  // a * k < 2^(64(N+1)): no carry out
   return r;
 }
 
