@@ -21,6 +21,13 @@
 #if defined(__cpp_lib_to_chars)
 namespace {
 
+// The random values and the run of table-sized integers are this many times fewer where every
+// operation is instrumented or emulated.
+#ifndef D2O_TEST_THINNING
+#define D2O_TEST_THINNING 1
+#endif
+constexpr int kThinning = D2O_TEST_THINNING;
+
 template <typename T>
 std::string standard(T value) {
   char text[64];
@@ -78,7 +85,7 @@ std::vector<T> special_values() {
   const int bits = limits::digits;
   for (int k = bits - 4; k <= bits + 40; ++k)
     for (const int m : {1, 3, 5, 7, 123, 999}) values.push_back(std::ldexp(T(m), k));
-  for (int k = 1; k < 200000; k += 7) values.push_back(T(k) * 100);
+  for (int k = 1; k < 200000; k += 7 * kThinning) values.push_back(T(k) * 100);
   return values;
 }
 
@@ -109,17 +116,18 @@ void expect_shortest_texts(const std::vector<T>& values) {
 
 TEST(FloatCharsTest, ShortestTextOfFloatIsTheStandardLibrarys) {
   expect_shortest_texts(special_values<float>());
-  expect_shortest_texts(random_values<float, std::uint32_t>(1000000));
+  expect_shortest_texts(random_values<float, std::uint32_t>(1000000 / kThinning));
 }
 
 TEST(FloatCharsTest, ShortestTextOfDoubleIsTheStandardLibrarys) {
   expect_shortest_texts(special_values<double>());
-  expect_shortest_texts(random_values<double, std::uint64_t>(1000000));
+  expect_shortest_texts(random_values<double, std::uint64_t>(1000000 / kThinning));
 }
 
 TEST(FloatCharsTest, FixedAndExponentTextsAreTheStandardLibrarys) {
   std::vector<double> values = special_values<double>();
-  for (const double v : random_values<double, std::uint64_t>(20000)) values.push_back(v);
+  for (const double v : random_values<double, std::uint64_t>(20000 / kThinning))
+    values.push_back(v);
   // Exact ties of a rounding to d decimals: odd multiples of 2^-k, such as 0.125 and 2.5.
   for (int k = 1; k <= 12; ++k)
     for (int m = 1; m < 200; m += 2) {

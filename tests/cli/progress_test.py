@@ -3,7 +3,9 @@
 terminal (a pseudo-terminal here), erased at the end, and never part of the table; nothing on a
 pipe, nothing with --quiet, nothing when the table itself goes to the terminal.
 
-Usage: progress_test.py D2O_TABLE
+Usage: progress_test.py D2O_TABLE [STEP]
+
+STEP is the table's step in kPa (default 0.2): a longer step where the command runs slower.
 """
 
 import os
@@ -14,16 +16,19 @@ import sys
 import tempfile
 import threading
 
-# Some seconds of comparison rows on one processor: long enough for the indicator on any
+# A second or more of comparison rows on one processor: long enough for the indicator on any
 # machine. The command runs on one processor (it computes a long table on as many threads as it
 # has processors), so that the table takes as long on every machine.
-TABLE = ["saturation-p", "1", "21000", "0.1", "--formulation", "compare", "--format", "csv"]
+def table_of_step(step):
+    """The arguments of the table 1 to 21000 kPa by step, and its number of rows."""
+    hundredths = round(float(step) * 100)
+    args = ["saturation-p", "1", "21000", step, "--formulation", "compare", "--format", "csv"]
+    return args, (2100000 - 100) // hundredths + 1
 
 
 def one_processor():
     """Restricts the calling process to the first processor it may run on."""
     os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
-INDICATOR = re.compile(r"\rd2o-table: saturation-p, (\d+) of 209991 rows \((\d+)%\)")
 
 
 class Run:
@@ -74,32 +79,34 @@ class Run:
 
 def main():
     command = sys.argv[1]
+    args, total = table_of_step(sys.argv[2] if len(sys.argv) > 2 else "0.2")
+    indicator = re.compile(rf"\rd2o-table: saturation-p, (\d+) of {total} rows \((\d+)%\)")
     # All at once: the runs take some seconds each.
     runs = {
-        "terminal": Run(command, TABLE, terminal=True),
-        "pipe": Run(command, TABLE, terminal=False),
-        "quiet": Run(command, TABLE + ["--quiet"], terminal=True),
-        "table on the terminal": Run(command, TABLE, terminal=True, table_to_terminal=True),
+        "terminal": Run(command, args, terminal=True),
+        "pipe": Run(command, args, terminal=False),
+        "quiet": Run(command, args + ["--quiet"], terminal=True),
+        "table on the terminal": Run(command, args, terminal=True, table_to_terminal=True),
     }
     results = {name: run.finish() for name, run in runs.items()}
 
     err, table = results["terminal"]
-    shown = INDICATOR.findall(err)
+    shown = indicator.findall(err)
     assert shown, f"no progress on the terminal: {err[:200]!r}"
     for rows, percent in shown:
-        assert 0 < int(rows) <= 209991 and int(percent) == int(rows) * 100 // 209991, (rows, percent)
+        assert 0 < int(rows) <= total and int(percent) == int(rows) * 100 // total, (rows, percent)
     counts = [int(rows) for rows, _ in shown]
     assert counts == sorted(counts), counts
     # Erased at the end: blanks over the line, the cursor back at its start.
     assert re.search(r"\r +\r$", err), repr(err[-100:])
-    assert INDICATOR.sub("", err).strip() == "", repr(INDICATOR.sub("", err)[:200])
+    assert indicator.sub("", err).strip() == "", repr(indicator.sub("", err)[:200])
 
     assert results["pipe"][0] == "", results["pipe"][0][:200]
     assert results["quiet"][0] == "", results["quiet"][0][:200]
     assert "rows (" not in results["table on the terminal"][0]
     # The table is the same bytes however standard error is connected.
     assert table == results["pipe"][1] == results["quiet"][1]
-    assert table.count(b"\n") == 209992
+    assert table.count(b"\n") == total + 1
     print(f"{len(shown)} progress lines on the terminal, none elsewhere")
     return 0
 

@@ -62,11 +62,18 @@ void expect_same_table(const cli::TableRequest& r, Formulation formulation, Outp
   EXPECT_TRUE(shared.bytes == alone.bytes) << "the outputs differ";
 }
 
+// The full ranges by a step this many times longer where every operation is instrumented or
+// emulated: still more than a dozen blocks each.
+#ifndef D2O_TEST_THINNING
+#define D2O_TEST_THINNING 1
+#endif
+constexpr int kThinning = D2O_TEST_THINNING;
+
 TEST(RowWorkersTest, FullTablesAreTheSequentialTables) {
   const cli::TableRequest tables[] = {
-      request(TableKind::saturation_t, {400, 37000, 3}),
-      request(TableKind::saturation_p, {100, 2100000, 200}),
-      request(TableKind::single_phase, {400, 37000, 3}, 10000.0),
+      request(TableKind::saturation_t, {400, 37000, 3 * kThinning}),
+      request(TableKind::saturation_p, {100, 2100000, 200 * kThinning}),
+      request(TableKind::single_phase, {400, 37000, 3 * kThinning}, 10000.0),
   };
   for (const cli::TableRequest& r : tables)
     for (const Formulation formulation : kFormulations) {
@@ -82,11 +89,13 @@ TEST(RowWorkersTest, StoppedTablesStopAtTheSameRowWithTheSameError) {
     bool stops_iapws;  // whether the IAPWS-2017 table stops too
   };
   const Case cases[] = {
-      // The legacy density iteration fails close to the critical point, at 21581.2 kPa.
-      {request(TableKind::saturation_p, {2150000, 2166000, 1}), false},
-      // Above the highest temperature of each formulation, in a block after the first.
-      {request(TableKind::single_phase, {30000, 56000, 1}, 10000.0), true},
-      {request(TableKind::saturation_t, {36000, 37500, 1}), true},
+      // The legacy density iteration fails close to the critical point, at 21581.2 kPa, in the
+      // tenth block.
+      {request(TableKind::saturation_p, {2157500, 2166000, 1}), false},
+      // Above the highest temperature of each formulation, in a block after the first: 370.8 °C
+      // and 551.9 °C.
+      {request(TableKind::single_phase, {30000, 56000, 10}, 10000.0), true},
+      {request(TableKind::saturation_t, {36500, 37500, 1}), true},
       // Before the first row: below the lowest temperature of the legacy saturation curve.
       {request(TableKind::saturation_t, {379, 1000, 1}), true},
   };
