@@ -499,6 +499,8 @@ for platform in "${platforms[@]}"; do
   build "$platform"
 done
 
+built=$SECONDS
+
 # Then every check of every platform that built, in parallel.
 {
   for platform in "${platforms[@]}"; do
@@ -509,7 +511,8 @@ done
 
 status=0
 echo
-echo "Platforms compared with the native build (x86-64, GCC), $((SECONDS - started)) s in all:"
+echo "Platforms compared with the native build (x86-64, GCC), $((SECONDS - started)) s in all" \
+  "(builds $((built - started)) s, checks $((SECONDS - built)) s):"
 summarise reference "native (reference)" || status=1
 for platform in "${platforms[@]}"; do
   summarise "$platform" "$platform" || status=1
