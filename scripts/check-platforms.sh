@@ -498,16 +498,22 @@ make_reference
 for platform in "${platforms[@]}"; do
   build "$platform"
 done
-
 built=$SECONDS
 
-# Then every check of every platform that built, in parallel.
+# Then every check of every platform that built, in parallel, the longest kinds of every platform
+# first (the unit tests, then the near-critical table, the other tables and the corpus), so that
+# the checks end together.
 {
   for platform in "${platforms[@]}"; do
     [ -f "$work/$platform/build.failed" ] || checks_of "$platform"
   done
   checks_of reference
-} | xargs -P "$jobs" -L 1 bash "$0" --check
+} | awk '{ w = 4 }
+    $2 == "ctest" { w = 0 }
+    $2 == "table" { w = ($3 == "near-critical") ? 1 : 2 }
+    $2 == "corpus" { w = 3 }
+    { print w, $0 }' | sort -s -n -k 1,1 | cut -d ' ' -f 2- |
+  xargs -P "$jobs" -L 1 bash "$0" --check
 
 status=0
 echo
