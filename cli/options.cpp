@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/decimal.h"
+#include "cli/progress.h"
 #include "console/decimal_conversion.h"
 #include "console/guard.h"
 
@@ -70,10 +71,18 @@ double pressure_of(const std::string& text) {
   return value;
 }
 
+// The range of the table; one whose step leads away from TO, which has no row, is refused.
 Range range_of(const ArgumentTexts& texts) {
   Range range{hundredths_of("FROM", texts.from), hundredths_of("TO", texts.to),
               hundredths_of("STEP", texts.step)};
   if (range.ISTEP == 0) throw CLI::ValidationError("STEP", "must not be zero");
+  if (rows_of_range(range.IBEG, range.IEND, range.ISTEP) == 0) {
+    const bool up = range.ISTEP > 0;
+    throw CLI::ValidationError("STEP", "'" + texts.step + "' is " + (up ? "positive" : "negative") +
+                                           " but TO '" + texts.to + "' is " +
+                                           (up ? "below" : "above") + " FROM '" + texts.from +
+                                           "': the range has no row");
+  }
   return range;
 }
 
@@ -100,8 +109,9 @@ Formulation formulation_of(const std::string& name) {
 std::string help_footer() {
   std::string footer =
       "Ranges are exact decimals with at most two decimals; the last row is the last value of\n"
-      "FROM, FROM+STEP, ... that does not pass TO. The key column holds these values; CSV and\n"
-      "JSON add T_float, the 32-bit temperature the legacy library computes with.\n"
+      "FROM, FROM+STEP, ... that does not pass TO; a step that leads away from TO is refused.\n"
+      "The key column holds these values; CSV and JSON add T_float, the 32-bit temperature the\n"
+      "legacy library computes with.\n"
       "Exit status: 0 success, 1 a state the library cannot compute (the rows before it are\n"
       "written; JSON ends with an \"error\" member) or a failed write, 2 a usage error.\n"
       "CSV is a header line and the rows, nothing else. With --formulation compare, a row\n"

@@ -19,7 +19,7 @@ import sys
 FORMULATIONS = ("legacy", "iapws2017", "compare")
 
 # The arguments of each kind's tables: complete, stopping in the middle, at the first row, and
-# empty ranges; the single-phase pressures also stop in the heading of one formulation or other
+# ranges with no row (refused: nothing written, exit status 2); the single-phase pressures also stop in the heading of one formulation or other
 # (no legacy saturation temperature above 21660 kPa or below 0.67 kPa; IAPWS-2017 refuses 0 and
 # more than 1200 MPa).
 TABLES = {
@@ -69,9 +69,14 @@ def check(command, kind, args, formulation, seen):
     csv_run = run(base + ["csv"])
     json_run = run(base + ["json"])
     text_run = run(base + ["text"])
-    assert csv_run.returncode in (0, 1), f"{where}: exit {csv_run.returncode}: {csv_run.stderr}"
+    assert csv_run.returncode in (0, 1, 2), f"{where}: exit {csv_run.returncode}: {csv_run.stderr}"
     for other in (json_run, text_run):
         assert other.returncode == csv_run.returncode and other.stderr == csv_run.stderr, where
+    if csv_run.returncode == 2:
+        assert csv_run.stdout == json_run.stdout == text_run.stdout == "", where
+        assert "the range has no row" in csv_run.stderr, f"{where}: {csv_run.stderr}"
+        seen.setdefault((kind, formulation), set()).add("refused")
+        return
 
     rows = list(csv.reader(io.StringIO(csv_run.stdout, newline="")))
     assert rows, f"{where}: no CSV header"
@@ -90,11 +95,12 @@ def check(command, kind, args, formulation, seen):
         assert csv_run.stderr.count("\n") == 1, where
     else:
         assert "error" not in document and csv_run.stderr == "", where
+    assert stopped or document["rows"], f"{where}: an empty table"
     in_heading = stopped and text_run.stdout == ""
     outcome = ("stops in the heading" if in_heading
                else "stops at once" if stopped and not document["rows"]
                else "stops mid-table" if stopped
-               else "complete" if document["rows"] else "empty")
+               else "complete")
     seen.setdefault((kind, formulation), set()).add(outcome)
 
 
@@ -107,7 +113,7 @@ def main():
                 check(command, kind, args, formulation, seen)
     # Every way a table can stop, in every table kind and formulation.
     for (kind, formulation), outcomes in seen.items():
-        expected = {"complete", "empty", "stops mid-table", "stops at once"}
+        expected = {"complete", "refused", "stops mid-table", "stops at once"}
         if kind == "single-phase":
             expected.add("stops in the heading")
         missing = expected - outcomes
