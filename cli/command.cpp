@@ -12,6 +12,7 @@
 #include <cstring>
 #include <thread>
 
+#include "cli/interruption.h"
 #include "cli/output_buffer.h"
 #include "cli/run.h"
 #include "console/descriptor_io.h"
@@ -93,6 +94,7 @@ int run_command(const Invocation& invocation) {
     return kExitUsage;
   }
 
+  catch_interruptions();
   int write_error = 0;
   const TableOutcome outcome = write_to(fd, invocation, write_error);
   if (to_file && ::close(fd) != 0 && write_error == 0) write_error = errno;
@@ -106,6 +108,7 @@ int run_command(const Invocation& invocation) {
   }
   if (!outcome.failure.empty()) {
     report(outcome.failure);
+    if (outcome.interruption) end_by(outcome.interruption);
     return kExitTableStopped;
   }
   return kExitSuccess;

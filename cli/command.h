@@ -26,7 +26,8 @@ struct Invocation {
 // Writes the table to the output; on a stop, the rows written so far stay in the output and the
 // message goes to standard error after them. A long table shows its progress on standard error
 // when that is a terminal and the table itself does not go to a terminal, unless quiet. Returns
-// the exit status.
+// the exit status; a table interrupted by a signal (cli/interruption.h) ends as a stopped one
+// (JSON with its "error" member) and then the process ends by that signal.
 int run_command(const Invocation& invocation);
 
 // Ends a run that writes no table: the text of error to standard error, then that of output to

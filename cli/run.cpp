@@ -5,6 +5,7 @@
 #include "app/range.h"
 #include "cli/decimal.h"
 #include "cli/failure_cause.h"
+#include "cli/interruption.h"
 #include "cli/output_buffer.h"
 #include "cli/row_workers.h"
 #include "console/guard.h"
@@ -29,11 +30,23 @@ std::string state_at(const TableRequest& request, std::optional<std::int32_t> I)
   return state;
 }
 
+// Unwinds the rows of a table interrupted by signal.
+struct Interrupted {
+  int signal;
+};
+
+void stop_if_interrupted() {
+  if (const int signal = interruption()) throw Interrupted{signal};
+}
+
+std::string rows_written(std::size_t rows) {
+  return std::to_string(rows) + (rows == 1 ? " row written" : " rows written");
+}
+
 std::string failure_message(const TableRequest& request, const std::exception& error,
                             std::optional<std::int32_t> I, std::size_t rows) {
   return std::string(legacy_layout(request.kind).kind_name) + ": " + state_at(request, I) + " " +
-         failure_cause(error, request, I) + "; " + std::to_string(rows) +
-         (rows == 1 ? " row written" : " rows written");
+         failure_cause(error, request, I) + "; " + rows_written(rows);
 }
 
 }  // namespace
@@ -62,6 +75,7 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
     console::run_guarded([&] {
       if (workers < 2 || total < kParallelRows) {
         app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
+          stop_if_interrupted();
           current = I;
           writer.row(source.row(request, constants, I));
           ++outcome.rows;
@@ -72,6 +86,7 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
       // The workers compute and format the rows; they are written here in their order.
       RowWorkers rows(request, source, constants, writer, total, workers);
       for (std::int64_t b = 0; b < rows.blocks(); ++b) {
+        stop_if_interrupted();
         const RowBlock& block = rows.wait(b);
         const std::int64_t first = b * kBlockRows;
         current = step_at(r, first);
@@ -87,6 +102,10 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
     });
   } catch (const OutputFailure&) {
     throw;  // the output is lost: nothing more is written
+  } catch (const Interrupted& stop) {
+    outcome.interruption = stop.signal;
+    outcome.failure = std::string(legacy_layout(request.kind).kind_name) + ": interrupted by " +
+                      signal_name(stop.signal) + "; " + rows_written(outcome.rows);
   } catch (const std::exception& error) {
     outcome.failure = failure_message(request, error, current, outcome.rows);
   }
