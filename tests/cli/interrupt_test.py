@@ -40,7 +40,8 @@ class Run:
         else:
             self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
             err_reader = self.read_error
-        self.readers = [threading.Thread(target=self.read_output), threading.Thread(target=err_reader)]
+        self.readers = [threading.Thread(target=self.read_output),
+                        threading.Thread(target=err_reader)]
         for reader in self.readers:
             reader.start()
 
@@ -119,7 +120,8 @@ def main():
     run.process.send_signal(signal.SIGINT)
     assert run.finish() == -signal.SIGINT
     err = run.err.decode()
-    assert re.search(r"\r +\r" + MESSAGE.pattern.replace(r"\n", r"\r?\n") + "$", err), repr(err[-200:])
+    erased_then_message = r"\r +\r" + MESSAGE.pattern.replace(r"\n", r"\r?\n") + "$"
+    assert re.search(erased_then_message, err), repr(err[-200:])
 
     # A second signal ends a table whose output nobody reads, and which cannot end by itself.
     process = subprocess.Popen([command, *TABLE, "--format", "csv"], stdout=subprocess.PIPE,
