@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "cli/decimal.h"
 #include "cli/progress.h"
+#include "cli/usage_words.h"
 #include "console/decimal_conversion.h"
 #include "console/guard.h"
 
@@ -36,6 +39,75 @@ constexpr TableCommand kTableCommands[] = {
     {TableKind::single_phase, "single-phase",
      "Liquid and vapour table at a fixed pressure, by temperature (°C)", "temperature, °C"},
 };
+
+constexpr std::string_view kTableNames[] = {"saturation-t", "saturation-p", "single-phase"};
+constexpr std::string_view kValueOptions[] = {"--format", "--formulation", "--viscosity", "-o",
+                                              "--output"};
+constexpr std::string_view kFlags[] = {"-q", "--quiet", "-h", "--help", "--version"};
+constexpr std::string_view kLongOptions[] = {"--format", "--formulation", "--viscosity", "--output",
+                                             "--quiet",  "--help",        "--version"};
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> names) {
+  return std::find(names.begin(), names.end(), word) != names.end();
+}
+
+// An option, not a negative number such as -10 or -.5.
+bool is_option(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+std::string did_you_mean(std::string_view word, std::span<const std::string_view> names) {
+  const std::string near = nearest(word, names);
+  return near.empty() ? "" : " (did you mean " + near + "?)";
+}
+
+// What CLI11 would not say well, said before it reads the command line: a table name or an
+// option the command does not have, with the nearest it has, and arguments after "--" beyond
+// the table's own (they are arguments there, never options).
+void check_words(int argc, const char* const* argv) {
+  std::string_view table;
+  std::size_t arguments = 0;  // the table's arguments so far
+  std::string extras;         // those beyond its own after "--"
+  bool after_options = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (!after_options && arg == "--") {
+      after_options = true;
+      continue;
+    }
+    if (!after_options && is_option(arg)) {
+      const std::string_view name = arg.substr(0, arg.find('='));
+      if (is_one_of(name, kValueOptions)) {
+        if (name == arg) ++k;  // the value is the next argument
+        continue;
+      }
+      if (is_one_of(name, kFlags) || (arg.size() > 2 && arg.substr(0, 2) == "-o")) continue;
+      throw CLI::ParseError(
+          "unknown option '" + std::string(name) + "'" + did_you_mean(name, kLongOptions),
+          CLI::ExitCodes::ExtrasError);
+    }
+    if (table.empty()) {
+      if (!is_one_of(arg, kTableNames)) {
+        const std::string near = did_you_mean(arg, kTableNames);
+        throw CLI::ParseError(
+            "'" + std::string(arg) + "' is not a table" +
+                (near.empty() ? ": saturation-t, saturation-p or single-phase" : near),
+            CLI::ExitCodes::ExtrasError);
+      }
+      table = arg;
+      continue;
+    }
+    const std::size_t own = table == "single-phase" ? 4 : 3;
+    if (++arguments > own && after_options)
+      extras += (extras.empty() ? "" : " ") + std::string(arg);
+  }
+  if (!extras.empty())
+    throw CLI::ParseError(std::string(extras.find(' ') == std::string::npos
+                                          ? "The following argument was not expected: "
+                                          : "The following arguments were not expected: ") +
+                              extras,
+                          CLI::ExitCodes::ExtrasError);
+}
 
 // A range value in exact hundredths; a usage error names the argument and the text.
 std::int32_t hundredths_of(const char* name, const std::string& text) {
@@ -134,7 +206,7 @@ std::string help_footer() {
 }
 
 std::string usage_failure(const CLI::App*, const CLI::Error& e) {
-  return std::string("d2o-table: ") + e.what() + "\nRun 'd2o-table --help' for more information.\n";
+  return "d2o-table: " + printable(e.what()) + "\nRun 'd2o-table --help' for more information.\n";
 }
 
 }  // namespace
@@ -198,6 +270,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   }
 
   try {
+    check_words(argc, argv);
     app.parse(argc, argv);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));

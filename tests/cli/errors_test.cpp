@@ -44,6 +44,27 @@ const UsageCase kUsageCases[] = {
      {"saturation-p", "1e-3", "1", "1"},
      "FROM: '1e-3' has more than two decimals"},
     {"zero_step", {"saturation-p", "1", "2", "0.00"}, "STEP: must not be zero"},
+    // A misspelt or abbreviated name gets the nearest the command has.
+    {"abbreviated_table",
+     {"sat-t", "20", "40", "10"},
+     "'sat-t' is not a table (did you mean saturation-t?)"},
+    {"misspelt_table",
+     {"saturation-x", "1", "2", "1"},
+     "'saturation-x' is not a table (did you mean saturation-t or saturation-p?)"},
+    {"unknown_table",
+     {"steam", "1", "2", "1"},
+     "'steam' is not a table: saturation-t, saturation-p or single-phase"},
+    {"misspelt_option",
+     {"saturation-t", "20", "40", "10", "--fromat", "csv"},
+     "unknown option '--fromat' (did you mean --format?)"},
+    {"unknown_option", {"saturation-t", "20", "40", "10", "--zzz"}, "unknown option '--zzz'"},
+    // What was typed is shown on one line of UTF-8.
+    {"control_bytes_escaped",
+     {"saturation-t", "1\n2", "3", "1"},
+     "FROM: '1\\n2' is not a decimal number"},
+    {"bytes_not_utf8_escaped",
+     {"saturation-t", "20", "4\xff", "1"},
+     "TO: '4\\xff' is not a decimal number"},
     // A step that leads away from TO: no row, never an empty table.
     {"step_up_from_above",
      {"saturation-t", "370", "20", "10"},
@@ -85,6 +106,20 @@ TEST_P(UsageErrorTest, ExitsWithTwoBeforeWritingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrorTest, testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After "--" the arguments are the table's, never options: a negative step counts down there,
+// and an option's name is an argument too many.
+TEST(UsageErrorTest, AfterTheEndOfOptionsEveryWordIsAnArgument) {
+  const CommandRun down = run_command(kCommand, {"saturation-t", "--", "30", "20", "-10"});
+  EXPECT_EQ(down.exit_status, 0) << down.err;
+  const CommandRun run =
+      run_command(kCommand, {"saturation-t", "20", "30", "10", "--", "--format", "csv"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "d2o-table: The following arguments were not expected: --format csv\nRun "
+            "'d2o-table --help' for more information.\n");
+}
 
 // An empty output file name is refused, not taken for standard output.
 TEST(UsageErrorTest, EmptyOutputFileNameIsRefused) {
