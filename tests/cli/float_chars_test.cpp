@@ -124,7 +124,8 @@ TEST(FloatCharsTest, ShortestTextOfDoubleIsTheStandardLibrarys) {
   expect_shortest_texts(random_values<double, std::uint64_t>(1000000 / kThinning));
 }
 
-TEST(FloatCharsTest, FixedAndExponentTextsAreTheStandardLibrarys) {
+// The texts of every value with 0 to 20 decimals in one format.
+void expect_texts_with_decimals(std::chars_format format) {
   std::vector<double> values = special_values<double>();
   for (const double v : random_values<double, std::uint64_t>(20000 / kThinning))
     values.push_back(v);
@@ -136,15 +137,22 @@ TEST(FloatCharsTest, FixedAndExponentTextsAreTheStandardLibrarys) {
     }
   int failures = 0;
   for (const double value : values)
-    for (const std::chars_format format : {std::chars_format::fixed, std::chars_format::scientific})
-      for (int precision = 0; precision <= 20; ++precision) {
-        if (format == std::chars_format::fixed && std::fabs(value) > 1e300) continue;
-        const std::string expected = standard(value, format, precision);
-        const std::string actual = from_fmt(value, format, precision);
-        if (actual != expected && ++failures <= 20)
-          ADD_FAILURE() << std::hexfloat << value << " with " << precision
-                        << " decimals: " << actual << " instead of " << expected;
-      }
+    for (int precision = 0; precision <= 20; ++precision) {
+      if (format == std::chars_format::fixed && std::fabs(value) > 1e300) continue;
+      const std::string expected = standard(value, format, precision);
+      const std::string actual = from_fmt(value, format, precision);
+      if (actual != expected && ++failures <= 20)
+        ADD_FAILURE() << std::hexfloat << value << " with " << precision << " decimals: " << actual
+                      << " instead of " << expected;
+    }
+}
+
+TEST(FloatCharsTest, FixedTextsAreTheStandardLibrarys) {
+  expect_texts_with_decimals(std::chars_format::fixed);
+}
+
+TEST(FloatCharsTest, ExponentTextsAreTheStandardLibrarys) {
+  expect_texts_with_decimals(std::chars_format::scientific);
 }
 
 TEST(FloatCharsTest, TextThatDoesNotFitIsRefusedAsTheStandardLibraryRefusesIt) {
