@@ -89,10 +89,16 @@ run_program() {
   [ "$platform" = reference ] && tree=$root/out/release
   local emulator
   emulator=$(emulator_of "$platform")
-  # shellcheck disable=SC2086 # the emulator is a command with its arguments
-  timeout 1800 $emulator "$tree/$program$(suffix_of "$platform")" "$@" < "$input" > "$base.out" \
-    2> "$base.err"
-  echo $? > "$base.status"
+  # wine's server now and then drops a client under load ("wine client error:0: recvmsg:
+  # Connection reset by peer") before the program has run: then it runs twice more at most.
+  local attempt
+  for attempt in 1 2 3; do
+    # shellcheck disable=SC2086 # the emulator is a command with its arguments
+    timeout 1800 $emulator "$tree/$program$(suffix_of "$platform")" "$@" < "$input" \
+      > "$base.out" 2> "$base.err"
+    echo $? > "$base.status"
+    grep -q '^wine client error' "$base.err" || break
+  done
 }
 
 # describe_difference EXPECTED ACTUAL: one line saying where and how ACTUAL differs.
