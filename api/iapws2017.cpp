@@ -288,7 +288,7 @@ ReducedHelmholtz reduced_helmholtz(double T, double rho) {
   return guarded_at_density(T, rho, [T, rho] {
     modern::require_within(T, modern::min_vapour_temperature, modern::max_temperature,
                            "temperature", "K");
-    modern::require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+    modern::require_density(rho);
     const double delta = rho / modern::critical_density;
     const double tau = modern::critical_temperature / T;
     return ReducedHelmholtz{delta, tau, public_part(modern::ideal_part(delta, tau)),

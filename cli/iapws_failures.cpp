@@ -10,7 +10,7 @@ namespace {
 // The limits of the formulation as a table shows them: the triple point 276.969 K (3.819 deg C,
 // 0.66159 kPa), the critical point 643.847 K (370.697 deg C, 21661.8 kPa), and the range of the
 // single-phase states from the sublimation curve, down to 210 K (-63.15 deg C), up to 825 K
-// (551.85 deg C) and 1200 MPa.
+// (551.85 deg C) and from 1e-140 kPa to 1200 MPa.
 constexpr std::string_view kBelowTriplePointTemperature =
     "is below the triple-point temperature of IAPWS-2017 (3.819 °C)";
 constexpr std::string_view kBelowLowestTemperature =
@@ -20,6 +20,8 @@ constexpr std::string_view kAboveCriticalTemperature =
 constexpr std::string_view kAboveHighestTemperature =
     "is above the highest temperature of IAPWS-2017 (551.85 °C)";
 constexpr std::string_view kNotPositive = "is not a positive pressure";
+constexpr std::string_view kBelowLowestPressure =
+    "is below the lowest pressure of IAPWS-2017 (1e-140 kPa)";
 constexpr std::string_view kBelowTriplePointPressure =
     "is below the triple-point pressure of IAPWS-2017 (0.66159 kPa)";
 constexpr std::string_view kAboveCriticalPressure =
@@ -42,7 +44,9 @@ std::string iapws_failure_cause(const iapws2017::Error& error, const TableReques
   if (!I || request.kind == TableKind::saturation_p) {
     const double p = I ? decimal_of_step(*I) : request.decimal_pressure;
     if (!(p > 0.0)) return std::string(kNotPositive);
-    if (!I) return std::string(kAboveHighestPressure);
+    if (!I)
+      return std::string(p < iapws2017::min_pressure ? kBelowLowestPressure
+                                                     : kAboveHighestPressure);
     return std::string(p < iapws2017::triple_point_pressure ? kBelowTriplePointPressure
                                                             : kAboveCriticalPressure);
   }

@@ -90,8 +90,7 @@ TableConstants iapws_constants(const TableRequest& request) {
   constants.viscosity = request.viscosity;
   if (request.kind == TableKind::single_phase) {
     // A pressure outside 0 to 1200 MPa would refuse every row: the table stops at its heading.
-    iapws2017::require_positive(request.decimal_pressure, iapws2017::max_pressure, "pressure",
-                                "kPa");
+    iapws2017::require_pressure(request.decimal_pressure);
     set_iapws_saturation(request.decimal_pressure, constants);
   }
   return constants;

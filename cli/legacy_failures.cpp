@@ -51,10 +51,12 @@ std::string legacy_failure_cause(const console::FatalError& error, const TableRe
                          error.code() == console::fatal::sqrt_of_negative.code);
   const bool keyed_by_pressure = !I || request.kind == TableKind::saturation_p;
   if (keyed_by_pressure) {
-    const bool positive = I ? *I > 0 : request.pressure > 0.0f;
+    const bool positive = I ? *I > 0 : request.decimal_pressure > 0.0;
     const bool above_critical =
         I ? *I > kCriticalPressureHundredths : request.pressure > kCriticalPressure;
     if (!positive) return "is not a positive pressure";
+    // A positive pressure below the smallest 32-bit float reaches the library as 0.
+    if (!I && request.pressure == 0.0f) return std::string(kBelowCurvePressure);
     if (off_curve)
       return std::string(above_critical ? kAboveCriticalPressure : kBelowCurvePressure);
     if (no_guess)

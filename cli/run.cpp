@@ -18,11 +18,15 @@ namespace {
 constexpr std::int64_t kParallelRows = 4 * kBlockRows;
 
 // The state of the request at loop integer I, or at the heading: "380.00 °C",
-// "5000.00 kPa", "150.00 °C at 1000 kPa".
+// "5000.00 kPa", "150.00 °C at 1000 kPa". The fixed pressure is the 32-bit value the legacy
+// library computes with, or the typed decimal where that is too small for a 32-bit float.
 std::string state_at(const TableRequest& request, std::optional<std::int32_t> I) {
-  char pressure[kMaxFloatText];
+  char pressure[kMaxDoubleText];
+  const bool float_zero = request.pressure == 0.0f && request.decimal_pressure != 0.0;
   const std::string fixed_pressure =
-      std::string(pressure, write_shortest(request.pressure, pressure)) + " kPa";
+      std::string(pressure, float_zero ? write_shortest(request.decimal_pressure, pressure)
+                                       : write_shortest(request.pressure, pressure)) +
+      " kPa";
   if (!I) return fixed_pressure;
   std::string state =
       format_hundredths(*I) + " " + std::string(legacy_layout(request.kind).key_unit);

@@ -31,4 +31,15 @@ inline constexpr double min_temperature = triple_point_temperature;
 inline constexpr double max_temperature = 825.0;
 inline constexpr double max_pressure = 1.2e6;
 
+// The densities, kg/m3, at which the equation is evaluated in double precision with every
+// derivative finite: below min_density the terms in 1/delta^2 overflow (from about 1e-152
+// kg/m3), above max_density the pressure is above 7e10 kPa at every temperature of the range
+// and far above max_pressure from about 1700 kg/m3 up.
+inline constexpr double min_density = 1e-150;
+inline constexpr double max_density = 1e4;
+// The lowest pressure of a state, kPa: an ideal gas whose density, 3e-143 to 1.2e-142 kg/m3
+// between 825 K and 210 K, lies well inside the densities evaluated, and whose transport
+// quantities nu and a, which grow as 1 / rho, stay finite.
+inline constexpr double min_pressure = 1e-140;
+
 }  // namespace iapws2017

@@ -106,7 +106,7 @@ StableState single_phase_at(double p, double value, const Target& target, double
 // values, else on the liquid or vapour side of the saturation temperature, or across the whole
 // range away from the saturation curve.
 StableState state_at_pressure(double p, double value, const Target& target) {
-  require_positive(p, max_pressure, "pressure", "kPa");
+  require_pressure(p);
   if (p >= lowest_saturation_pressure() && p <= highest_saturation_pressure()) {
     const Saturation saturation = saturation_at_p(p);
     const State& f = saturation.liquid;
@@ -136,7 +136,7 @@ constexpr Target entropy_target = {[](const State& s) { return s.s; },
 
 StableState stable_state_trho(double T, double rho) {
   require_within(T, min_vapour_temperature, max_temperature, "temperature", "K");
-  require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+  require_density(rho);
   const double delta = rho / critical_density;
   if (T >= min_temperature && T <= max_saturation_temperature) {
     const SaturationCurve curve = saturation_curve(T);
@@ -149,11 +149,11 @@ StableState stable_state_trho(double T, double rho) {
   }
   const ResidualIsotherm residual(critical_temperature / T);
   const State state = properties(residual, T, delta);
-  if (!(state.p > 0.0 && state.p <= max_pressure))
+  if (!pressure_within_range(state.p))
     throw Error(ErrorKind::out_of_range,
                 "T = " + message_number(T) + " K, rho = " + message_number(rho) +
-                    " kg/m3: pressure " + message_number(state.p) + " kPa outside 0 to " +
-                    message_number(max_pressure) + " kPa");
+                    " kg/m3: pressure " + message_number(state.p) + " kPa outside " +
+                    message_number(min_pressure) + " to " + message_number(max_pressure) + " kPa");
   const bool liquid = delta > 1.0;
   if (T < triple_point_temperature) {
     if (cold_fluid_is_liquid(state.p, T) != liquid)

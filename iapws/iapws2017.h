@@ -7,8 +7,8 @@
 // formulation's own reference state: u = 0 and s = 0 for the saturated liquid at the triple
 // point (276.969 K), so h = u + p v is slightly above zero there.
 //
-// Range: 276.969 K <= T <= 825 K and 0 < p <= 1200 MPa (constants.h) for the states on a chosen
-// branch; the stable states (stable_state_pt and the other pairs) from the melting and
+// Range: 276.969 K <= T <= 825 K and 1e-140 kPa <= p <= 1200 MPa (constants.h) for the states on a
+// chosen branch; the stable states (stable_state_pt and the other pairs) from the melting and
 // sublimation curves (ice.h) up; saturation from the triple point to max_saturation_temperature,
 // just below the critical temperature, from the superancillary expansions (superancillary.h).
 // Outside it, and whenever a requested phase does not exist or an iteration fails, the
@@ -43,7 +43,8 @@ struct State {
 // The state at density rho > 0 (kg/m3) and temperature T (K), wherever the equation is
 // evaluated, metastable and unstable densities inside the two-phase region included (there cp
 // and w are those of the equation's continuation and may be negative or not finite). Error
-// out_of_range for T outside the range, rho not positive, or a pressure above max_pressure.
+// out_of_range for T outside the range, rho outside min_density to max_density (constants.h),
+// or a pressure above max_pressure.
 State state_rho_t(double rho, double T);
 
 // Pressure, kPa, at density rho (kg/m3) and temperature T (K); the checks of state_rho_t.
@@ -98,14 +99,15 @@ struct StableState {
 };
 
 // The stable state at pressure p (kPa) and temperature T (K): liquid down to the melting curves
-// (ice Ih, III, V, VI), vapour down to the sublimation curve (210 K), up to 825 K and 1200 MPa.
+// (ice Ih, III, V, VI), vapour down to the sublimation curve (210 K), up to 825 K, from
+// min_pressure (1e-140 kPa) up to 1200 MPa.
 // On the saturation curve itself, the vapour. Error solid on the solid side of a melting or the
 // sublimation curve, out_of_range outside the range.
 StableState stable_state_pt(double p, double T);
 
-// The state at temperature T (K) and density rho (kg/m3): two-phase between the saturated
-// densities below the critical temperature, else the single phase (with the checks of
-// stable_state_pt on its pressure).
+// The state at temperature T (K) and density rho (kg/m3), min_density <= rho <= max_density:
+// two-phase between the saturated densities below the critical temperature, else the single
+// phase (with the checks of stable_state_pt on its pressure).
 StableState stable_state_trho(double T, double rho);
 
 // The state at pressure p (kPa) with specific enthalpy h (kJ/kg) or specific entropy s

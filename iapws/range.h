@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "iapws/constants.h"
 #include "iapws/error.h"
 
 namespace iapws2017 {
@@ -16,12 +17,24 @@ inline void require_within(double value, double low, double high, const char* qu
                                            message_number(high) + " " + unit);
 }
 
-// Throws Error out_of_range unless 0 < value <= high.
-inline void require_positive(double value, double high, const char* quantity, const char* unit) {
-  if (value > 0.0 && value <= high) return;
-  throw Error(ErrorKind::out_of_range, std::string(quantity) + " " + message_number(value) + " " +
-                                           unit + " not above 0 and up to " + message_number(high) +
-                                           " " + unit);
+// Throws Error out_of_range unless min_pressure <= p <= max_pressure (kPa).
+inline void require_pressure(double p) {
+  require_within(p, min_pressure, max_pressure, "pressure", "kPa");
+}
+
+// The pressure limits as a state given by its density meets them: the pressure of a state solved
+// at a limit, recomputed from its density, carries the density's rounding, so the limits hold to
+// 1e-9 relative there.
+inline bool at_most_max_pressure(double p) {
+  return p <= max_pressure * (1.0 + 1e-9);
+}
+inline bool pressure_within_range(double p) {
+  return p >= min_pressure * (1.0 - 1e-9) && at_most_max_pressure(p);
+}
+
+// Throws Error out_of_range unless min_density <= rho <= max_density (kg/m3).
+inline void require_density(double rho) {
+  require_within(rho, min_density, max_density, "density", "kg/m3");
 }
 
 }  // namespace iapws2017

@@ -71,7 +71,7 @@ Region single_phase_region(double p, double T, bool liquid) {
 
 StableState stable_state_pt(double p, double T) {
   require_within(T, min_vapour_temperature, max_temperature, "temperature", "K");
-  require_positive(p, max_pressure, "pressure", "kPa");
+  require_pressure(p);
   const ResidualIsotherm residual(critical_temperature / T);
   std::optional<double> delta;
   bool liquid = false;

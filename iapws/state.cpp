@@ -1,7 +1,6 @@
 // Single states of the IAPWS-2017 formulation: at given density and temperature, and at given
 // pressure and temperature on a chosen phase's branch.
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "iapws/density.h"
@@ -17,7 +16,7 @@ namespace {
 // The density and temperature checks common to state_rho_t and pressure.
 void require_density_and_temperature(double rho, double T) {
   require_within(T, min_temperature, max_temperature, "temperature", "K");
-  require_positive(rho, std::numeric_limits<double>::max(), "density", "kg/m3");
+  require_density(rho);
 }
 
 // The root on the requested branch where that branch holds the stable phase, found from the
@@ -34,7 +33,7 @@ std::optional<double> stable_branch_density(const ResidualIsotherm& residual, do
 }
 
 void require_pressure_limit(double p) {
-  if (!(p <= max_pressure))
+  if (!at_most_max_pressure(p))
     throw Error(ErrorKind::out_of_range, "pressure " + message_number(p) + " kPa above " +
                                              message_number(max_pressure) + " kPa");
 }
@@ -60,7 +59,7 @@ double pressure(double rho, double T) {
 
 State state_pt(double p, double T, Phase phase) {
   require_within(T, min_temperature, max_temperature, "temperature", "K");
-  require_positive(p, max_pressure, "pressure", "kPa");
+  require_pressure(p);
   const ResidualIsotherm residual(critical_temperature / T);
   if (const std::optional<double> delta = stable_branch_density(residual, p, T, phase))
     return properties(residual, T, *delta);

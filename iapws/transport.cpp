@@ -3,7 +3,6 @@
 #include "iapws/transport.h"
 
 #include <cmath>
-#include <limits>
 
 #include "iapws/critical_enhancement.h"
 #include "iapws/range.h"
@@ -30,10 +29,11 @@ bool within(double p, double limit) {
 // Pressure, kPa, of the triple point liquid-ice V-ice VI, where the ice VI melting curve starts.
 constexpr double ice_vi_lowest_pressure = 634530.0;
 
-// Throws Error out_of_range unless T is in range and rho >= 0 is finite.
+// Throws Error out_of_range unless T is in range and rho is 0 (the dilute gas) or a density at
+// which the equation is evaluated.
 void require_dilute_or_dense(double T, double rho) {
   require_within(T, min_temperature, max_temperature, "temperature", "K");
-  require_within(rho, 0.0, std::numeric_limits<double>::max(), "density", "kg/m3");
+  if (rho != 0.0) require_density(rho);
 }
 
 // mu (uPa s) and k (mW/(m K)) at a state. The critical terms take the reduced isothermal slope

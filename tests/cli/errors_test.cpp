@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(States, StopTest, testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A single-phase table whose pressure is refused writes nothing: in the legacy library the
-// pressure without a saturation temperature, in IAPWS-2017 one outside 0 to 1200 MPa.
+// pressure without a saturation temperature, in IAPWS-2017 one outside 1e-140 kPa to 1200 MPa.
 TEST(StopTest, RefusedPressureWritesNothing) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"22000"},
@@ -312,6 +312,17 @@ TEST(StopTest, RefusedPressureWritesNothing) {
       {{"1200001", "--formulation", "iapws2017"},
        "single-phase: 1200001 kPa is above the highest pressure of IAPWS-2017 (1200000 kPa); 0 "
        "rows written"},
+      // Below 1e-140 kPa the ideal gas's cp and w are no longer finite numbers.
+      {{"1e-150", "--formulation", "iapws2017"},
+       "single-phase: 1e-150 kPa is below the lowest pressure of IAPWS-2017 (1e-140 kPa); 0 rows "
+       "written"},
+      // A positive pressure below the smallest 32-bit float is not 0 kPa to the user.
+      {{"1e-50"},
+       "single-phase: 1e-50 kPa is below the lowest pressure of the saturation curve (0.67 kPa); "
+       "0 rows written"},
+      {{"1e-50", "--formulation", "compare"},
+       "single-phase: 1e-50 kPa is below the lowest pressure of the saturation curve (0.67 kPa); "
+       "0 rows written"},
   };
   for (const auto& [pressure, message] : cases) {
     std::vector<std::string> args = {"single-phase"};

@@ -19,9 +19,10 @@ import sys
 FORMULATIONS = ("legacy", "iapws2017", "compare")
 
 # The arguments of each kind's tables: complete, stopping in the middle, at the first row, and
-# ranges with no row (refused: nothing written, exit status 2); the single-phase pressures also stop in the heading of one formulation or other
-# (no legacy saturation temperature above 21660 kPa or below 0.67 kPa; IAPWS-2017 refuses 0 and
-# more than 1200 MPa).
+# ranges with no row (refused: nothing written, exit status 2); the single-phase pressures also
+# stop in the heading of one formulation or other
+# (no legacy saturation temperature above 21660 kPa or below 0.67 kPa; IAPWS-2017 refuses less
+# than 1e-140 kPa, where the ideal gas's cp and w are no longer finite, and more than 1200 MPa).
 TABLES = {
     "saturation-t": [
         ["20", "40", "10"],
@@ -50,6 +51,9 @@ TABLES = {
         ["0.01", "100", "200", "50"],
         ["0", "20", "30", "5"],
         ["1200001", "20", "30", "5"],
+        ["1e-140", "350", "550", "100"],
+        ["1e-150", "350", "550", "100"],
+        ["1e-50", "350", "550", "100"],
         ["1000", "200", "100", "5"],
     ],
 }

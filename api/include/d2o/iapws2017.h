@@ -9,11 +9,13 @@
 // not.
 //
 // Ranges: single-phase states from the melting curves (liquid, down to 254.415 K) and the
-// sublimation curve (vapour, down to 210 K) up to 825 K and 0 < P <= 1200 MPa; the saturation
-// curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical temperature
-// 643.847 K (about 21661.8 kPa). Outside them, on the solid side of a melting or the sublimation
-// curve, and whenever an iteration fails, a function throws d2o::Error with code() 0, status() 0,
-// an empty diagnostic(), the kind of d2o/d2o.h (temperature_out_of_range,
+// sublimation curve (vapour, down to 210 K) up to 825 K and 1e-140 kPa <= P <= 1200 MPa (towards
+// P = 0 the ideal-gas state's cp, w, nu and a are no longer finite in double precision); a state
+// given by its density, at a density from 1e-150 to 1e4 kg/m3 whose pressure is in that range;
+// the saturation curve from the triple point (276.969 K, 0.66159 kPa) to 0.1 mK below the critical
+// temperature 643.847 K (about 21661.8 kPa). Outside them, on the solid side of a melting or the
+// sublimation curve, and whenever an iteration fails, a function throws d2o::Error with code() 0,
+// status() 0, an empty diagnostic(), the kind of d2o/d2o.h (temperature_out_of_range,
 // pressure_out_of_range, no_phase, no_convergence, solid_phase; invalid_argument for an argument
 // that is not finite) and, as message() and what(), words saying what was refused, for example
 // "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
@@ -67,10 +69,10 @@ SinglePhaseRow single_phase_row(double P, double T);
 // the units the releases print: viscosity in uPa s (IAPWS R17-20), thermal conductivity in
 // mW/(m K) (IAPWS R18-21, always with its full critical enhancement, which takes the full
 // viscosity), surface tension in mN/m (IAPWS R5-85(1994)). rho = 0 gives the dilute-gas limit;
-// rho > 0 may be any density at which IAPWS-2017 is evaluated, the temperature range being that
-// of the single-phase states. The formulations are valid above the melting curve, the viscosity
-// to 775 K at P <= 100 MPa, to 473 K at P <= 200 MPa and to 373 K at P <= 960 MPa, the thermal
-// conductivity to 825 K at P <= 250 MPa; elsewhere the values are extrapolations.
+// otherwise rho is one of the densities at which IAPWS-2017 is evaluated, 1e-150 to 1e4 kg/m3,
+// and T in the range of the single-phase states. The formulations are valid above the melting
+// curve, the viscosity to 775 K at P <= 100 MPa, to 473 K at P <= 200 MPa and to 373 K at P <= 960
+// MPa, the thermal conductivity to 825 K at P <= 250 MPa; elsewhere the values are extrapolations.
 
 // Which viscosity: the full formulation (the default), or the industrial form without the
 // critical term (mu2 = 1), which IAPWS R17-20 recommends for industrial use.
@@ -169,9 +171,9 @@ Saturation saturation_by_temperature(double T, ViscosityForm form = ViscosityFor
 Saturation saturation_by_pressure(double P, ViscosityForm form = ViscosityForm::full);
 
 // The reduced Helmholtz energy phi = f / (R T) = phi0 + phir of the formulation at T (K) and
-// rho (kg/m3), 210 K <= T <= 825 K, rho > 0, wherever the equation is evaluated (inside the
-// two-phase region too): delta = rho / rhoc, tau = Tc / T, and for each part its value and
-// partial derivatives, d = d/d(delta) and t = d/d(tau) with the other held constant.
+// rho (kg/m3), 210 K <= T <= 825 K, 1e-150 <= rho <= 1e4 kg/m3, wherever the equation is
+// evaluated (inside the two-phase region too): delta = rho / rhoc, tau = Tc / T, and for each part
+// its value and partial derivatives, d = d/d(delta) and t = d/d(tau) with the other held constant.
 struct HelmholtzPart {
   double phi, d, dd, t, tt, dt;
 };
