@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/decimal.h"
 #include "cli/progress.h"
@@ -40,14 +40,36 @@ constexpr TableCommand kTableCommands[] = {
      "Liquid and vapour table at a fixed pressure, by temperature (°C)", "temperature, °C"},
 };
 
-constexpr std::string_view kTableNames[] = {"saturation-t", "saturation-p", "single-phase"};
-constexpr std::string_view kValueOptions[] = {"--format", "--formulation", "--viscosity", "-o",
-                                              "--output"};
-constexpr std::string_view kFlags[] = {"-q", "--quiet", "-h", "--help", "--version"};
-constexpr std::string_view kLongOptions[] = {"--format", "--formulation", "--viscosity", "--output",
-                                             "--quiet",  "--help",        "--version"};
+// The words of the command line as the parser has them: the tables with the count of each
+// one's arguments, and the options by their names, long ("--format") and short ("-o"), apart by
+// whether they take a value.
+struct CommandWords {
+  std::vector<std::string> tables;
+  std::vector<std::size_t> arguments;  // of each table
+  std::vector<std::string> value_options, flags, long_options;
+};
 
-bool is_one_of(std::string_view word, std::span<const std::string_view> names) {
+CommandWords command_words(const CLI::App& app) {
+  CommandWords words;
+  for (const CLI::App* table : app.get_subcommands({})) {
+    words.tables.push_back(table->get_name());
+    words.arguments.push_back(
+        table->get_options([](const CLI::Option* option) { return option->get_positional(); })
+            .size());
+  }
+  for (const CLI::Option* option : app.get_options()) {
+    std::vector<std::string>& names =
+        option->get_expected_min() > 0 ? words.value_options : words.flags;
+    for (const std::string& name : option->get_lnames()) {
+      names.push_back("--" + name);
+      words.long_options.push_back("--" + name);
+    }
+    for (const std::string& name : option->get_snames()) names.push_back("-" + name);
+  }
+  return words;
+}
+
+bool is_one_of(std::string_view word, const std::vector<std::string>& names) {
   return std::find(names.begin(), names.end(), word) != names.end();
 }
 
@@ -56,17 +78,32 @@ bool is_option(std::string_view arg) {
   return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
 
-std::string did_you_mean(std::string_view word, std::span<const std::string_view> names) {
-  const std::string near = nearest(word, names);
+// A short option with its value attached, as -oFILE.
+bool is_short_with_value(std::string_view arg, const std::vector<std::string>& value_options) {
+  return arg.size() > 2 && arg[1] != '-' && is_one_of(arg.substr(0, 2), value_options);
+}
+
+std::string did_you_mean(std::string_view word, const std::vector<std::string>& names) {
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  const std::string near = nearest(word, views);
   return near.empty() ? "" : " (did you mean " + near + "?)";
+}
+
+// "a, b or c".
+std::string one_of(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
+  return text;
 }
 
 // What CLI11 would not say well, said before it reads the command line: a table name or an
 // option the command does not have, with the nearest it has, and arguments after "--" beyond
 // the table's own (they are arguments there, never options).
-void check_words(int argc, const char* const* argv) {
-  std::string_view table;
-  std::size_t arguments = 0;  // the table's arguments so far
+void check_words(const CLI::App& app, int argc, const char* const* argv) {
+  const CommandWords words = command_words(app);
+  std::size_t own = 0;        // the table's arguments, 0 before its name
+  std::size_t arguments = 0;  // of them so far
   std::string extras;         // those beyond its own after "--"
   bool after_options = false;
   for (int k = 1; k < argc; ++k) {
@@ -77,27 +114,26 @@ void check_words(int argc, const char* const* argv) {
     }
     if (!after_options && is_option(arg)) {
       const std::string_view name = arg.substr(0, arg.find('='));
-      if (is_one_of(name, kValueOptions)) {
+      if (is_one_of(name, words.value_options)) {
         if (name == arg) ++k;  // the value is the next argument
         continue;
       }
-      if (is_one_of(name, kFlags) || (arg.size() > 2 && arg.substr(0, 2) == "-o")) continue;
+      if (is_one_of(name, words.flags) || is_short_with_value(arg, words.value_options)) continue;
       throw CLI::ParseError(
-          "unknown option '" + std::string(name) + "'" + did_you_mean(name, kLongOptions),
+          "unknown option '" + std::string(name) + "'" + did_you_mean(name, words.long_options),
           CLI::ExitCodes::ExtrasError);
     }
-    if (table.empty()) {
-      if (!is_one_of(arg, kTableNames)) {
-        const std::string near = did_you_mean(arg, kTableNames);
-        throw CLI::ParseError(
-            "'" + std::string(arg) + "' is not a table" +
-                (near.empty() ? ": saturation-t, saturation-p or single-phase" : near),
-            CLI::ExitCodes::ExtrasError);
+    if (own == 0) {
+      const auto table = std::find(words.tables.begin(), words.tables.end(), arg);
+      if (table == words.tables.end()) {
+        const std::string near = did_you_mean(arg, words.tables);
+        throw CLI::ParseError("'" + std::string(arg) + "' is not a table" +
+                                  (near.empty() ? ": " + one_of(words.tables) : near),
+                              CLI::ExitCodes::ExtrasError);
       }
-      table = arg;
+      own = words.arguments[static_cast<std::size_t>(table - words.tables.begin())];
       continue;
     }
-    const std::size_t own = table == "single-phase" ? 4 : 3;
     if (++arguments > own && after_options)
       extras += (extras.empty() ? "" : " ") + std::string(arg);
   }
@@ -270,7 +306,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   }
 
   try {
-    check_words(argc, argv);
+    check_words(app, argc, argv);
     app.parse(argc, argv);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));

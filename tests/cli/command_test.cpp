@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -115,6 +116,32 @@ TEST(OptionsTest, OptionsGoBeforeOrAfterTheArgumentsAndOutputFileGetsTheSameByte
   EXPECT_EQ(before.out, after.out);
   EXPECT_EQ(to_file.out, "");
   EXPECT_EQ(file_content(file), after.out);
+}
+
+// Each way of writing an option (a separate value, "=value", a short name with its value
+// attached) gives the table of the plain spelling.
+TEST(OptionsTest, EverySpellingOfAnOptionIsAccepted) {
+  const std::string file = testing::TempDir() + "d2o-table-spelling.csv";
+  const std::vector<std::string> table = {"saturation-t", "20", "40", "10"};
+  const CommandRun plain = run_command(kCommand, {"saturation-t", "20", "40", "10", "--format",
+                                                  "csv", "--formulation", "iapws2017"});
+  ASSERT_EQ(plain.exit_status, 0) << plain.err;
+  const std::vector<std::vector<std::string>> spellings = {
+      {"--format=csv", "--formulation=iapws2017", "-q"},
+      {"--quiet", "--format", "csv", "--formulation", "iapws2017", "--viscosity=full"},
+      {"--format", "csv", "--formulation", "iapws2017", "-o" + file},
+      {"--format", "csv", "--formulation", "iapws2017", "--output=" + file},
+      {"--format", "csv", "--formulation", "iapws2017", "--output", file},
+  };
+  for (const std::vector<std::string>& options : spellings) {
+    std::remove(file.c_str());
+    std::vector<std::string> args = table;
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandRun run = run_command(kCommand, args);
+    EXPECT_EQ(run.exit_status, 0) << options.back() << ": " << run.err;
+    const bool to_file = run.out.empty();
+    EXPECT_EQ(to_file ? file_content(file) : run.out, plain.out) << options.back();
+  }
 }
 
 TEST(OptionsTest, VersionAndHelpExitWithZero) {
