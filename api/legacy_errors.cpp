@@ -4,11 +4,12 @@
 #include <string>
 
 #include "api/number_text.h"
+#include "props/stop_cause.h"
 
 namespace d2o::detail {
 namespace {
 
-using console::Cause;
+using props::Cause;
 
 std::string kelvin(float T) {
   return number_text(T) + " K";
@@ -31,7 +32,7 @@ struct Reason {
 
 // The saturation curve refused the temperature T: the argument itself, or for a call given a
 // pressure the estimate of its saturation temperature.
-Reason off_curve(const console::StopCause& cause, const Arguments& arguments) {
+Reason off_curve(const props::StopCause& cause, const Arguments& arguments) {
   const bool below = cause.cause == Cause::temperature_below_curve;
   const std::string end = below ? "below the saturation curve's lower end, " + kelvin(cause.limit)
                                 : "above the saturation curve's upper end, the critical "
@@ -47,7 +48,7 @@ Reason off_curve(const console::StopCause& cause, const Arguments& arguments) {
 }
 
 Reason reason_of(const console::FatalError& fatal, const Arguments& arguments) {
-  const console::StopCause& cause = fatal.cause();
+  const props::StopCause cause = props::stop_cause(fatal);
   switch (cause.cause) {
     case Cause::temperature_below_curve:
     case Cause::temperature_above_curve:

@@ -1,5 +1,7 @@
 #include "cli/legacy_failures.h"
 
+#include "props/stop_cause.h"
+
 namespace cli {
 namespace {
 
@@ -34,8 +36,8 @@ std::optional<std::string_view> floating_point_cause(std::uint16_t code) {
 std::string legacy_failure_cause(const console::FatalError& error, const TableRequest& request,
                                  std::optional<std::int32_t> I) {
   if (const auto cause = floating_point_cause(error.code())) return std::string(*cause);
-  const console::Cause cause = error.cause().cause;
-  if (cause == console::Cause::no_convergence)
+  const props::Cause cause = props::stop_cause(error).cause;
+  if (cause == props::Cause::no_convergence)
     return request.kind == TableKind::single_phase
                ? "is too close to the saturation curve or the critical point: the density "
                  "iteration does not converge"
@@ -43,11 +45,11 @@ std::string legacy_failure_cause(const console::FatalError& error, const TableRe
 
   // The saturation curve refused a temperature (out of range, or the first float above the
   // critical temperature), or the density solver had no starting value.
-  const bool off_curve = cause == console::Cause::temperature_below_curve ||
-                         cause == console::Cause::temperature_above_curve;
-  const bool no_guess = cause == console::Cause::pressure_above_density_range ||
-                        cause == console::Cause::temperature_above_density_range ||
-                        (cause == console::Cause::pressure_not_positive &&
+  const bool off_curve = cause == props::Cause::temperature_below_curve ||
+                         cause == props::Cause::temperature_above_curve;
+  const bool no_guess = cause == props::Cause::pressure_above_density_range ||
+                        cause == props::Cause::temperature_above_density_range ||
+                        (cause == props::Cause::pressure_not_positive &&
                          error.code() == console::fatal::sqrt_of_negative.code);
   const bool keyed_by_pressure = !I || request.kind == TableKind::saturation_p;
   if (keyed_by_pressure) {

@@ -10,9 +10,9 @@
 #include <unordered_map>
 
 #include "console/fatal.h"
+#include "console/fatal_cause.h"
 #include "console/format.h"
 #include "console/standard_streams.h"
-#include "console/stop_cause.h"
 
 namespace console {
 
@@ -43,7 +43,7 @@ struct RunState {
   EndHandler end_handler = nullptr;
   OutputLostHandler output_lost_handler = nullptr;
   // The cause the running routine recorded for the fatal condition it raises next.
-  StopCause recorded_cause;
+  FatalCause recorded_cause;
   // The capture of the guarded run in progress, if any: FATAL takes its diagnostic lines from it.
   detail::CaptureSink* capture = nullptr;
 };

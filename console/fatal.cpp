@@ -52,7 +52,7 @@ std::string fatal_report(std::uint16_t code, std::string_view message, std::uint
 void FATAL(std::uint16_t code, std::string_view message, std::uint16_t status) {
   flush_output();
   if (FatalHandler handler = console_state.run.fatal_handler) handler(code, message, status);
-  throw FatalError(code, std::string(message), status, "", take_stop_cause(code));
+  throw FatalError(code, std::string(message), status, "", take_fatal_cause(code));
 }
 
 void ENDRUN() {
@@ -68,15 +68,15 @@ void OUTPUT_LOST(int error) {
   throw std::system_error(error, std::generic_category(), "standard output");
 }
 
-void record_stop_cause(const StopCause& cause) {
+void record_fatal_cause(const FatalCause& cause) {
   console_state.run.recorded_cause = cause;
 }
 
-StopCause take_stop_cause(std::uint16_t code) {
-  StopCause& recorded = console_state.run.recorded_cause;
-  const StopCause cause = recorded;
-  recorded = StopCause{};
-  return cause.code == code ? cause : StopCause{};
+FatalCause take_fatal_cause(std::uint16_t code) {
+  FatalCause& recorded = console_state.run.recorded_cause;
+  const FatalCause cause = recorded;
+  recorded = FatalCause{};
+  return cause.code == code ? cause : FatalCause{};
 }
 
 FatalHandler set_fatal_handler(FatalHandler handler) {

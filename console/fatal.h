@@ -14,17 +14,17 @@
 #include <utility>
 
 #include "console/fatal_catalogue.h"
-#include "console/stop_cause.h"
+#include "console/fatal_cause.h"
 
 namespace console {
 
 // A fatal condition as an exception: the code, message and status of the report, the
 // non-empty lines written just before it, joined by "\n" (empty unless the run was captured, see
-// console/guard.h), and the cause its routine recorded (Cause::none if it recorded none).
+// console/guard.h), and the cause its routine recorded (reason 0 if it recorded none).
 class FatalError : public std::runtime_error {
  public:
   FatalError(std::uint16_t code, std::string message, std::uint16_t status, std::string diagnostic,
-             const StopCause& cause)
+             const FatalCause& cause)
       : std::runtime_error(message),
         code_(code),
         message_(std::move(message)),
@@ -36,14 +36,14 @@ class FatalError : public std::runtime_error {
   const std::string& message() const { return message_; }
   std::uint16_t status() const { return status_; }
   const std::string& diagnostic() const { return diagnostic_; }
-  const StopCause& cause() const { return cause_; }
+  const FatalCause& cause() const { return cause_; }
 
  private:
   std::uint16_t code_;
   std::string message_;
   std::uint16_t status_;
   std::string diagnostic_;
-  StopCause cause_;
+  FatalCause cause_;
 };
 
 // The normal end of a run as an exception, thrown by ENDRUN when no end handler is installed.

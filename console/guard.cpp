@@ -27,7 +27,7 @@ std::string diagnostic_lines(std::string_view text) {
   const detail::CaptureSink* capture = console_state.run.capture;
   std::string diagnostic = capture ? diagnostic_lines(capture->text) : std::string();
   throw FatalError(code, std::string(message), status, std::move(diagnostic),
-                   take_stop_cause(code));
+                   take_fatal_cause(code));
 }
 
 }  // namespace

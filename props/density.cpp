@@ -8,10 +8,10 @@
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
 #include "console/fpmath.h"
-#include "console/stop_cause.h"
 #include "props/helmholtz.h"
 #include "props/internal.h"
 #include "props/saturation.h"
+#include "props/stop_cause.h"
 
 namespace props {
 namespace {
@@ -59,26 +59,25 @@ bool positive_finite(X x) {
 
 // Writes the message record and P and T, records the cause, then ends the run with code 2104
 // (the square root of -1, as the legacy routine did). Does not return.
-void stop(const char* message_format, float P, float T, console::Cause cause, float limit) {
+void stop(const char* message_format, float P, float T, Cause cause, float limit) {
   console::WRITEF(message_format);
   console::WRITEL({P, T});
-  console::record_stop_cause({cause, T, P, limit, console::fatal::sqrt_of_negative.code});
+  record_stop_cause({cause, T, P, limit}, console::fatal::sqrt_of_negative.code);
   console::checked_sqrt(X(-1));
 }
 
 void stop_no_guess(float P, float T) {
-  const auto [cause, limit] =
-      T > Tmax   ? std::pair{console::Cause::temperature_above_density_range, Tmax}
-      : P > Pmax ? std::pair{console::Cause::pressure_above_density_range, Pmax}
-                 : std::pair{console::Cause::pressure_not_positive, 0.0f};
+  const auto [cause, limit] = T > Tmax   ? std::pair{Cause::temperature_above_density_range, Tmax}
+                              : P > Pmax ? std::pair{Cause::pressure_above_density_range, Pmax}
+                                         : std::pair{Cause::pressure_not_positive, 0.0f};
   stop("(/' *** NO GUESS IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T, cause, limit);
 }
 
 // A floating-point condition raised by the iteration is reported first, with its own code.
 void stop_no_convergence(float P, float T) {
   console::check_fp_conditions();
-  stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T,
-       console::Cause::no_convergence, 0.0f);
+  stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T, Cause::no_convergence,
+       0.0f);
 }
 
 // Liquid starting density, kg/m3, from the correlation in T.

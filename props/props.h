@@ -5,7 +5,7 @@
 // Units throughout: K, kPa, kg/m3, m3/kg, kJ/kg, kJ/(kg K). Every property function returns a
 // 32-bit float (AD2O alone works in 64-bit floats) and reports no error value: a state it cannot
 // compute goes to console::FATAL after the routine's diagnostic, with the cause recorded
-// (console/stop_cause.h). The console program's handler then ends the run; elsewhere FATAL
+// (props/stop_cause.h). The console program's handler then ends the run; elsewhere FATAL
 // throws console::FatalError (console::run_guarded captures the diagnostic for it).
 // The valid ranges: temperatures 276.949 K to just below 643.89 K on the saturation curve
 // (PSD2O's gate), pressures above 0 up to 21660.1 kPa and temperatures up to 643.89 K for the

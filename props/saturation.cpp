@@ -7,8 +7,8 @@
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
 #include "console/fpmath.h"
-#include "console/stop_cause.h"
 #include "props/internal.h"
+#include "props/stop_cause.h"
 
 namespace props {
 namespace {
@@ -60,9 +60,9 @@ float PSD2O(float T) {
   if (T < Tlow || T > Thigh) {
     console::WRITEF("(/' *** TEMP.',F9.2,' DEG. K OUT OF RANGE IN PSD2O ***'/)", {T});
     const bool below = T < Tlow;
-    console::record_stop_cause(
-        {below ? console::Cause::temperature_below_curve : console::Cause::temperature_above_curve,
-         T, 0.0f, below ? Tlow : Tc, console::fatal::ln_of_non_positive.code});
+    record_stop_cause({below ? Cause::temperature_below_curve : Cause::temperature_above_curve, T,
+                       0.0f, below ? Tlow : Tc},
+                      console::fatal::ln_of_non_positive.code);
     checked_log(X(0));  // the logarithm of 0 ends the run with code 2105; it does not return
   }
   ++internal::counters.psd2o_evaluations;
@@ -70,8 +70,8 @@ float PSD2O(float T) {
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
   if (theta < 0.0f)
-    console::record_stop_cause({console::Cause::temperature_above_curve, T, 0.0f, Tc,
-                                console::fatal::negative_real_power.code});
+    record_stop_cause({Cause::temperature_above_curve, T, 0.0f, Tc},
+                      console::fatal::negative_real_power.code);
   const float q19 = static_cast<float>(checked_pow(X(theta), X(e19)));
   const float q55 = static_cast<float>(checked_pow(X(theta), X(e55)));
   const float q10 = static_cast<float>(int_pow(X(theta), 10));
@@ -87,8 +87,8 @@ float PSD2O(float T) {
 float TSD2O(float P) {
   const float r = static_cast<float>(X(P) / X(pc));
   if (!(P > 0.0f))
-    console::record_stop_cause({console::Cause::pressure_not_positive, 0.0f, P, 0.0f,
-                                console::fatal::ln_of_non_positive.code});
+    record_stop_cause({Cause::pressure_not_positive, 0.0f, P, 0.0f},
+                      console::fatal::ln_of_non_positive.code);
   const float l = static_cast<float>(checked_log(X(r)));  // P <= 0 ends the run with code 2105
   float T = static_cast<float>(X(Tc) / (X(1) - X(l) / X(m)));
   for (int step = 0; step < 3; ++step) {

@@ -10,8 +10,7 @@
 
 namespace {
 
-using console::Cause;
-using console::StopCause;
+using console::FatalCause;
 namespace fatal = console::fatal;
 
 class NullSink final : public console::ByteSink {
@@ -33,7 +32,7 @@ class FatalSeam : public ::testing::Test {
     console::set_end_handler(previous_end_);
     console::set_byte_sink(previous_sink_);
     console::reset_console_state();
-    console::record_stop_cause({});
+    console::record_fatal_cause({});
   }
 
  private:
@@ -44,9 +43,8 @@ class FatalSeam : public ::testing::Test {
 };
 
 TEST_F(FatalSeam, FatalThrowsTheConditionAndTheCauseRecordedForIt) {
-  const StopCause cause{Cause::temperature_below_curve, 200.0f, 0.0f, 276.949f,
-                        fatal::ln_of_non_positive.code};
-  console::record_stop_cause(cause);
+  const FatalCause cause{1, {200.0f, 0.0f, 1.5f}, fatal::ln_of_non_positive.code};
+  console::record_fatal_cause(cause);
   try {
     console::checked_log(extended::Extended(0));
     FAIL() << "checked_log(0) returned";
@@ -54,27 +52,26 @@ TEST_F(FatalSeam, FatalThrowsTheConditionAndTheCauseRecordedForIt) {
     EXPECT_EQ(error.code(), fatal::ln_of_non_positive.code);
     EXPECT_EQ(error.message(), fatal::ln_of_non_positive.message);
     EXPECT_EQ(error.status(), fatal::ln_of_non_positive.status);
-    EXPECT_EQ(error.cause().cause, Cause::temperature_below_curve);
-    EXPECT_EQ(error.cause().temperature, 200.0f);
-    EXPECT_EQ(error.cause().limit, 276.949f);
+    EXPECT_EQ(error.cause().reason, 1);
+    EXPECT_EQ(error.cause().values[0], 200.0f);
+    EXPECT_EQ(error.cause().values[2], 1.5f);
   }
   // Taken: the next condition has no cause.
   try {
     console::FATAL(fatal::ln_of_non_positive);
   } catch (const console::FatalError& error) {
-    EXPECT_EQ(error.cause().cause, Cause::none);
+    EXPECT_EQ(error.cause().reason, 0);
   }
 }
 
 // A condition already pending is reported first; the cause was not recorded for it.
 TEST_F(FatalSeam, ACauseIsDroppedWhenAnotherConditionIsReported) {
-  console::record_stop_cause(
-      {Cause::no_convergence, 600.0f, 20000.0f, 0.0f, fatal::sqrt_of_negative.code});
+  console::record_fatal_cause({6, {600.0f, 20000.0f, 0.0f}, fatal::sqrt_of_negative.code});
   try {
     console::FATAL(fatal::real_divide_by_zero);
   } catch (const console::FatalError& error) {
     EXPECT_EQ(error.code(), fatal::real_divide_by_zero.code);
-    EXPECT_EQ(error.cause().cause, Cause::none);
+    EXPECT_EQ(error.cause().reason, 0);
   }
 }
 

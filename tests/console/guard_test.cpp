@@ -33,7 +33,7 @@ TEST(ConsoleState, ResetPutsEveryPartOfTheRunBackToProgramStart) {
   console::set_fatal_handler(&fatal_handler);
   console::set_end_handler(&end_handler);
   console::set_output_lost_handler(&output_lost_handler);
-  console::record_stop_cause({console::Cause::no_convergence, 500.0f, 100.0f, 0.0f, 2104});
+  console::record_fatal_cause({6, {500.0f, 100.0f, 0.0f}, 2104});
   char answer = ' ';
   console::READF("(A1)", {answer});
   ASSERT_TRUE(console::last_op_was_read());
@@ -46,7 +46,7 @@ TEST(ConsoleState, ResetPutsEveryPartOfTheRunBackToProgramStart) {
   EXPECT_EQ(console::set_fatal_handler(nullptr), nullptr);
   EXPECT_EQ(console::set_end_handler(nullptr), nullptr);
   EXPECT_EQ(console::set_output_lost_handler(nullptr), nullptr);
-  EXPECT_EQ(console::take_stop_cause(2104).cause, console::Cause::none);
+  EXPECT_EQ(console::take_fatal_cause(2104).reason, 0);
 }
 
 TEST(ConsoleState, AGuardPutsBackTheRunItInterrupted) {

@@ -1,11 +1,13 @@
-// Why a property routine stopped the run, as data. The routine records its cause just before it
-// raises its fatal condition; the fatal seam hands the cause on with that condition, so whoever
-// reports the failure knows what was refused without reading the diagnostic lines.
+// Why a property routine stopped the run, as data: the routine records its cause with the fatal
+// condition it raises next (console/fatal_cause.h carries it), and whoever reports the failure
+// reads it back from the condition, without reading the diagnostic lines.
 #pragma once
 
 #include <cstdint>
 
-namespace console {
+#include "console/fatal.h"
+
+namespace props {
 
 enum class Cause : std::uint8_t {
   none,                             // no routine gave one: a condition of the arithmetic or input
@@ -22,15 +24,20 @@ struct StopCause {
   float temperature = 0.0f;  // K: the refused temperature, or that of the state
   float pressure = 0.0f;     // kPa: the refused pressure, or that of the state (0 if none)
   float limit = 0.0f;        // K or kPa: the limit that was passed (0 if none)
-  std::uint16_t code = 0;    // the code of the fatal condition the routine raises next
 };
 
-// Records the cause of the fatal condition the calling routine is about to raise. The next FATAL
-// on this thread takes it when its code is cause.code; a different condition reported first
-// (one that was already pending) discards it.
-void record_stop_cause(const StopCause& cause);
+// Records cause for the fatal condition with this code that the calling routine raises next.
+inline void record_stop_cause(const StopCause& cause, std::uint16_t code) {
+  console::record_fatal_cause({static_cast<std::uint8_t>(cause.cause),
+                               {cause.temperature, cause.pressure, cause.limit},
+                               code});
+}
 
-// The cause recorded for a fatal condition with this code, or Cause::none; clears the record.
-StopCause take_stop_cause(std::uint16_t code);
+// The cause a routine recorded for the fatal condition error, or Cause::none.
+inline StopCause stop_cause(const console::FatalError& error) {
+  const console::FatalCause& recorded = error.cause();
+  return {static_cast<Cause>(recorded.reason), recorded.values[0], recorded.values[1],
+          recorded.values[2]};
+}
 
-}  // namespace console
+}  // namespace props
