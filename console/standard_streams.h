@@ -10,21 +10,27 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/descriptor_io.h"
-#include "console/fatal.h"
 
 namespace console {
 
 // Standard output, collected in a large buffer (allocated at the first byte) and written with
-// write(2) in large blocks; what is left is written when the thread ends.
+// write(2) in large blocks. A full buffer is written up to its last line end (LF), and the rest, a
+// line not yet ended, stays for the next write; a line longer than the buffer is written as it
+// comes. What is left is written when the thread ends. SIGINT, SIGTERM and SIGHUP are held off
+// during each write, so that one of them never cuts a write short: the output a signal leaves is
+// whole lines, plus the prompt flushed before a read.
 class StandardOutput final : public ByteSink {
  public:
+  static constexpr std::size_t kCapacity = 64 * 1024;
+
+  // fd: standard output, or in the tests another descriptor.
+  explicit StandardOutput(int fd = STDOUT_FILENO) : fd_(fd) {}
   ~StandardOutput() override { flush(); }
 
   void put(std::string_view bytes) override {
     if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
     while (!bytes.empty()) {
-      if (length_ == kCapacity) flush();
+      if (length_ == kCapacity) write_whole_lines();
       const std::size_t taken = std::min(bytes.size(), kCapacity - length_);
       std::memcpy(buffer_.get() + length_, bytes.data(), taken);
       length_ += taken;
@@ -34,14 +40,16 @@ class StandardOutput final : public ByteSink {
 
   // Writes the whole buffer, waiting while standard output would block. A write that fails ends
   // the run through OUTPUT_LOST.
-  void flush() override {
-    const int error = write_fully(STDOUT_FILENO, {buffer_.get(), length_});
-    length_ = 0;
-    if (error != 0) OUTPUT_LOST(error);
-  }
+  void flush() override { write_front(length_); }
 
  private:
-  static constexpr std::size_t kCapacity = 64 * 1024;
+  // Writes the full buffer up to its last line end, or all of it when it holds none.
+  void write_whole_lines();
+  // Writes the first count bytes held, with the terminating signals held off, and moves the rest
+  // to the front. A write that fails drops everything held and ends the run through OUTPUT_LOST.
+  void write_front(std::size_t count);
+
+  int fd_;
   std::unique_ptr<char[]> buffer_;
   std::size_t length_ = 0;
 };

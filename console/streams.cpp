@@ -10,9 +10,27 @@
 #include "console/console_state.h"
 #include "console/descriptor_io.h"
 #include "console/fatal.h"
+#include "console/signal_hold.h"
 #include "console/standard_streams.h"
 
 namespace console {
+
+void StandardOutput::write_whole_lines() {
+  const std::size_t last_end = std::string_view(buffer_.get(), length_).rfind('\n');
+  write_front(last_end == std::string_view::npos ? length_ : last_end + 1);
+}
+
+void StandardOutput::write_front(std::size_t count) {
+  if (count == 0) return;
+  int error;
+  {
+    const TerminationSignalHold hold;
+    error = write_fully(fd_, {buffer_.get(), count});
+  }
+  length_ = error != 0 ? 0 : length_ - count;
+  if (length_ != 0) std::memmove(buffer_.get(), buffer_.get() + count, length_);
+  if (error != 0) OUTPUT_LOST(error);
+}
 
 int StandardInput::get() {
   if (next_ == length_) {
