@@ -5,6 +5,7 @@
 #include "api/legacy_errors.h"
 #include "console/guard.h"
 #include "d2o/d2o.h"
+#include "props/limits.h"
 #include "props/props.h"
 
 namespace d2o {
@@ -13,8 +14,7 @@ namespace {
 using detail::Arguments;
 using Given = Arguments::Given;
 
-// Lowest temperature of the saturation curve, K: the gate of PSD2O.
-constexpr float kLowestSaturationTemperature = 276.949f;
+constexpr float kLowestSaturationTemperature = props::lowest_saturation_temperature;
 
 // Runs compute() under the guard for a call given these arguments; a fatal condition becomes
 // d2o::Error. A non-finite argument is refused before compute() runs.

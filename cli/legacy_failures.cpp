@@ -1,5 +1,6 @@
 #include "cli/legacy_failures.h"
 
+#include "props/limits.h"
 #include "props/stop_cause.h"
 
 namespace cli {
@@ -11,8 +12,9 @@ namespace {
 // saturation temperature the library finds is 0.67 kPa (below it the iteration leaves the
 // curve).
 constexpr std::int32_t kCriticalCelsiusHundredths = 37074;
-constexpr float kCriticalPressure = 21660.0f;
-constexpr std::int32_t kCriticalPressureHundredths = 2166000;
+constexpr float kCriticalPressure = props::critical_pressure;
+constexpr std::int32_t kCriticalPressureHundredths =
+    static_cast<std::int32_t>(props::critical_pressure) * 100;
 constexpr std::string_view kBelowCurve =
     "is below the lowest temperature of the saturation curve (3.80 °C)";
 constexpr std::string_view kAboveCriticalTemperature =

@@ -10,6 +10,7 @@
 #include "console/fpmath.h"
 #include "props/helmholtz.h"
 #include "props/internal.h"
+#include "props/limits.h"
 #include "props/saturation.h"
 #include "props/stop_cause.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using X = extended::Extended;
 
-constexpr float Tmax = 1073.16f;     // highest temperature with a starting density
-constexpr float Pmax = 21660.1f;     // highest pressure with a starting density
+constexpr float Tmax = highest_density_temperature;
+constexpr float Pmax = highest_density_pressure;
 constexpr float Tliquid = 643.889f;  // highest temperature that can take the liquid start
 
 // Liquid start: ln rho = c0 + c1 T - c2 T^2 + c3 T^3 - c4 T^4.
@@ -30,10 +31,10 @@ constexpr float c3 = 3.501397e-7f;
 constexpr float c4 = 2.062136e-10f;
 
 // Vapour start: the Dieterici equation P = R T/(v - bD) exp(-aD/(R T v)).
-constexpr float kTcA = 643.89f;  // critical temperature in aD
-constexpr float kTcB = 643.19f;  // critical temperature in bD (not 643.89)
-constexpr float kPc = 21660.0f;  // critical pressure in aD and bD
-constexpr float kE = 2.718282f;  // base of the natural logarithm
+constexpr float kTcA = critical_temperature;  // in aD
+constexpr float kTcB = 643.19f;               // the critical temperature in bD (not 643.89)
+constexpr float kPc = critical_pressure;      // in aD and bD
+constexpr float kE = 2.718282f;               // base of the natural logarithm
 constexpr float kFour = 4.0f;
 constexpr float kDietericiTolerance = 0.01f;
 

@@ -8,6 +8,7 @@
 #include "console/fatal_catalogue.h"
 #include "console/fpmath.h"
 #include "props/internal.h"
+#include "props/limits.h"
 #include "props/stop_cause.h"
 
 namespace props {
@@ -18,10 +19,10 @@ using console::checked_pow;
 using console::int_pow;
 using X = extended::Extended;
 
-constexpr float Tc = 643.89f;       // critical temperature
-constexpr float pc = 21660.0f;      // critical pressure
-constexpr float Tlow = 276.949f;    // lowest temperature PSD2O accepts
-constexpr float Thigh = 643.8901f;  // highest: the float next above Tc
+constexpr float Tc = critical_temperature;
+constexpr float pc = critical_pressure;
+constexpr float Tlow = lowest_saturation_temperature;
+constexpr float Thigh = highest_saturation_temperature;
 
 // Coefficients of f(theta) and its real exponents.
 constexpr float a10 = 4.19174f;
