@@ -1,13 +1,25 @@
 #include "cli/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "console/decimal_conversion.h"
 
 namespace cli {
 namespace {
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
+}
+
+bool is_exponent_letter(char c) {
+  return c == 'e' || c == 'E';
+}
+
+bool is_nonzero_digit(char c) {
+  return c >= '1' && c <= '9';
 }
 
 // Largest magnitude of a range value in hundredths: the loop integers are 32-bit signed.
@@ -87,6 +99,22 @@ std::string_view describe(DecimalError error) {
       return "is out of range (at most 21474836.47 in magnitude)";
   }
   return "";
+}
+
+TypedPressure parse_pressure(std::string_view text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0.0;
+  const auto [end, error] = console::decimal_from_chars(first, last, value);
+  // A decimal too small for a 64-bit float comes back as 0 and is refused as one too large is.
+  const char* const mantissa_end = std::find_if(first, last, is_exponent_letter);
+  const bool underflow =
+      value == 0.0 && std::find_if(first, mantissa_end, is_nonzero_digit) != mantissa_end;
+  const bool number = error == std::errc() && end == last && std::isfinite(value) && !underflow;
+  if (number && std::fabs(value) <= std::numeric_limits<float>::max()) return {value};
+  const bool decimal_form = parse_hundredths(text).error != DecimalError::not_a_number;
+  return {0.0, decimal_form ? DecimalError::out_of_range : DecimalError::not_a_number};
 }
 
 std::string format_hundredths(std::int32_t value) {

@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,7 +10,6 @@
 #include "cli/decimal.h"
 #include "cli/progress.h"
 #include "cli/usage_words.h"
-#include "console/decimal_conversion.h"
 #include "console/guard.h"
 
 namespace cli {
@@ -153,30 +150,13 @@ std::int32_t hundredths_of(const char* name, const std::string& text) {
   return h.value;
 }
 
-bool is_exponent_letter(char c) {
-  return c == 'e' || c == 'E';
-}
-
-bool is_nonzero_digit(char c) {
-  return c >= '1' && c <= '9';
-}
-
 // The fixed pressure to the nearest 64-bit float; the interactive program rounds that to the
 // nearest 32-bit float.
 double pressure_of(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  double value = 0.0;
-  const auto [end, error] = console::decimal_from_chars(first, last, value);
-  // A decimal too small for a 64-bit float comes back as 0 and is refused as one too large is.
-  const char* const mantissa_end = std::find_if(first, last, is_exponent_letter);
-  const bool underflow =
-      value == 0.0 && std::find_if(first, mantissa_end, is_nonzero_digit) != mantissa_end;
-  const bool number = error == std::errc() && end == last && std::isfinite(value) && !underflow;
-  if (!number || std::fabs(value) > std::numeric_limits<float>::max())
+  const TypedPressure pressure = parse_pressure(text);
+  if (pressure.error != DecimalError::none)
     throw CLI::ValidationError("PRESSURE", "'" + text + "' is not a pressure in kPa");
-  return value;
+  return pressure.value;
 }
 
 // The range of the table; one whose step leads away from TO, which has no row, is refused.

@@ -20,6 +20,16 @@ int open_output(const char* path) {
   return ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
 }
 
+// Runs the request with the three outputs emptied, keeps its outcome and returns its status.
+template <class Request>
+int run(const Request& request) {
+  const web::PageOutputs outputs{open_output(kTextPath), open_output(kCsvPath),
+                                 open_output(kJsonPath)};
+  last = request(outputs);
+  for (const int fd : {outputs.text, outputs.csv, outputs.json}) ::close(fd);
+  return last.exit_status;
+}
+
 }  // namespace
 
 extern "C" {
@@ -27,11 +37,19 @@ extern "C" {
 // Runs the request (d2o-table's arguments, UTF-8): /table.txt, /table.csv and /table.json get
 // its text, CSV and JSON bytes (all empty after a usage error). Returns d2o-table's exit status.
 EMSCRIPTEN_KEEPALIVE int d2o_page_run(const char* arguments) {
-  const web::PageOutputs outputs{open_output(kTextPath), open_output(kCsvPath),
-                                 open_output(kJsonPath)};
-  last = web::run_page_request(arguments, outputs);
-  for (const int fd : {outputs.text, outputs.csv, outputs.json}) ::close(fd);
-  return last.exit_status;
+  return run(
+      [&](const web::PageOutputs& outputs) { return web::run_page_request(arguments, outputs); });
+}
+
+// Runs the request of the page's form (its table, formulation and fields, UTF-8) as
+// d2o_page_run runs arguments; fields d2o-table would refuse leave the outputs empty and say
+// what is wrong with them in the form's words (d2o_page_usage).
+EMSCRIPTEN_KEEPALIVE int d2o_page_run_form(const char* table, const char* formulation,
+                                           const char* pressure, const char* from, const char* to,
+                                           const char* step) {
+  return run([&](const web::PageOutputs& outputs) {
+    return web::run_page_form({table, formulation, pressure, from, to, step}, outputs);
+  });
 }
 
 // The usage error or help text of the last request (empty when a table ran).

@@ -1,7 +1,8 @@
 // The page: a form for d2o-table's request, the URL fragment that holds it in d2o-table's own
 // argument form ("#saturation-t%2020%2040%2010%20--formulation%20compare"), a worker that runs
-// it through the WebAssembly module, and the views of its outputs. It remembers the worker, the
-// latest request and the download links it made.
+// it through the WebAssembly module (the form's fields, whose errors it words in the form's
+// labels, or the fragment's arguments, with d2o-table's messages), and the views of its
+// outputs. It remembers the worker, the latest request and the download links it made.
 'use strict';
 
 const kTables = {
@@ -57,6 +58,13 @@ function formArguments() {
   const words = [page.table.value, ...rangeFields().map((field) => field.value.trim())];
   if (page.formulation.value !== 'legacy') words.push('--formulation', page.formulation.value);
   return words.join(' ');
+}
+
+// The request of the form as its fields, for the module to check in the form's words.
+function formFields() {
+  const fields = { table: page.table.value, formulation: page.formulation.value };
+  for (const name of ['pressure', 'from', 'to', 'step']) fields[name] = page[name].value.trim();
+  return fields;
 }
 
 // Fills the form from a request in d2o-table's argument form, as far as the form can show it;
@@ -119,11 +127,12 @@ function startWorker() {
   };
 }
 
-function run(args) {
+// Runs the request: the form's fields when given, else its arguments as they stand.
+function run(args, form = null) {
   latest = { id: latest.id + 1, args, started: performance.now() };
   page.command.textContent = `d2o-table ${args}`;
   setState('computing', 'Computing…');
-  worker.postMessage({ id: latest.id, args });
+  worker.postMessage({ id: latest.id, args, form });
 }
 
 // A file name for the downloads of the request: its words joined by "_".
@@ -193,7 +202,7 @@ page.form.addEventListener('submit', (event) => {
   event.preventDefault();
   const args = formArguments();
   setFragment(args);
-  run(args);
+  run(args, formFields());
 });
 window.addEventListener('hashchange', () => {
   const args = fragmentArguments();
@@ -212,5 +221,5 @@ if (opened !== null) {
 } else {
   fillForm(`saturation-t ${kTables['saturation-t'].range.join(' ')}`);
   setFragment(formArguments());
-  run(formArguments());
+  run(formArguments(), formFields());
 }

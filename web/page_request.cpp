@@ -73,10 +73,8 @@ constexpr const char* kNoFiles =
     "d2o-table: the web page writes no file: -o is not available; download the CSV or JSON "
     "instead\n";
 
-}  // namespace
-
-PageTable run_page_request(std::string_view arguments, const PageOutputs& outputs) {
-  std::vector<std::string> words = words_of(arguments);
+// Runs d2o-table with the words as its arguments, writing the three formats to the outputs.
+PageTable run_words(std::vector<std::string> words, const PageOutputs& outputs) {
   words.insert(words.begin(), "d2o-table");
   std::vector<const char*> argv;
   for (const std::string& word : words) argv.push_back(word.c_str());
@@ -111,6 +109,22 @@ PageTable run_page_request(std::string_view arguments, const PageOutputs& output
   }
   table.exit_status = table.failure.empty() ? cli::kExitSuccess : cli::kExitTableStopped;
   return table;
+}
+
+}  // namespace
+
+PageTable run_page_request(std::string_view arguments, const PageOutputs& outputs) {
+  return run_words(words_of(arguments), outputs);
+}
+
+PageTable run_page_form(const PageForm& form, const PageOutputs& outputs) {
+  PageTable table;
+  table.usage = form_errors(form);
+  if (!table.usage.empty()) {
+    table.exit_status = cli::kExitUsage;
+    return table;
+  }
+  return run_words(form_arguments(form), outputs);
 }
 
 }  // namespace web

@@ -1,12 +1,14 @@
 // One table of the web page: a request in d2o-table's argument form ("saturation-t 20 40 10
-// --formulation compare") run through d2o-table's own parser, rows and writers, written at once
-// as text, CSV and JSON, so that the page shows and offers for download the bytes the command
-// writes.
+// --formulation compare"), or the page's form, run through d2o-table's own parser, rows and
+// writers, written at once as text, CSV and JSON, so that the page shows and offers for download
+// the bytes the command writes.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "web/page_form.h"
 
 namespace web {
 
@@ -20,7 +22,8 @@ struct PageOutputs {
 struct PageTable {
   int exit_status = 0;  // d2o-table's exit status for the request
   // What the command writes when it runs no table: its usage error ("d2o-table: ..."), or the
-  // text of --help or --version. Empty when a table ran.
+  // text of --help or --version; for the form, what is wrong with its fields in the form's
+  // words. Empty when a table ran.
   std::string usage;
   // The one-line message of a table that stopped before its end, as d2o-table writes it to
   // standard error; empty when the table is complete.
@@ -33,5 +36,11 @@ struct PageTable {
 // written when the request is a usage error. The page has no files: -o is a usage error.
 // Remembers nothing between requests.
 PageTable run_page_request(std::string_view arguments, const PageOutputs& outputs);
+
+// Runs the request of the page's form as run_page_request runs its arguments (form_arguments):
+// the same bytes and messages for the fields d2o-table takes. Fields it would refuse give its
+// exit status for a usage error, nothing written, and form_errors as the usage text. Remembers
+// nothing between requests.
+PageTable run_page_form(const PageForm& form, const PageOutputs& outputs);
 
 }  // namespace web

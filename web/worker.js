@@ -1,6 +1,7 @@
-// The page's worker: runs each request through the WebAssembly module (createD2oModule, built
-// into the same worker source) and sends back the three outputs as bytes, the columns of the
-// CSV for the table and the chart, and the time the module took. It remembers the module only.
+// The page's worker: runs each request, d2o-table's arguments or the fields of the page's form,
+// through the WebAssembly module (createD2oModule, built into the same worker source) and sends
+// back the three outputs as bytes, the columns of the CSV for the table and the chart, and the
+// time the module took. It remembers the module only.
 'use strict';
 
 let d2oModule = null;
@@ -46,10 +47,13 @@ function csvColumns(csv) {
 }
 
 self.onmessage = async (event) => {
-  const { id, args } = event.data;
+  const { id, args, form } = event.data;
   const module = await moduleReady();
   const started = performance.now();
-  const status = module.ccall('d2o_page_run', 'number', ['string'], [args]);
+  const status = form
+    ? module.ccall('d2o_page_run_form', 'number', Array(6).fill('string'),
+      [form.table, form.formulation, form.pressure, form.from, form.to, form.step])
+    : module.ccall('d2o_page_run', 'number', ['string'], [args]);
   const computeMs = performance.now() - started;
   const usage = module.ccall('d2o_page_usage', 'string', [], []);
   const failure = module.ccall('d2o_page_failure', 'string', [], []);

@@ -1,5 +1,5 @@
-// Range values as exact hundredths: what is accepted, what it is worth, and why the rest is
-// refused.
+// Range values as exact hundredths, and the fixed pressure: what is accepted, what it is worth,
+// and why the rest is refused.
 #include "cli/decimal.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +99,45 @@ TEST(FormatHundredthsTest, WritesTwoDecimals) {
       {std::numeric_limits<std::int32_t>::min(), "-21474836.48"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(cli::format_hundredths(value), text) << value;
+}
+
+TEST(ParsePressureTest, GivesTheNearestDoubleOrTheReason) {
+  const struct {
+    const char* text;
+    double kpa;
+    DecimalError error;
+  } cases[] = {
+      {"1000", 1000.0, DecimalError::none},
+      {"+1e3", 1000.0, DecimalError::none},
+      {"-5", -5.0, DecimalError::none},
+      {"101.325", 101.325, DecimalError::none},  // not a range value: more than two decimals
+      {"0.001", 0.001, DecimalError::none},
+      {"0e-400", 0.0, DecimalError::none},  // zero itself, however written
+      {"1e-300", 1e-300, DecimalError::none},
+      // The largest 32-bit float is (2 - 2^-23) * 2^127 = 3.40282346...e38.
+      {"3.4e38", 3.4e38, DecimalError::none},
+      {"-3.4e38", -3.4e38, DecimalError::none},
+      // Beyond a 32-bit float, or below the smallest 64-bit one: decimals out of range.
+      {"3.5e38", 0.0, DecimalError::out_of_range},
+      {"1e40", 0.0, DecimalError::out_of_range},
+      {"1e400", 0.0, DecimalError::out_of_range},
+      {"1e-400", 0.0, DecimalError::out_of_range},
+      // Not decimal numbers.
+      {"", 0.0, DecimalError::not_a_number},
+      {"1000kPa", 0.0, DecimalError::not_a_number},
+      {"1,5", 0.0, DecimalError::not_a_number},
+      {" 1000", 0.0, DecimalError::not_a_number},
+      {"1e", 0.0, DecimalError::not_a_number},
+      {"inf", 0.0, DecimalError::not_a_number},
+      {"nan", 0.0, DecimalError::not_a_number},
+  };
+  for (const auto& c : cases) {
+    const cli::TypedPressure pressure = cli::parse_pressure(c.text);
+    EXPECT_EQ(pressure.error, c.error) << '"' << c.text << '"';
+    if (c.error == DecimalError::none) {
+      EXPECT_EQ(pressure.value, c.kpa) << '"' << c.text << '"';
+    }
+  }
 }
 
 }  // namespace

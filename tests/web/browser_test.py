@@ -4,8 +4,8 @@
 Opens the built page from its folder (file://) and from a loopback web server, and checks for the
 requests of the golden dialogues, in every formulation, and for tables that stop: the text view is
 the command's text output, the CSV and JSON downloads are its bytes, a stop shows the command's
-message with the rows before it, the chart is drawn, a link with a fragment opens its table, and
-the form writes the fragment. It times the 36,601-row table and saves a screenshot of a
+message with the rows before it, the chart is drawn, a link with a fragment opens its table, the
+form writes the fragment, and a wrong field of the form is named by its label. It times the 36,601-row table and saves a screenshot of a
 comparison table with its chart.
 
   browser_test.py --page DIR --d2o-table PATH --golden DIR [--screenshot PNG]
@@ -266,6 +266,18 @@ class FromFolder(PageTest):
         for control in ["table", "formulation", "from", "to", "step"]:
             label = self.driver.find_elements(By.CSS_SELECTOR, f"label[for='{control}']")
             self.assertEqual(len(label), 1, control)
+
+    def test_a_form_error_names_the_field_by_its_label(self):
+        self.open("saturation-p 100 1000 100", fresh=True)
+        step = self.driver.find_element(By.ID, "step")
+        step.clear()
+        step.send_keys("0")
+        step.send_keys(Keys.ENTER)
+        self.assertEqual(self.wait_done(), "usage")
+        label = self.driver.find_element(By.CSS_SELECTOR, "label[for='step']").text
+        self.assertEqual(label, "Step (kPa)")
+        self.assertEqual(self.message(), f"{label} must not be zero.\n")
+        self.assertFalse(self.driver.find_element(By.ID, "results").is_displayed())
 
     def test_the_chart_is_drawn_and_saved_with_a_comparison_table(self):
         self.driver.set_window_size(1100, 1100)

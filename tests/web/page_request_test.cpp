@@ -2,7 +2,9 @@
 // dialogues in every formulation, for tables that stop and for usage errors, the page's text,
 // CSV and JSON are the bytes the command writes with --format text, csv and json, its stop
 // message is the command's line on standard error, its usage text the command's. Every request
-// runs after a table that stopped, in the same process, so nothing of a stop carries over.
+// runs after a table that stopped, in the same process, so nothing of a stop carries over. The
+// page's form gives the command's bytes for the fields it takes, and says what is wrong with the
+// others in the words of the form's labels, without the command's option or argument names.
 #include "web/page_request.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,118 @@ TEST(PageRequestTest, UsageErrorsAndHelpAreTheCommands) {
 TEST(PageRequestTest, WordsMaySitBetweenAnyBlanks) {
   const PageRun page = run_page("\t saturation-t  20\n40 10 \r\n");
   EXPECT_EQ(page.text, run_table("saturation-t 20 40 10", "text").out);
+}
+
+// The command's arguments for a form (the table's, then the formulation), with "--" before the
+// values so that a field that looks like an option is a value there too.
+std::vector<std::string> command_words(const web::PageForm& form) {
+  std::vector<std::string> words = {form.table, "--formulation", form.formulation, "--"};
+  if (form.table == "single-phase") words.push_back(form.pressure);
+  words.insert(words.end(), {form.from, form.to, form.step});
+  return words;
+}
+
+PageRun run_form(const web::PageForm& form) {
+  std::FILE* text = std::tmpfile();
+  std::FILE* csv = std::tmpfile();
+  std::FILE* json = std::tmpfile();
+  PageRun run;
+  run.table = web::run_page_form(form, {fileno(text), fileno(csv), fileno(json)});
+  run.text = content_of(text);
+  run.csv = content_of(csv);
+  run.json = content_of(json);
+  return run;
+}
+
+TEST(PageFormTest, FieldsTheCommandTakesGiveItsBytes) {
+  const web::PageForm forms[] = {
+      {"saturation-t", "legacy", "", "20", "40", "10"},
+      {"saturation-p", "compare", "", "12000", "5000", "-1000"},
+      {"single-phase", "iapws2017", "1e3", "150", "200", "5"},
+      // A value the command reads as an option unless it follows "--".
+      {"saturation-t", "legacy", "", "40", "-.5", "-10"},
+      // Tables that stop: above the critical temperature, and at a fixed pressure above the
+      // critical one before any row.
+      {"saturation-t", "compare", "", "360", "380", "5"},
+      {"single-phase", "legacy", "30000", "150", "200", "5"},
+  };
+  for (const web::PageForm& form : forms) {
+    const std::vector<std::string> words = command_words(form);
+    SCOPED_TRACE(form.table + " " + form.pressure + " " + form.from + " " + form.to + " " +
+                 form.step + " " + form.formulation);
+    const PageRun page = run_form(form);
+    std::vector<std::string> args = words;
+    args.insert(args.begin(), {"--format", "text"});
+    const CommandRun text = run_command(kCommand, args);
+    args[1] = "csv";
+    const CommandRun csv = run_command(kCommand, args);
+    args[1] = "json";
+    const CommandRun json = run_command(kCommand, args);
+    EXPECT_EQ(page.table.exit_status, text.exit_status);
+    EXPECT_NE(text.exit_status, 2);
+    EXPECT_EQ(page.table.usage, "");
+    EXPECT_EQ(page.text, text.out);
+    EXPECT_EQ(page.csv, csv.out);
+    EXPECT_EQ(page.json, json.out);
+    EXPECT_EQ(page.table.failure.empty() ? "" : page.table.failure + "\n", text.err);
+  }
+}
+
+TEST(PageFormTest, FieldsTheCommandRefusesAreNamedByTheirLabels) {
+  const struct {
+    web::PageForm form;
+    const char* words;
+  } cases[] = {
+      // The step: zero, or leading away from the last value.
+      {{"saturation-t", "legacy", "", "20", "40", "0"}, "Step (°C) must not be zero.\n"},
+      {{"saturation-t", "compare", "", "40", "20", "10"},
+       "Step (°C): '10' is positive but To (°C) '20' is below From (°C) '40': the table has no "
+       "row.\n"},
+      {{"saturation-p", "legacy", "", "100", "1000", "-100"},
+       "Step (kPa): '-100' is negative but To (kPa) '1000' is above From (kPa) '100': the table "
+       "has no row.\n"},
+      {{"single-phase", "iapws2017", "1000", "150", "200", "-0"}, "Step (°C) must not be zero.\n"},
+      // A range field empty, not a number, with more than two decimals, beyond 2^31 hundredths.
+      {{"saturation-t", "legacy", "", "", "40", "10"}, "From (°C) is empty.\n"},
+      {{"saturation-p", "legacy", "", "100", "forty", "10"},
+       "To (kPa): 'forty' is not a decimal number.\n"},
+      {{"saturation-t", "legacy", "", "20.001", "40", "10"},
+       "From (°C): '20.001' has more than two decimals.\n"},
+      {{"saturation-t", "legacy", "", "20", "1e9", "10"},
+       "To (°C): '1e9' is out of range (at most 21474836.47 in magnitude).\n"},
+      // One field is one value, whatever it holds: blanks, an option's name, a control byte.
+      {{"saturation-t", "legacy", "", "20 40", "60", "10"},
+       "From (°C): '20 40' is not a decimal number.\n"},
+      {{"saturation-t", "legacy", "", "20", "40", "--help"},
+       "Step (°C): '--help' is not a decimal number.\n"},
+      {{"saturation-t", "legacy", "", "2\t0", "40", "10"},
+       "From (°C): '2\\t0' is not a decimal number.\n"},
+      // The fixed pressure: empty, not a number, beyond a 32-bit float; only for its table.
+      {{"single-phase", "legacy", "", "150", "200", "5"}, "Fixed pressure (kPa) is empty.\n"},
+      {{"single-phase", "legacy", "1000kPa", "150", "200", "5"},
+       "Fixed pressure (kPa): '1000kPa' is not a decimal number.\n"},
+      {{"single-phase", "compare", "1e40", "150", "200", "5"},
+       "Fixed pressure (kPa): '1e40' is out of range.\n"},
+      {{"saturation-t", "legacy", "1000kPa", "20", "40", "0"}, "Step (°C) must not be zero.\n"},
+      // Every wrong field, in the form's order; the step's direction once the range is numbers.
+      {{"single-phase", "legacy", "", "", "", ""},
+       "Fixed pressure (kPa) is empty.\nFrom (°C) is empty.\nTo (°C) is empty.\n"
+       "Step (°C) is empty.\n"},
+      {{"single-phase", "legacy", "x", "200", "150", "5"},
+       "Fixed pressure (kPa): 'x' is not a decimal number.\nStep (°C): '5' is positive but To "
+       "(°C) '150' is below From (°C) '200': the table has no row.\n"},
+      {{"saturation-t", "legacy", "", "20", "4o", "0"}, "To (°C): '4o' is not a decimal number.\n"},
+  };
+  for (const auto& c : cases) {
+    const web::PageForm& form = c.form;
+    SCOPED_TRACE(c.words);
+    const PageRun page = run_form(form);
+    EXPECT_EQ(page.table.usage, c.words);
+    EXPECT_EQ(page.table.exit_status, 2);
+    EXPECT_EQ(page.text + page.csv + page.json, "");
+    // The command refuses the same request as a usage error.
+    EXPECT_EQ(run_command(kCommand, command_words(form)).exit_status, 2);
+  }
 }
 
 TEST(PageRequestTest, OutputFileIsRefused) {
