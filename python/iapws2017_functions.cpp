@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "d2o/iapws2017.h"
+#include "python/arguments.h"
 
 namespace py = pybind11;
 
@@ -232,44 +233,43 @@ struct ArrayResults<modern::ReducedHelmholtz> {
   }
 };
 
-bool is_scalar(const py::handle& value) {
-  return PyFloat_Check(value.ptr()) || PyLong_Check(value.ptr());
+// The name of a function of d2o.iapws2017, for the messages of its arguments.
+std::string qualified(const char* name) {
+  return std::string("d2o.iapws2017.") + name;
 }
 
-// Refuses a boolean, and anything else that is not a number or an array of numbers (a string,
-// None, an array of booleans or of objects), with TypeError.
-void require_numbers(const py::object& value, const py::module_& numpy) {
-  if (PyBool_Check(value.ptr())) throw py::type_error("expected a number, not a bool");
-  if (is_scalar(value)) return;
-  const std::string kind =
-      numpy.attr("asarray")(value).attr("dtype").attr("kind").cast<std::string>();
-  if (kind != "i" && kind != "u" && kind != "f")
-    throw py::type_error("expected numbers, not " +
-                         py::str(value.get_type().attr("__name__")).cast<std::string>());
+// form=, passed through as given: a ViscosityForm, else TypeError.
+struct FormTag {
+  static constexpr auto name = py::detail::make_caster<modern::ViscosityForm>::name;
+};
+using FormArgument = python::Given<FormTag>;
+
+// form=: a ViscosityForm, else TypeError.
+modern::ViscosityForm viscosity_form(py::handle form, const std::string& function) {
+  if (!py::isinstance<modern::ViscosityForm>(form))
+    throw py::type_error(function +
+                         "() argument 'form' must be a d2o.iapws2017.ViscosityForm, not " +
+                         Py_TYPE(form.ptr())->tp_name);
+  return form.cast<modern::ViscosityForm>();
 }
 
-bool ignore_errors(const std::string& errors) {
-  if (errors == "ignore") return true;
-  if (errors == "raise") return false;
-  throw py::value_error("errors must be 'raise' or 'ignore', not '" + errors + "'");
-}
-
-// compute(args) on scalars (the result itself, errors raised as they come) or on arrays
-// broadcast together (the results as arrays).
+// compute(args) on real numbers (the result itself, errors raised as they come) or, when one
+// argument has dimensions, on arrays broadcast together (the results as arrays). The arguments
+// are converted once, by the modules' rule (python/arguments.h), named function() and names.
 template <std::size_t N, class Compute>
-py::object vectorized(const std::array<py::object, N>& args, const std::string& errors,
-                      Compute compute) {
+py::object vectorized(const std::string& function, const std::array<const char*, N>& names,
+                      const std::array<py::handle, N>& args, py::handle errors, Compute compute) {
   using Result = decltype(compute(std::array<double, N>{}));
-  const bool ignore = ignore_errors(errors);
-  const py::module_ numpy = py::module_::import("numpy");
+  const bool ignore = python::ignore_errors(errors, function.c_str());
+  std::array<python::RealArgument, N> reals;
   bool scalars = true;
-  for (const py::object& a : args) {
-    require_numbers(a, numpy);
-    scalars = scalars && is_scalar(a);
+  for (std::size_t i = 0; i < N; ++i) {
+    reals[i] = python::real_number_or_array(args[i], {function.c_str(), names[i]});
+    scalars = scalars && reals[i].scalar;
   }
   if (scalars) {
     std::array<double, N> x;
-    for (std::size_t i = 0; i < N; ++i) x[i] = args[i].template cast<double>();
+    for (std::size_t i = 0; i < N; ++i) x[i] = reals[i].value;
     if (!ignore) return py::cast(compute(x));
     try {
       return py::cast(compute(x));
@@ -277,8 +277,10 @@ py::object vectorized(const std::array<py::object, N>& args, const std::string& 
       return py::cast(failed_element<Result>());
     }
   }
+  const py::module_ numpy = py::module_::import("numpy");
   py::tuple inputs(N);
-  for (std::size_t i = 0; i < N; ++i) inputs[i] = args[i];
+  for (std::size_t i = 0; i < N; ++i)
+    inputs[i] = reals[i].scalar ? py::float_(reals[i].value) : reals[i].array;
   py::tuple broadcast = numpy.attr("broadcast_arrays")(*inputs);
   std::array<py::array_t<double, py::array::c_style | py::array::forcecast>, N> arrays;
   for (std::size_t i = 0; i < N; ++i)
@@ -328,8 +330,10 @@ template <class Result>
 void def1(py::module_& m, const char* name, Result (*f)(double), const char* arg, const char* doc) {
   m.def(
       name,
-      [f](py::object a, const std::string& errors) {
-        return vectorized<1>({a}, errors, [f](const std::array<double, 1>& x) { return f(x[0]); });
+      [f, function = qualified(name), names = std::array<const char*, 1>{arg}](
+          py::object a, python::ErrorsArgument errors) {
+        return vectorized<1>(function, names, {a}, errors.value,
+                             [f](const std::array<double, 1>& x) { return f(x[0]); });
       },
       py::arg(arg), py::kw_only(), py::arg("errors") = "raise", doc);
 }
@@ -339,8 +343,9 @@ void def2(py::module_& m, const char* name, Result (*f)(double, double), const c
           const char* arg2, const char* doc) {
   m.def(
       name,
-      [f](py::object a, py::object b, const std::string& errors) {
-        return vectorized<2>({a, b}, errors,
+      [f, function = qualified(name), names = std::array<const char*, 2>{arg1, arg2}](
+          py::object a, py::object b, python::ErrorsArgument errors) {
+        return vectorized<2>(function, names, {a, b}, errors.value,
                              [f](const std::array<double, 2>& x) { return f(x[0], x[1]); });
       },
       py::arg(arg1), py::arg(arg2), py::kw_only(), py::arg("errors") = "raise", doc);
@@ -358,15 +363,16 @@ const Pair kPairs[] = {
 };
 
 py::object state(const py::kwargs& given) {
-  std::string errors = "raise";
+  static const std::string function = qualified("state");
+  py::object errors = py::str("raise");
   modern::ViscosityForm form = modern::ViscosityForm::full;
   py::dict inputs;
   for (const auto& [key, value] : given) {
     const std::string name = key.cast<std::string>();
     if (name == "errors") {
-      errors = value.cast<std::string>();
+      errors = py::reinterpret_borrow<py::object>(value);
     } else if (name == "form") {
-      form = value.cast<modern::ViscosityForm>();
+      form = viscosity_form(value, function);
     } else {
       inputs[key] = value;
     }
@@ -374,8 +380,9 @@ py::object state(const py::kwargs& given) {
   for (const Pair& pair : kPairs) {
     if (inputs.size() == 2 && inputs.contains(pair.first) && inputs.contains(pair.second)) {
       const auto f = pair.function;
+      const py::object first = inputs[pair.first], second = inputs[pair.second];
       return vectorized<2>(
-          {inputs[pair.first], inputs[pair.second]}, errors,
+          function, {pair.first, pair.second}, {first, second}, errors,
           [f, form](const std::array<double, 2>& x) { return f(x[0], x[1], form); });
     }
   }
@@ -383,14 +390,17 @@ py::object state(const py::kwargs& given) {
       "state() takes one pair of keywords: (p, T), (T, rho), (p, h), (p, s), (p, x) or (T, x)");
 }
 
-py::object saturation(const py::object& T, const py::object& p, const std::string& errors,
-                      modern::ViscosityForm form) {
+py::object saturation(const py::object& T, const py::object& p, python::ErrorsArgument errors,
+                      FormArgument form_given) {
+  static const std::string function = qualified("saturation");
   if (T.is_none() == p.is_none()) throw py::type_error("saturation() takes either T or p");
+  const modern::ViscosityForm form = viscosity_form(form_given.value, function);
   if (!T.is_none())
-    return vectorized<1>({T}, errors, [form](const std::array<double, 1>& x) {
-      return modern::saturation_by_temperature(x[0], form);
-    });
-  return vectorized<1>({p}, errors, [form](const std::array<double, 1>& x) {
+    return vectorized<1>(function, {"T"}, {T}, errors.value,
+                         [form](const std::array<double, 1>& x) {
+                           return modern::saturation_by_temperature(x[0], form);
+                         });
+  return vectorized<1>(function, {"p"}, {p}, errors.value, [form](const std::array<double, 1>& x) {
     return modern::saturation_by_pressure(x[0], form);
   });
 }
@@ -399,10 +409,12 @@ py::object saturation(const py::object& T, const py::object& p, const std::strin
 void bind_transport(py::module_& m) {
   m.def(
       "viscosity",
-      [](py::object T, py::object rho, modern::ViscosityForm form, const std::string& errors) {
-        return vectorized<2>({T, rho}, errors, [form](const std::array<double, 2>& x) {
-          return modern::viscosity(x[0], x[1], form);
-        });
+      [](py::object T, py::object rho, FormArgument form_given, python::ErrorsArgument errors) {
+        static const std::string function = qualified("viscosity");
+        const modern::ViscosityForm form = viscosity_form(form_given.value, function);
+        return vectorized<2>(
+            function, {"T", "rho"}, {T, rho}, errors.value,
+            [form](const std::array<double, 2>& x) { return modern::viscosity(x[0], x[1], form); });
       },
       py::arg("T"), py::arg("rho"), py::arg("form") = modern::ViscosityForm::full, py::kw_only(),
       py::arg("errors") = "raise",

@@ -2,59 +2,56 @@
 // as the submodule d2o.iapws2017), with d2o::Error raised as the Python exception d2o.Error.
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "d2o/d2o.h"
 #include "d2o/iapws2017.h"
+#include "python/arguments.h"
 #include "python/iapws2017_functions.h"
 
 namespace py = pybind11;
 
 namespace {
 
-// A number argument of precision Real: a Python float or int (or anything with __float__), never
-// a bool, which pybind11 would otherwise take as 0 or 1. A double beyond the largest float
+// A real number (python::real_number) of precision Real: a double beyond the largest float
 // becomes the infinity of its sign, as the rounding to nearest gives.
 template <class Real>
-struct Number {
-  Real value;
-};
+Real to_precision(double x) {
+  constexpr double largest = std::numeric_limits<Real>::max();
+  return std::fabs(x) > largest && std::isfinite(x)
+             ? std::copysign(std::numeric_limits<Real>::infinity(), static_cast<Real>(x))
+             : static_cast<Real>(x);
+}
 
-}  // namespace
+template <class>
+using AsNumber = python::NumberArgument;
 
-namespace pybind11::detail {
+template <class Result, class... Args, std::size_t... I>
+void def_numbers(py::module_& m, const char* name, Result (*function)(Args...),
+                 const std::array<const char*, sizeof...(Args)>& names, const char* doc,
+                 std::index_sequence<I...>) {
+  m.def(
+      name,
+      [function, names, qualified = std::string("d2o.") + name](AsNumber<Args>... args) {
+        // In the order of the arguments, so that the first bad one is named.
+        const std::array<double, sizeof...(Args)> x{
+            python::real_number(args.value, {qualified.c_str(), names[I]})...};
+        return function(to_precision<Args>(x[I])...);
+      },
+      py::arg(names[I])..., doc);
+}
 
-template <class Real>
-struct type_caster<Number<Real>> {
-  PYBIND11_TYPE_CASTER(Number<Real>, const_name("float"));
-
-  bool load(handle source, bool convert) {
-    if (!source || PyBool_Check(source.ptr())) return false;
-    type_caster<double> number;
-    if (!number.load(source, convert)) return false;
-    const double x = number;
-    constexpr double largest = std::numeric_limits<Real>::max();
-    value.value = std::fabs(x) > largest && std::isfinite(x)
-                      ? std::copysign(std::numeric_limits<Real>::infinity(), static_cast<Real>(x))
-                      : static_cast<Real>(x);
-    return true;
-  }
-
-  static handle cast(Number<Real> number, return_value_policy, handle) {
-    return PyFloat_FromDouble(number.value);
-  }
-};
-
-}  // namespace pybind11::detail
-
-namespace {
-
-// A function of the API taking Number arguments in place of its float or double ones.
+// A function of the API with its float or double arguments taken by the modules' one rule
+// (python/arguments.h), named names.
 template <class Result, class... Args>
-auto numbers_only(Result (*function)(Args...)) {
-  return [function](Number<Args>... args) { return function(args.value...); };
+void def_numbers(py::module_& m, const char* name, Result (*function)(Args...),
+                 const std::array<const char*, sizeof...(Args)>& names, const char* doc) {
+  def_numbers(m, name, function, names, doc, std::index_sequence_for<Args...>{});
 }
 
 constexpr const char* kModuleDoc =
@@ -64,6 +61,10 @@ constexpr const char* kModuleDoc =
     "submodule d2o.iapws2017.\n\n"
     "Units: T in K, P in kPa, density in kg/m3, volume in m3/kg, enthalpy and internal energy in\n"
     "kJ/kg, entropy in kJ/(kg K). Arguments are rounded to 32-bit floats on the way in.\n\n"
+    "Arguments, in both modules: a real number, that is a float or an int, a NumPy integer or\n"
+    "floating scalar, or a 0-d array of one. A bool, a complex, a Decimal, a str, None or any\n"
+    "other object is a TypeError naming the argument and its type; an int too large for a\n"
+    "double (10**400) is an OverflowError.\n\n"
     "The routines remember their last call per OS thread; results do not depend on that, and\n"
     "after an error the module is fully usable.";
 
@@ -134,44 +135,50 @@ void bind_rows(py::module_& scope) {
 
 void bind_legacy(py::module_& m) {
   bind_rows<float>(m);
-  m.def("saturation_pressure", numbers_only(&d2o::saturation_pressure), py::arg("T"),
-        "Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89. Outside: d2o.Error 2105 "
-        "with the out-of-range diagnostic (2133 at the float just above 643.89).");
-  m.def("saturation_temperature", numbers_only(&d2o::saturation_temperature), py::arg("P"),
-        "Saturation temperature, K, at P in kPa, 0.66007 <= P <= 21660. P <= 0: d2o.Error 2105; "
-        "outside the range: 2105 with the out-of-range diagnostic of an estimate.");
-  m.def("density", numbers_only(&d2o::density), py::arg("P"), py::arg("T"),
-        "Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or the "
-        "superheated vapour, 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K. P outside: "
-        "d2o.Error 2104 with the no-guess diagnostic; T outside: as saturation_pressure(T).");
-  m.def("internal_energy", numbers_only(&d2o::internal_energy), py::arg("P"), py::arg("T"),
-        "Specific internal energy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  m.def("enthalpy", numbers_only(&d2o::enthalpy), py::arg("P"), py::arg("T"),
-        "Specific enthalpy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  m.def("entropy", numbers_only(&d2o::entropy), py::arg("P"), py::arg("T"),
-        "Specific entropy, kJ/(kg K), at P in kPa and T in K; range and errors of density.");
-  m.def("saturated_liquid_volume", numbers_only(&d2o::saturated_liquid_volume), py::arg("T"),
-        "Specific volume of saturated liquid, m3/kg, at T in K, 276.949 <= T < 643.89. Outside: "
-        "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  m.def("saturated_vapour_volume", numbers_only(&d2o::saturated_vapour_volume), py::arg("T"),
-        "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. "
-        "Outside: as saturation_pressure(T).");
-  m.def("saturated_liquid_enthalpy", numbers_only(&d2o::saturated_liquid_enthalpy), py::arg("T"),
-        "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. "
-        "Outside: as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  m.def("saturated_vapour_enthalpy", numbers_only(&d2o::saturated_vapour_enthalpy), py::arg("T"),
-        "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
-        "Outside: as saturation_pressure(T).");
-  m.def("saturation_row_by_temperature", numbers_only(&d2o::saturation_row_by_temperature),
-        py::arg("T"),
-        "The SaturationRow of the temperature-based table at T in K; range and errors of "
-        "saturated_liquid_volume.");
-  m.def("saturation_row_by_pressure", numbers_only(&d2o::saturation_row_by_pressure), py::arg("P"),
-        "The SaturationRow of the pressure-based table at P in kPa (internal energies with this "
-        "P); range and errors of saturation_temperature.");
-  m.def("single_phase_row", numbers_only(&d2o::single_phase_row), py::arg("P"), py::arg("T"),
-        "The SinglePhaseRow of the single-phase table at P in kPa and T in K; range and errors "
-        "of density.");
+  def_numbers(
+      m, "saturation_pressure", &d2o::saturation_pressure, {"T"},
+      "Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89. Outside: d2o.Error 2105 "
+      "with the out-of-range diagnostic (2133 at the float just above 643.89).");
+  def_numbers(
+      m, "saturation_temperature", &d2o::saturation_temperature, {"P"},
+      "Saturation temperature, K, at P in kPa, 0.66007 <= P <= 21660. P <= 0: d2o.Error 2105; "
+      "outside the range: 2105 with the out-of-range diagnostic of an estimate.");
+  def_numbers(
+      m, "density", &d2o::density, {"P", "T"},
+      "Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or the "
+      "superheated vapour, 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K. P outside: "
+      "d2o.Error 2104 with the no-guess diagnostic; T outside: as saturation_pressure(T).");
+  def_numbers(
+      m, "internal_energy", &d2o::internal_energy, {"P", "T"},
+      "Specific internal energy, kJ/kg, at P in kPa and T in K; range and errors of density.");
+  def_numbers(m, "enthalpy", &d2o::enthalpy, {"P", "T"},
+              "Specific enthalpy, kJ/kg, at P in kPa and T in K; range and errors of density.");
+  def_numbers(m, "entropy", &d2o::entropy, {"P", "T"},
+              "Specific entropy, kJ/(kg K), at P in kPa and T in K; range and errors of density.");
+  def_numbers(
+      m, "saturated_liquid_volume", &d2o::saturated_liquid_volume, {"T"},
+      "Specific volume of saturated liquid, m3/kg, at T in K, 276.949 <= T < 643.89. Outside: "
+      "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
+  def_numbers(m, "saturated_vapour_volume", &d2o::saturated_vapour_volume, {"T"},
+              "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. "
+              "Outside: as saturation_pressure(T).");
+  def_numbers(m, "saturated_liquid_enthalpy", &d2o::saturated_liquid_enthalpy, {"T"},
+              "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. "
+              "Outside: as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
+  def_numbers(m, "saturated_vapour_enthalpy", &d2o::saturated_vapour_enthalpy, {"T"},
+              "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
+              "Outside: as saturation_pressure(T).");
+  def_numbers(m, "saturation_row_by_temperature", &d2o::saturation_row_by_temperature, {"T"},
+              "The SaturationRow of the temperature-based table at T in K; range and errors of "
+              "saturated_liquid_volume.");
+  def_numbers(
+      m, "saturation_row_by_pressure", &d2o::saturation_row_by_pressure, {"P"},
+      "The SaturationRow of the pressure-based table at P in kPa (internal energies with this "
+      "P); range and errors of saturation_temperature.");
+  def_numbers(
+      m, "single_phase_row", &d2o::single_phase_row, {"P", "T"},
+      "The SinglePhaseRow of the single-phase table at P in kPa and T in K; range and errors "
+      "of density.");
 }
 
 void bind_iapws2017(py::module_& m) {
@@ -187,9 +194,13 @@ void bind_iapws2017(py::module_& m) {
       "R17-20), thermal conductivity k in mW/(m K) (IAPWS R18-21), kinematic viscosity nu and\n"
       "thermal diffusivity a in mm2/s, the Prandtl number Pr, surface tension sigma in mN/m\n"
       "(IAPWS R5-85(1994), up to the critical temperature, refused above it).\n\n"
-      "Every function takes scalars or NumPy arrays (broadcast together). On arrays the\n"
-      "elements are computed without the GIL; one that cannot be computed is NaN and, unless\n"
-      "errors='ignore' is given, d2o.Error is raised for the first, naming its index.\n\n"
+      "Every function takes real numbers, as d2o does, or arrays of them (NumPy arrays, lists,\n"
+      "of integer or floating dtype), broadcast together. Numbers and 0-d arrays alone give a\n"
+      "scalar result (a float or an object), as NumPy gives for 0-d arrays; an argument with a\n"
+      "dimension gives arrays. On arrays the elements are computed without the GIL; one that\n"
+      "cannot be computed is NaN and, unless errors='ignore' is given, d2o.Error is raised for\n"
+      "the first, naming its index. errors is 'raise' or 'ignore' (another str: ValueError,\n"
+      "anything else: TypeError).\n\n"
       "Range: liquid down to the melting curves (to 254.415 K), vapour down to the sublimation\n"
       "curve (to 210 K), up to 825 K and 1.2e6 kPa; saturation from 276.969 K to 0.1 mK below\n"
       "the critical temperature 643.847 K. Outside it, on the solid side of a melting or the\n"

@@ -127,6 +127,31 @@ def test_a_bad_element_is_nan_and_named():
         modern.state(p=1.0, T=300.0, h=5.0)
 
 
+# Where the formulation has no finite value (towards zero pressure or density, at densities the
+# equation is not evaluated at) the call is refused with words that carry the numbers.
+@pytest.mark.parametrize("call, words", [
+    (lambda: modern.state(p=1e-150, T=633.15), "pressure 1e-150 kPa outside 1e-140 to"),
+    (lambda: modern.density(1e-305, 300.0), "pressure 1e-305 kPa outside 1e-140 to"),
+    (lambda: modern.entropy(1e-305, 300.0), "pressure 1e-305 kPa outside 1e-140 to"),
+    (lambda: modern.state(T=300.0, rho=1e-200), "density 1e-200 kg/m3 outside 1e-150 to"),
+    (lambda: modern.state(T=300.0, rho=1e-320), "outside 1e-150 to 10000 kg/m3"),
+    (lambda: modern.viscosity(300.0, 5e-324), "outside 1e-150 to 10000 kg/m3"),
+    (lambda: modern.helmholtz(210.0, 4.9e-324), "outside 1e-150 to 10000 kg/m3"),
+    (lambda: modern.helmholtz(300.0, 1e300), "density 1e+300 kg/m3 outside"),
+])
+def test_no_finite_value_is_refused_in_words(call, words):
+    with pytest.raises(d2o.Error) as raised:
+        call()
+    assert words in raised.value.message
+    assert "nan" not in raised.value.message and "inf" not in raised.value.message
+
+
+def test_the_lowest_pressure_gives_finite_states():
+    states = modern.state(p=1e-140, T=np.array([210.0, 633.15, 825.0]))
+    for name in ("rho", "v", "h", "s", "cp", "w", "mu", "k", "nu", "a", "Pr"):
+        assert np.isfinite(getattr(states, name)).all(), name
+
+
 def test_threads_share_the_work():
     # The elements are computed without the GIL: threads run side by side and agree.
     T = np.linspace(280.0, 640.0, 20000)

@@ -1,0 +1,143 @@
+// The arguments of both modules (python/arguments.h): one conversion per argument and call.
+#include "python/arguments.h"
+
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <string>
+
+namespace py = pybind11;
+
+namespace python {
+
+namespace {
+
+constexpr const char* kNumber = "a real number";
+constexpr const char* kNumberOrArray = "a real number or an array of them";
+
+// The type's name, such as "complex", "decimal.Decimal" or "numpy.complex128": never the value.
+std::string type_name(py::handle value) {
+  return Py_TYPE(value.ptr())->tp_name;
+}
+
+[[noreturn]] void refuse(const Place& place, const char* expected, const std::string& given) {
+  throw py::type_error(std::string(place.function) + "() argument '" + place.argument +
+                       "' must be " + expected + ", not " + given);
+}
+
+double int_value(py::handle value, const Place& place) {
+  const double x = PyLong_AsDouble(value.ptr());
+  if (x == -1.0 && PyErr_Occurred()) {
+    if (!PyErr_ExceptionMatches(PyExc_OverflowError)) throw py::error_already_set();
+    PyErr_Clear();
+    PyErr_SetString(PyExc_OverflowError, (std::string(place.function) + "() argument '" +
+                                          place.argument + "': int too large to convert to float")
+                                             .c_str());
+    throw py::error_already_set();
+  }
+  return x;
+}
+
+// NumPy if it is imported (a NumPy object exists only then), else a null object.
+py::object imported_numpy() {
+  PyObject* numpy = PyImport_GetModule(py::str("numpy").ptr());
+  if (!numpy) {
+    if (PyErr_Occurred()) throw py::error_already_set();
+    return {};
+  }
+  py::object module = py::reinterpret_steal<py::object>(numpy);
+  if (module.is_none()) return {};  // sys.modules["numpy"] = None: no NumPy
+  return module;
+}
+
+bool isinstance_of(py::handle value, const py::object& numpy, const char* type) {
+  const int is = PyObject_IsInstance(value.ptr(), numpy.attr(type).ptr());
+  if (is < 0) throw py::error_already_set();
+  return is == 1;
+}
+
+// Integer or floating: kinds 'i', 'u' and 'f'; not 'b' (bool), 'c' (complex), 'O' (object),
+// 'U' and 'S' (str and bytes), 'M' and 'm' (dates and times), 'V'.
+bool real_dtype(py::handle array) {
+  const std::string kind = py::str(array.attr("dtype").attr("kind"));
+  return kind == "i" || kind == "u" || kind == "f";
+}
+
+std::string of_dtype(py::handle value, py::handle array) {
+  return type_name(value) + " of dtype " + std::string(py::str(array.attr("dtype")));
+}
+
+// The value of a NumPy scalar or 0-d array of real dtype, as float() gives it.
+double numpy_value(py::handle value) {
+  const double x = PyFloat_AsDouble(value.ptr());
+  if (x == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+  return x;
+}
+
+int ndim(py::handle array) {
+  return array.attr("ndim").cast<int>();
+}
+
+}  // namespace
+
+double real_number(py::handle value, const Place& place) {
+  PyObject* v = value.ptr();
+  if (PyFloat_Check(v)) return PyFloat_AS_DOUBLE(v);
+  if (PyBool_Check(v)) refuse(place, kNumber, "bool");
+  if (PyLong_Check(v)) return int_value(value, place);
+  const py::object numpy = imported_numpy();
+  if (numpy && isinstance_of(value, numpy, "generic")) {
+    if (!real_dtype(value)) refuse(place, kNumber, type_name(value));
+    return numpy_value(value);
+  }
+  if (numpy && isinstance_of(value, numpy, "ndarray")) {
+    if (!real_dtype(value)) refuse(place, kNumber, of_dtype(value, value));
+    if (ndim(value) != 0)
+      refuse(place, kNumber,
+             type_name(value) + " of shape " + std::string(py::repr(value.attr("shape"))));
+    return numpy_value(value);
+  }
+  refuse(place, kNumber, type_name(value));
+}
+
+RealArgument real_number_or_array(py::handle value, const Place& place) {
+  PyObject* v = value.ptr();
+  if (PyFloat_Check(v)) return {true, PyFloat_AS_DOUBLE(v), {}};
+  if (PyBool_Check(v)) refuse(place, kNumberOrArray, "bool");
+  if (PyLong_Check(v)) return {true, int_value(value, place), {}};
+  const py::module_ numpy = py::module_::import("numpy");
+  if (isinstance_of(value, numpy, "generic")) {
+    if (!real_dtype(value)) refuse(place, kNumberOrArray, type_name(value));
+    return {true, numpy_value(value), {}};
+  }
+  // An array as it is; anything else as NumPy makes an array of it: a list or tuple of
+  // numbers, or a 0-d array of an object that is no number (a str, None, a Decimal).
+  const bool is_array = isinstance_of(value, numpy, "ndarray");
+  py::object array =
+      is_array ? py::reinterpret_borrow<py::object>(value) : numpy.attr("asarray")(value);
+  const bool dimensions = ndim(array) != 0;
+  if (!real_dtype(array))
+    refuse(place, kNumberOrArray,
+           is_array || dimensions ? of_dtype(value, array) : type_name(value));
+  if (!dimensions) return {true, numpy_value(array), {}};
+  return {false, 0, std::move(array)};
+}
+
+bool ignore_errors(py::handle errors, const char* function) {
+  const std::string expected =
+      std::string(function) + "() argument 'errors' must be 'raise' or 'ignore', not ";
+  PyObject* e = errors.ptr();
+  if (!PyUnicode_Check(e)) throw py::type_error(expected + type_name(errors));
+  if (PyUnicode_CompareWithASCIIString(e, "ignore") == 0) return true;
+  if (PyUnicode_CompareWithASCIIString(e, "raise") == 0) return false;
+  // The str's first characters, as a plain str's repr shows them.
+  constexpr Py_ssize_t kShown = 30;
+  const Py_ssize_t length = PyUnicode_GetLength(e);
+  if (length < 0) throw py::error_already_set();
+  const py::object head =
+      py::reinterpret_steal<py::object>(PyUnicode_Substring(e, 0, std::min(length, kShown)));
+  if (!head) throw py::error_already_set();
+  throw py::value_error(expected + std::string(py::repr(head)) + (length > kShown ? "..." : ""));
+}
+
+}  // namespace python
