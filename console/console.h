@@ -18,9 +18,9 @@ namespace console {
 // One item of a formatted write: a 32-bit float, a text, or a deferred float whose value is
 // computed only when its data descriptor is reached (the records ended before it have been
 // sent by then; the pending record is not). The deferred item is the one place where a write
-// calls back up into its caller's layer: the single-phase heading computes its saturation
-// temperature there (app/tables.cpp), and a failing property routine then writes its diagnostic
-// from inside the write, which discards the pending record.
+// calls back up into its caller's layer (a table heading computes a value there), and a caller
+// that fails inside it may write its own records from inside the write, which discards the
+// pending record.
 class Item {
  public:
   Item(float value) : kind_(Kind::real), real_(value) {}
@@ -75,8 +75,7 @@ void READF(std::string_view format, std::initializer_list<Target> targets);
 // holding only blanks are skipped; bad input ends the run through FATAL.
 void READL(float& target);
 
-// List-directed write of 32-bit floats as one record (used by a diagnostic of the density
-// solver).
+// List-directed write of 32-bit floats as one record.
 void WRITEL(std::initializer_list<float> values);
 
 // The F edit of one value: writes the w characters (w >= 1) of x under Fw.d to out.
