@@ -25,14 +25,36 @@ const char* to_string(ErrorKind kind) {
   return "unknown";
 }
 
+const char* to_string(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::none:
+      return "none";
+    case Quantity::temperature:
+      return "temperature";
+    case Quantity::pressure:
+      return "pressure";
+    case Quantity::density:
+      return "density";
+    case Quantity::enthalpy:
+      return "enthalpy";
+    case Quantity::entropy:
+      return "entropy";
+    case Quantity::vapour_fraction:
+      return "vapour_fraction";
+  }
+  return "unknown";
+}
+
 Error::Error(ErrorKind kind, const std::string& reason, std::uint16_t code,
-             const std::string& message, std::uint16_t status, const std::string& diagnostic)
+             const std::string& message, std::uint16_t status, const std::string& diagnostic,
+             const Refusal& refusal)
     : std::runtime_error(reason),
       kind_(kind),
       code_(code),
       message_(message),
       status_(status),
-      diagnostic_(diagnostic) {}
+      diagnostic_(diagnostic),
+      refusal_(refusal) {}
 
 Error::~Error() = default;
 

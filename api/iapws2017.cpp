@@ -41,16 +41,34 @@ ErrorKind kind_of(const modern::Error& error, Given given, double T) {
   return ErrorKind::floating_point;
 }
 
-[[noreturn]] void refuse_not_finite(const char* quantity, double value, const char* unit) {
-  const std::string message = std::string("iapws2017: ") + quantity + " " +
+// The public form of what the formulation refused: the two enumerations name the same
+// quantities in the same order.
+constexpr bool same_quantity(modern::Quantity internal, Quantity quantity) {
+  return static_cast<int>(internal) == static_cast<int>(quantity);
+}
+static_assert(same_quantity(modern::Quantity::none, Quantity::none) &&
+              same_quantity(modern::Quantity::temperature, Quantity::temperature) &&
+              same_quantity(modern::Quantity::pressure, Quantity::pressure) &&
+              same_quantity(modern::Quantity::density, Quantity::density) &&
+              same_quantity(modern::Quantity::enthalpy, Quantity::enthalpy) &&
+              same_quantity(modern::Quantity::entropy, Quantity::entropy) &&
+              same_quantity(modern::Quantity::vapour_fraction, Quantity::vapour_fraction));
+
+Refusal public_refusal(const modern::Refused& refused) {
+  return {static_cast<Quantity>(refused.quantity), refused.value, refused.limit};
+}
+
+[[noreturn]] void refuse_not_finite(Quantity quantity, const char* name, double value,
+                                    const char* unit) {
+  const std::string message = std::string("iapws2017: ") + name + " " +
                               modern::message_number(value) + (*unit ? " " : "") + unit +
                               " is not a finite number";
-  throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "");
+  throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "", {quantity, value});
 }
 
 // Refuses an argument other than P and T that is not a finite number.
-void require_finite(const char* quantity, double value, const char* unit) {
-  if (!std::isfinite(value)) refuse_not_finite(quantity, value, unit);
+void require_finite(Quantity quantity, const char* name, double value, const char* unit) {
+  if (!std::isfinite(value)) refuse_not_finite(quantity, name, value, unit);
 }
 
 // Runs compute() for a call given P and T (the one that applies); a refusal of the formulation
@@ -60,8 +78,8 @@ void require_finite(const char* quantity, double value, const char* unit) {
 // the temperature when T is outside it, else an invalid density.
 template <class Compute>
 auto guarded_at_density(double T, double rho, Compute compute) -> decltype(compute()) {
-  if (!std::isfinite(T)) refuse_not_finite("temperature", T, "K");
-  if (!std::isfinite(rho)) refuse_not_finite("density", rho, "kg/m3");
+  if (!std::isfinite(T)) refuse_not_finite(Quantity::temperature, "temperature", T, "K");
+  if (!std::isfinite(rho)) refuse_not_finite(Quantity::density, "density", rho, "kg/m3");
   try {
     return compute();
   } catch (const modern::Error& error) {
@@ -71,18 +89,21 @@ auto guarded_at_density(double T, double rho, Compute compute) -> decltype(compu
                                ? kind_of(error, Given::state, T)
                            : temperature_refused ? ErrorKind::temperature_out_of_range
                                                  : ErrorKind::invalid_argument;
-    throw Error(kind, error.what(), 0, error.what(), 0, "");
+    throw Error(kind, error.what(), 0, error.what(), 0, "", public_refusal(error.refused()));
   }
 }
 
 template <class Compute>
 auto guarded(Given given, double P, double T, Compute compute) -> decltype(compute()) {
-  if (given != Given::temperature && !std::isfinite(P)) refuse_not_finite("pressure", P, "kPa");
-  if (given != Given::pressure && !std::isfinite(T)) refuse_not_finite("temperature", T, "K");
+  if (given != Given::temperature && !std::isfinite(P))
+    refuse_not_finite(Quantity::pressure, "pressure", P, "kPa");
+  if (given != Given::pressure && !std::isfinite(T))
+    refuse_not_finite(Quantity::temperature, "temperature", T, "K");
   try {
     return compute();
   } catch (const modern::Error& error) {
-    throw Error(kind_of(error, given, T), error.what(), 0, error.what(), 0, "");
+    throw Error(kind_of(error, given, T), error.what(), 0, error.what(), 0, "",
+                public_refusal(error.refused()));
   }
 }
 
@@ -257,22 +278,22 @@ State state_trho(double T, double rho, ViscosityForm form) {
 }
 
 State state_ph(double P, double h, ViscosityForm form) {
-  require_finite("specific enthalpy", h, "kJ/kg");
+  require_finite(Quantity::enthalpy, "specific enthalpy", h, "kJ/kg");
   return at_pressure(P, [=] { return public_state(modern::stable_state_ph(P, h), form); });
 }
 
 State state_ps(double P, double s, ViscosityForm form) {
-  require_finite("specific entropy", s, "kJ/(kg K)");
+  require_finite(Quantity::entropy, "specific entropy", s, "kJ/(kg K)");
   return at_pressure(P, [=] { return public_state(modern::stable_state_ps(P, s), form); });
 }
 
 State state_px(double P, double x, ViscosityForm form) {
-  require_finite("vapour fraction", x, "");
+  require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
   return at_pressure(P, [=] { return public_state(modern::stable_state_px(P, x), form); });
 }
 
 State state_tx(double T, double x, ViscosityForm form) {
-  require_finite("vapour fraction", x, "");
+  require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
   return at_temperature(T, [=] { return public_state(modern::stable_state_tx(T, x), form); });
 }
 
@@ -287,7 +308,7 @@ Saturation saturation_by_pressure(double P, ViscosityForm form) {
 ReducedHelmholtz reduced_helmholtz(double T, double rho) {
   return guarded_at_density(T, rho, [T, rho] {
     modern::require_within(T, modern::min_vapour_temperature, modern::max_temperature,
-                           "temperature", "K");
+                           modern::Quantity::temperature, "temperature", "K");
     modern::require_density(rho);
     const double delta = rho / modern::critical_density;
     const double tau = modern::critical_temperature / T;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,16 @@ enum class ErrorKind {
   solid,           // the state lies on the solid side of a melting or the sublimation curve
 };
 
+// The quantity a refusal refused (the public API's Quantity, enumerator for enumerator).
+enum class Quantity { none, temperature, pressure, density, enthalpy, entropy, vapour_fraction };
+
+// What a refusal refused: the quantity, the value and the limit it passed (NaN where none).
+struct Refused {
+  Quantity quantity = Quantity::none;
+  double value = std::numeric_limits<double>::quiet_NaN();
+  double limit = std::numeric_limits<double>::quiet_NaN();
+};
+
 // The solid phases of heavy water around its fluid region.
 enum class Ice { ih, iii, v, vi };
 
@@ -28,13 +39,18 @@ struct SolidState {
 
 class Error : public std::runtime_error {
  public:
-  Error(ErrorKind kind, const std::string& message)
-      : std::runtime_error("iapws2017: " + message), kind_(kind), reason_(message) {}
+  Error(ErrorKind kind, const std::string& message, const Refused& refused = {})
+      : std::runtime_error("iapws2017: " + message),
+        kind_(kind),
+        reason_(message),
+        refused_(refused) {}
   // The refusal of a solid state (kind solid).
-  Error(const std::string& message, SolidState solid) : Error(ErrorKind::solid, message) {
+  Error(const std::string& message, SolidState solid, const Refused& refused)
+      : Error(ErrorKind::solid, message, refused) {
     solid_ = std::move(solid);
   }
   ErrorKind kind() const { return kind_; }
+  const Refused& refused() const { return refused_; }
   // The message without the "iapws2017: " that what() starts with.
   const std::string& reason() const { return reason_; }
   // The ice and the curve's words of a solid state; meaningful for kind solid only.
@@ -43,6 +59,7 @@ class Error : public std::runtime_error {
  private:
   ErrorKind kind_;
   std::string reason_;
+  Refused refused_;
   SolidState solid_;
 };
 

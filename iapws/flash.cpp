@@ -37,7 +37,7 @@ StableState mixture(const Saturation& saturation, double x) {
 }
 
 void require_quality(double x) {
-  require_within(x, 0.0, 1.0, "vapour mass fraction", "(mass fraction)");
+  require_within(x, 0.0, 1.0, Quantity::vapour_fraction, "vapour mass fraction", "(mass fraction)");
 }
 
 // Saturation pressures, kPa, at the ends of the saturation range.
@@ -53,16 +53,18 @@ double highest_saturation_pressure() {
 struct Target {
   double (*property)(const State&);
   double (*slope)(const State&);
+  Quantity quantity;
   const char* name;
   const char* unit;
 };
 
 [[noreturn]] void refuse_target(ErrorKind kind, double p, double value, const Target& target,
                                 const char* bound, double limit, double T) {
-  throw Error(kind, std::string(target.name) + " " + message_number(value) + " " + target.unit +
-                        " at p = " + message_number(p) + " kPa " + bound + " the fluid's " +
-                        message_number(limit) + " " + target.unit + " at " + message_number(T) +
-                        " K");
+  throw Error(kind,
+              std::string(target.name) + " " + message_number(value) + " " + target.unit +
+                  " at p = " + message_number(p) + " kPa " + bound + " the fluid's " +
+                  message_number(limit) + " " + target.unit + " at " + message_number(T) + " K",
+              {target.quantity, value, limit});
 }
 
 double temperature_tolerance(double T) {
@@ -127,15 +129,17 @@ StableState state_at_pressure(double p, double value, const Target& target) {
 }
 
 constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
-                                    [](const State& s) { return s.cp; }, "enthalpy", "kJ/kg"};
+                                    [](const State& s) { return s.cp; }, Quantity::enthalpy,
+                                    "enthalpy", "kJ/kg"};
 constexpr Target entropy_target = {[](const State& s) { return s.s; },
-                                   [](const State& s) { return s.cp / s.T; }, "entropy",
-                                   "kJ/(kg K)"};
+                                   [](const State& s) { return s.cp / s.T; }, Quantity::entropy,
+                                   "entropy", "kJ/(kg K)"};
 
 }  // namespace
 
 StableState stable_state_trho(double T, double rho) {
-  require_within(T, min_vapour_temperature, max_temperature, "temperature", "K");
+  require_within(T, min_vapour_temperature, max_temperature, Quantity::temperature, "temperature",
+                 "K");
   require_density(rho);
   const double delta = rho / critical_density;
   if (T >= min_temperature && T <= max_saturation_temperature) {
@@ -153,14 +157,16 @@ StableState stable_state_trho(double T, double rho) {
     throw Error(ErrorKind::out_of_range,
                 "T = " + message_number(T) + " K, rho = " + message_number(rho) +
                     " kg/m3: pressure " + message_number(state.p) + " kPa outside " +
-                    message_number(min_pressure) + " to " + message_number(max_pressure) + " kPa");
+                    message_number(min_pressure) + " to " + message_number(max_pressure) + " kPa",
+                {Quantity::pressure, state.p, passed_limit(state.p, min_pressure, max_pressure)});
   const bool liquid = delta > 1.0;
   if (T < triple_point_temperature) {
     if (cold_fluid_is_liquid(state.p, T) != liquid)
-      throw Error(ErrorKind::solid, "T = " + message_number(T) +
-                                        " K, rho = " + message_number(rho) +
-                                        " kg/m3 lies between the vapour and the liquid, where "
-                                        "ice Ih is stable below the triple point");
+      throw Error(ErrorKind::solid,
+                  "T = " + message_number(T) + " K, rho = " + message_number(rho) +
+                      " kg/m3 lies between the vapour and the liquid, where "
+                      "ice Ih is stable below the triple point",
+                  {Quantity::density, rho});
   } else {
     require_below_ice_vi(state.p, T);
   }

@@ -38,11 +38,13 @@ double upper_curve_pressure(const UpperCurve& c, double T) {
 }
 
 // The refusal of a solid state: "p = 1000000 kPa, T = 280 K is solid (ice VI): its melting
-// pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon.
-[[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds) {
+// pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon; the pressure refused,
+// beyond the curve pressure limit.
+[[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds,
+                               double limit) {
   throw Error("p = " + message_number(p) + " kPa, T = " + message_number(T) + " K is solid (ice " +
                   ice_name(ice) + "): " + bounds,
-              SolidState{ice, bounds});
+              SolidState{ice, bounds}, {Quantity::pressure, p, limit});
 }
 
 std::string curve_pressure(const char* curve, double T, double p) {
@@ -100,26 +102,27 @@ bool cold_fluid_is_liquid(double p, double T) {
   const double p_sublimation = sublimation_pressure(T);
   if (p <= p_sublimation) return false;
   if (T < min_liquid_temperature)
-    refuse_solid(p, T, Ice::ih, curve_pressure("sublimation", T, p_sublimation));
+    refuse_solid(p, T, Ice::ih, curve_pressure("sublimation", T, p_sublimation), p_sublimation);
   const double p_ih = melting_pressure_ih(T);
   if (p < p_ih)
     refuse_solid(p, T, Ice::ih,
                  curve_pressure("sublimation", T, p_sublimation) + " and its melting pressure " +
-                     message_number(p_ih) + " kPa");
+                     message_number(p_ih) + " kPa",
+                 p_sublimation);
   const Melting upper = upper_melting(T);
-  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p));
+  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p);
   return true;
 }
 
 void require_below_ice_vi(double p, double T) {
   if (T > max_ice_temperature) return;
   const Melting upper = upper_melting(T);
-  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p));
+  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p);
 }
 
 LowestFluid lowest_fluid_temperature(double p) {
   const double lowest = sublimation_pressure(min_vapour_temperature);
-  require_within(p, lowest, max_pressure, "pressure", "kPa");
+  require_within(p, lowest, max_pressure, Quantity::pressure, "pressure", "kPa");
   if (p < triple_point_pressure)
     return {curve_temperature(sublimation_pressure, p, min_vapour_temperature,
                               triple_point_temperature),

@@ -8,18 +8,25 @@
 
 namespace iapws2017 {
 
-// Throws Error out_of_range unless low <= value <= high (a NaN is outside every range).
-inline void require_within(double value, double low, double high, const char* quantity,
-                           const char* unit) {
+// The limit of low to high that value passed: low below, high above (low for a NaN).
+inline double passed_limit(double value, double low, double high) {
+  return value > high ? high : low;
+}
+
+// Throws Error out_of_range unless low <= value <= high (a NaN is outside every range); name
+// is the quantity as the message says it ("saturation temperature").
+inline void require_within(double value, double low, double high, Quantity quantity,
+                           const char* name, const char* unit) {
   if (value >= low && value <= high) return;
-  throw Error(ErrorKind::out_of_range, std::string(quantity) + " " + message_number(value) + " " +
-                                           unit + " outside " + message_number(low) + " to " +
-                                           message_number(high) + " " + unit);
+  throw Error(ErrorKind::out_of_range,
+              std::string(name) + " " + message_number(value) + " " + unit + " outside " +
+                  message_number(low) + " to " + message_number(high) + " " + unit,
+              {quantity, value, passed_limit(value, low, high)});
 }
 
 // Throws Error out_of_range unless min_pressure <= p <= max_pressure (kPa).
 inline void require_pressure(double p) {
-  require_within(p, min_pressure, max_pressure, "pressure", "kPa");
+  require_within(p, min_pressure, max_pressure, Quantity::pressure, "pressure", "kPa");
 }
 
 // The pressure limits as a state given by its density meets them: the pressure of a state solved
@@ -34,7 +41,7 @@ inline bool pressure_within_range(double p) {
 
 // Throws Error out_of_range unless min_density <= rho <= max_density (kg/m3).
 inline void require_density(double rho) {
-  require_within(rho, min_density, max_density, "density", "kg/m3");
+  require_within(rho, min_density, max_density, Quantity::density, "density", "kg/m3");
 }
 
 }  // namespace iapws2017

@@ -21,7 +21,8 @@ double highest_saturation_pressure() {
 }  // namespace
 
 Saturation saturation_at_t(double T) {
-  require_within(T, min_temperature, max_saturation_temperature, "saturation temperature", "K");
+  require_within(T, min_temperature, max_saturation_temperature, Quantity::temperature,
+                 "saturation temperature", "K");
   const SaturationCurve curve = saturation_curve(T);
   const ResidualIsotherm residual(critical_temperature / T);
   Saturation s{T, curve.p, properties(residual, T, curve.delta_liquid),
@@ -33,7 +34,7 @@ Saturation saturation_at_t(double T) {
 }
 
 Saturation saturation_at_p(double p) {
-  require_within(p, lowest_saturation_pressure(), highest_saturation_pressure(),
+  require_within(p, lowest_saturation_pressure(), highest_saturation_pressure(), Quantity::pressure,
                  "saturation pressure", "kPa");
   Saturation s =
       saturation_at_t(saturation_curve_temperature(p, min_temperature, max_saturation_temperature));

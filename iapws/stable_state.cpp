@@ -70,7 +70,8 @@ Region single_phase_region(double p, double T, bool liquid) {
 }
 
 StableState stable_state_pt(double p, double T) {
-  require_within(T, min_vapour_temperature, max_temperature, "temperature", "K");
+  require_within(T, min_vapour_temperature, max_temperature, Quantity::temperature, "temperature",
+                 "K");
   require_pressure(p);
   const ResidualIsotherm residual(critical_temperature / T);
   std::optional<double> delta;

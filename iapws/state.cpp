@@ -15,7 +15,7 @@ namespace {
 
 // The density and temperature checks common to state_rho_t and pressure.
 void require_density_and_temperature(double rho, double T) {
-  require_within(T, min_temperature, max_temperature, "temperature", "K");
+  require_within(T, min_temperature, max_temperature, Quantity::temperature, "temperature", "K");
   require_density(rho);
 }
 
@@ -34,8 +34,10 @@ std::optional<double> stable_branch_density(const ResidualIsotherm& residual, do
 
 void require_pressure_limit(double p) {
   if (!at_most_max_pressure(p))
-    throw Error(ErrorKind::out_of_range, "pressure " + message_number(p) + " kPa above " +
-                                             message_number(max_pressure) + " kPa");
+    throw Error(
+        ErrorKind::out_of_range,
+        "pressure " + message_number(p) + " kPa above " + message_number(max_pressure) + " kPa",
+        {Quantity::pressure, p, max_pressure});
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ double pressure(double rho, double T) {
 }
 
 State state_pt(double p, double T, Phase phase) {
-  require_within(T, min_temperature, max_temperature, "temperature", "K");
+  require_within(T, min_temperature, max_temperature, Quantity::temperature, "temperature", "K");
   require_pressure(p);
   const ResidualIsotherm residual(critical_temperature / T);
   if (const std::optional<double> delta = stable_branch_density(residual, p, T, phase))

@@ -18,9 +18,11 @@ constexpr double mu = 1.25;
 
 double surface_tension(double T) {
   if (!(T > 0.0 && T <= critical_temperature))
-    throw Error(ErrorKind::out_of_range, "surface tension at temperature " + message_number(T) +
-                                             " K: not above 0 and up to the critical temperature " +
-                                             message_number(critical_temperature) + " K");
+    throw Error(ErrorKind::out_of_range,
+                "surface tension at temperature " + message_number(T) +
+                    " K: not above 0 and up to the critical temperature " +
+                    message_number(critical_temperature) + " K",
+                {Quantity::temperature, T, T > 0.0 ? critical_temperature : 0.0});
   const double tau = 1.0 - T / critical_temperature;
   return b_sigma * binary64::pow(tau, mu) * (1.0 + b * tau);
 }

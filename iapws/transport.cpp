@@ -32,7 +32,7 @@ constexpr double ice_vi_lowest_pressure = 634530.0;
 // Throws Error out_of_range unless T is in range and rho is 0 (the dilute gas) or a density at
 // which the equation is evaluated.
 void require_dilute_or_dense(double T, double rho) {
-  require_within(T, min_temperature, max_temperature, "temperature", "K");
+  require_within(T, min_temperature, max_temperature, Quantity::temperature, "temperature", "K");
   if (rho != 0.0) require_density(rho);
 }
 

@@ -320,7 +320,7 @@ py::object vectorized(const std::string& function, const std::array<const char*,
     where += index.size() == 1 ? ",): " : "): ";
     throw d2o::Error(first_error->kind(), where + first_error->what(), first_error->code(),
                      where + first_error->message(), first_error->status(),
-                     first_error->diagnostic());
+                     first_error->diagnostic(), first_error->refusal());
   }
   return ArrayResults<Result>::make(results, shape, ok);
 }

@@ -76,7 +76,10 @@ constexpr const char* kErrorDoc =
     "run-time error code of the program's report, e.g. 2105 for a temperature outside the\n"
     "saturation curve, 2104 when there is no density; 0 for a refusal of d2o.iapws2017),\n"
     "message (the report's message), status (0 for these errors), diagnostic (the lines the\n"
-    "program writes before the report, joined by newlines, or '').";
+    "program writes before the report, joined by newlines, or ''), and what was refused as\n"
+    "numbers: quantity ('temperature', 'pressure', 'density', 'enthalpy', 'entropy',\n"
+    "'vapour_fraction', or None where no single quantity was refused), value (the value\n"
+    "refused) and limit (the limit it passed), in the functions' units, NaN where none.";
 
 // The Python type of d2o.Error, kept for the life of the interpreter.
 PyObject* error_type = nullptr;
@@ -88,6 +91,12 @@ void raise_error(const d2o::Error& error) {
   instance.attr("message") = error.message();
   instance.attr("status") = error.status();
   instance.attr("diagnostic") = error.diagnostic();
+  const d2o::Refusal& refusal = error.refusal();
+  instance.attr("quantity") = refusal.quantity == d2o::Quantity::none
+                                  ? py::none()
+                                  : py::object(py::str(d2o::to_string(refusal.quantity)));
+  instance.attr("value") = refusal.value;
+  instance.attr("limit") = refusal.limit;
   PyErr_SetObject(error_type, instance.ptr());
 }
 

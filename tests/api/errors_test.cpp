@@ -4,6 +4,7 @@
 // call of the same function is right, and a failed call leaves nothing remembered.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -145,6 +146,73 @@ TEST(ApiErrors, ThrowTheReportAndTheCauseAndLeaveTheLibraryUsable) {
           << call.reason;
     }
     EXPECT_EQ(call.valid(), before);
+  }
+}
+
+// Every refusal says as numbers what it refused: the quantity, the value and the limit it passed
+// (the limits those of the routines and of the formulation's documented range; NaN for none).
+TEST(ApiErrors, RefusalsCarryTheQuantityItsValueAndTheLimit) {
+  using d2o::Quantity;
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    Quantity quantity;
+    double value, limit;
+    double tolerance;  // of both: 0 for exact, else for the numbers a computation reached
+  };
+  const Case cases[] = {
+      {"legacy T above the curve", [] { d2o::saturation_pressure(700.0f); }, Quantity::temperature,
+       700.0, 643.89f, 0.0},
+      {"legacy T just above the critical temperature", [] { d2o::saturation_pressure(643.8901f); },
+       Quantity::temperature, 643.8901f, 643.89f, 0.0},
+      {"legacy P of zero", [] { d2o::saturation_temperature(0.0f); }, Quantity::pressure, 0.0, 0.0,
+       0.0},
+      // 643.89 / (1 - ln(0.5 / 21660) / 7.85) = 272.829 K, below 276.949 K.
+      {"legacy P below the curve: its temperature estimate",
+       [] { d2o::saturation_temperature(0.5f); }, Quantity::temperature, 272.829, 276.949f, 0.01},
+      {"legacy P above the density solver's", [] { d2o::density(21700.0f, 600.0f); },
+       Quantity::pressure, 21700.0, 21660.1f, 0.0},
+      {"legacy T above the density solver's", [] { d2o::internal_energy(1000.0f, 1100.0f); },
+       Quantity::temperature, 1100.0, 1073.16f, 0.0},
+      // 21660 * 1.00001 kPa, the pressure just above saturation the liquid needs.
+      {"legacy liquid at the critical temperature", [] { d2o::saturated_liquid_enthalpy(643.89f); },
+       Quantity::pressure, 21660.2166, 21660.1f, 0.01},
+      {"legacy no convergence", [] { d2o::density(21638.0f, 643.81f); }, Quantity::none, kNone,
+       kNone, 0.0},
+      {"legacy infinite P", [] { d2o::density(kInf, 500.0f); }, Quantity::pressure, kInf, kNone,
+       0.0},
+      {"IAPWS-2017 p below 1e-140 kPa", [] { d2o::iapws2017::state_pt(1e-150, 633.15); },
+       Quantity::pressure, 1e-150, 1e-140, 0.0},
+      {"IAPWS-2017 saturation above 0.1 mK below Tc",
+       [] { d2o::iapws2017::saturation_by_temperature(700.0); }, Quantity::temperature, 700.0,
+       643.847 - 1e-4, 0.0},
+      {"IAPWS-2017 x above 1", [] { d2o::iapws2017::state_px(100.0, 1.5); },
+       Quantity::vapour_fraction, 1.5, 1.0, 0.0},
+      {"IAPWS-2017 x not a number", [] { d2o::iapws2017::state_tx(400.0, kNone); },
+       Quantity::vapour_fraction, kNone, kNone, 0.0},
+      {"IAPWS-2017 density below 1e-150 kg/m3", [] { d2o::iapws2017::state_trho(300.0, 1e-200); },
+       Quantity::density, 1e-200, 1e-150, 0.0},
+      // The melting pressure of ice VI at 280 K, as the release's equation gives it.
+      {"IAPWS-2017 solid", [] { d2o::iapws2017::state_pt(1e6, 280.0); }, Quantity::pressure, 1e6,
+       685637.4963, 1e-3},
+      {"IAPWS-2017 surface tension above Tc", [] { d2o::iapws2017::surface_tension(700.0); },
+       Quantity::temperature, 700.0, 643.847, 0.0},
+  };
+  auto same = [](double a, double b, double tolerance) {
+    return (std::isnan(a) && std::isnan(b)) || a == b || std::abs(a - b) <= tolerance;
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.what << ": not refused";
+    } catch (const d2o::Error& error) {
+      const d2o::Refusal& r = error.refusal();
+      EXPECT_EQ(r.quantity, c.quantity) << c.what << ": " << d2o::to_string(r.quantity);
+      EXPECT_TRUE(same(r.value, c.value, c.tolerance)) << c.what << ": value " << r.value;
+      EXPECT_TRUE(same(r.limit, c.limit, c.tolerance)) << c.what << ": limit " << r.limit;
+    }
   }
 }
 

@@ -133,6 +133,28 @@ def test_errors_carry_the_report_and_the_cause_and_the_module_goes_on(
     assert valid() == before
 
 
+# What was refused, as numbers: the quantity, the value and the limit it passed.
+@pytest.mark.parametrize("call, quantity, value, limit", [
+    (lambda: d2o.saturation_pressure(200.0), "temperature", 200.0, 276.949),
+    (lambda: d2o.density(21700.0, 600.0), "pressure", 21700.0, 21660.1),
+    (lambda: d2o.saturation_temperature(0.0), "pressure", 0.0, 0.0),
+    (lambda: d2o.density(21638.0, 643.81), None, math.nan, math.nan),
+    (lambda: d2o.iapws2017.state(p=100.0, x=1.5), "vapour_fraction", 1.5, 1.0),
+    (lambda: d2o.iapws2017.state(p=1e-150, T=633.15), "pressure", 1e-150, 1e-140),
+    (lambda: d2o.iapws2017.state(T=300.0, rho=1e-200), "density", 1e-200, 1e-150),
+    (lambda: d2o.iapws2017.density([100.0, 2e6], 300.0), "pressure", 2e6, 1.2e6),
+])
+def test_errors_say_what_was_refused_as_numbers(call, quantity, value, limit):
+    with pytest.raises(d2o.Error) as raised:
+        call()
+    error = raised.value
+    assert error.quantity == quantity
+
+    def same(a, b):
+        return (math.isnan(a) and math.isnan(b)) or a == pytest.approx(b, rel=1e-7)
+    assert same(error.value, value) and same(error.limit, limit), (error.value, error.limit)
+
+
 @pytest.mark.parametrize("call", [
     lambda: d2o.saturation_pressure(True),
     lambda: d2o.density(False, 500.0),

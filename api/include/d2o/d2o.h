@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,31 @@ enum class ErrorKind {
 // The name of a kind as written in the enumeration, for example "temperature_out_of_range".
 const char* to_string(ErrorKind kind);
 
+// The quantity a refusal refused.
+enum class Quantity : std::uint8_t {
+  none,  // no single quantity: no convergence, a floating-point condition, no phase
+  temperature,
+  pressure,
+  density,
+  enthalpy,
+  entropy,
+  vapour_fraction,
+};
+
+// The name of a quantity as written in the enumeration, for example "vapour_fraction".
+const char* to_string(Quantity quantity);
+
+// What a refusal refused, as data: the quantity, the value refused (the argument, or the value a
+// computation reached, such as the saturation temperature estimate of a pressure) and the limit
+// it passed, in the units of the functions (K, kPa, kg/m3, kJ/kg, kJ/(kg K), the vapour
+// fraction 1). value and limit are NaN where there is none (quantity none; limit NaN for an
+// argument that is not finite).
+struct Refusal {
+  Quantity quantity = Quantity::none;
+  double value = std::numeric_limits<double>::quiet_NaN();
+  double limit = std::numeric_limits<double>::quiet_NaN();
+};
+
 // A state the library cannot compute. kind() says why; what() says it in words with the
 // numbers and units, for example "temperature 200 K is below the saturation curve's lower end,
 // 276.949 K". code(), message() and status() are those of the program's fatal report, for
@@ -65,14 +91,16 @@ const char* to_string(ErrorKind kind);
 // Indefinite (uninitialized or previous error)". diagnostic() holds the non-empty lines the
 // program writes before the report, joined by "\n", for example
 // "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. The modern
-// formulation (d2o/iapws2017.h) throws it with code 0, its message as what().
+// formulation (d2o/iapws2017.h) throws it with code 0, its message as what(). refusal() gives
+// what was refused as numbers, for example {temperature, 200, 276.949}.
 class Error : public std::runtime_error {
  public:
   Error(ErrorKind kind, const std::string& reason, std::uint16_t code, const std::string& message,
-        std::uint16_t status, const std::string& diagnostic);
+        std::uint16_t status, const std::string& diagnostic, const Refusal& refusal = {});
   ~Error() override;
 
   ErrorKind kind() const { return kind_; }
+  const Refusal& refusal() const { return refusal_; }
   std::uint16_t code() const { return code_; }
   const std::string& message() const { return message_; }
   std::uint16_t status() const { return status_; }
@@ -84,6 +112,7 @@ class Error : public std::runtime_error {
   std::string message_;
   std::uint16_t status_;
   std::string diagnostic_;
+  Refusal refusal_;
 };
 
 // Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89 (exactly 21660 at 643.89).
