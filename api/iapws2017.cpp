@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "iapws/formulation.h"
 #include "iapws/helmholtz.h"
-#include "iapws/iapws2017.h"
 #include "iapws/ice.h"
 #include "iapws/range.h"
 #include "iapws/surface_tension.h"
@@ -16,26 +16,26 @@
 namespace d2o::iapws2017 {
 namespace {
 
-namespace modern = ::iapws2017;
+namespace formulation = ::formulation2017;
 
 // What a function was given, to tell a refusal of its range as one of temperature or pressure.
 enum class Given { temperature, pressure, state };
 
 // The kind of a refusal of the formulation for a call given P and T.
-ErrorKind kind_of(const modern::Error& error, Given given, double T) {
+ErrorKind kind_of(const formulation::Error& error, Given given, double T) {
   switch (error.kind()) {
-    case modern::ErrorKind::out_of_range:
+    case formulation::ErrorKind::out_of_range:
       if (given == Given::state)
-        return T >= modern::min_temperature && T <= modern::max_temperature
+        return T >= formulation::min_temperature && T <= formulation::max_temperature
                    ? ErrorKind::pressure_out_of_range
                    : ErrorKind::temperature_out_of_range;
       return given == Given::temperature ? ErrorKind::temperature_out_of_range
                                          : ErrorKind::pressure_out_of_range;
-    case modern::ErrorKind::no_root:
+    case formulation::ErrorKind::no_root:
       return ErrorKind::no_phase;
-    case modern::ErrorKind::no_convergence:
+    case formulation::ErrorKind::no_convergence:
       return ErrorKind::no_convergence;
-    case modern::ErrorKind::solid:
+    case formulation::ErrorKind::solid:
       return ErrorKind::solid_phase;
   }
   return ErrorKind::floating_point;
@@ -43,25 +43,25 @@ ErrorKind kind_of(const modern::Error& error, Given given, double T) {
 
 // The public form of what the formulation refused: the two enumerations name the same
 // quantities in the same order.
-constexpr bool same_quantity(modern::Quantity internal, Quantity quantity) {
+constexpr bool same_quantity(formulation::Quantity internal, Quantity quantity) {
   return static_cast<int>(internal) == static_cast<int>(quantity);
 }
-static_assert(same_quantity(modern::Quantity::none, Quantity::none) &&
-              same_quantity(modern::Quantity::temperature, Quantity::temperature) &&
-              same_quantity(modern::Quantity::pressure, Quantity::pressure) &&
-              same_quantity(modern::Quantity::density, Quantity::density) &&
-              same_quantity(modern::Quantity::enthalpy, Quantity::enthalpy) &&
-              same_quantity(modern::Quantity::entropy, Quantity::entropy) &&
-              same_quantity(modern::Quantity::vapour_fraction, Quantity::vapour_fraction));
+static_assert(same_quantity(formulation::Quantity::none, Quantity::none) &&
+              same_quantity(formulation::Quantity::temperature, Quantity::temperature) &&
+              same_quantity(formulation::Quantity::pressure, Quantity::pressure) &&
+              same_quantity(formulation::Quantity::density, Quantity::density) &&
+              same_quantity(formulation::Quantity::enthalpy, Quantity::enthalpy) &&
+              same_quantity(formulation::Quantity::entropy, Quantity::entropy) &&
+              same_quantity(formulation::Quantity::vapour_fraction, Quantity::vapour_fraction));
 
-Refusal public_refusal(const modern::Refused& refused) {
+Refusal public_refusal(const formulation::Refused& refused) {
   return {static_cast<Quantity>(refused.quantity), refused.value, refused.limit};
 }
 
 [[noreturn]] void refuse_not_finite(Quantity quantity, const char* name, double value,
                                     const char* unit) {
   const std::string message = std::string("iapws2017: ") + name + " " +
-                              modern::message_number(value) + (*unit ? " " : "") + unit +
+                              formulation::message_number(value) + (*unit ? " " : "") + unit +
                               " is not a finite number";
   throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "", {quantity, value});
 }
@@ -82,10 +82,10 @@ auto guarded_at_density(double T, double rho, Compute compute) -> decltype(compu
   if (!std::isfinite(rho)) refuse_not_finite(Quantity::density, "density", rho, "kg/m3");
   try {
     return compute();
-  } catch (const modern::Error& error) {
+  } catch (const formulation::Error& error) {
     const bool temperature_refused =
-        !(T >= modern::min_temperature && T <= modern::max_temperature);
-    const ErrorKind kind = error.kind() != modern::ErrorKind::out_of_range
+        !(T >= formulation::min_temperature && T <= formulation::max_temperature);
+    const ErrorKind kind = error.kind() != formulation::ErrorKind::out_of_range
                                ? kind_of(error, Given::state, T)
                            : temperature_refused ? ErrorKind::temperature_out_of_range
                                                  : ErrorKind::invalid_argument;
@@ -101,7 +101,7 @@ auto guarded(Given given, double P, double T, Compute compute) -> decltype(compu
     refuse_not_finite(Quantity::temperature, "temperature", T, "K");
   try {
     return compute();
-  } catch (const modern::Error& error) {
+  } catch (const formulation::Error& error) {
     throw Error(kind_of(error, given, T), error.what(), 0, error.what(), 0, "",
                 public_refusal(error.refused()));
   }
@@ -124,38 +124,38 @@ auto at_state(double P, double T, Compute compute) -> decltype(compute()) {
 
 // The stable state at P and T: below the critical temperature the liquid or the vapour, the
 // vapour on the saturation curve itself.
-modern::State stable_state(double P, double T) {
-  return modern::stable_state_pt(P, T).state;
+formulation::State stable_state(double P, double T) {
+  return formulation::stable_state_pt(P, T).state;
 }
 
-Phase phase_of(modern::Region region) {
-  switch (region) {
-    case modern::Region::liquid:
+Phase phase_of(formulation::Phase phase) {
+  switch (phase) {
+    case formulation::Phase::liquid:
       return Phase::liquid;
-    case modern::Region::vapour:
+    case formulation::Phase::vapour:
       return Phase::vapour;
-    case modern::Region::supercritical:
+    case formulation::Phase::supercritical:
       return Phase::supercritical;
-    case modern::Region::two_phase:
+    case formulation::Phase::two_phase:
       return Phase::two_phase;
   }
   return Phase::two_phase;
 }
 
-modern::ViscosityForm modern_form(ViscosityForm form) {
-  return form == ViscosityForm::full ? modern::ViscosityForm::full
-                                     : modern::ViscosityForm::industrial;
+formulation::ViscosityForm modern_form(ViscosityForm form) {
+  return form == ViscosityForm::full ? formulation::ViscosityForm::full
+                                     : formulation::ViscosityForm::industrial;
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The public state of s with its transport properties (none where cp is NaN, two phases) and,
 // for a two-phase or saturated state (x not NaN), the surface tension at its temperature.
-State public_state(const modern::State& s, Phase phase, double x, ViscosityForm form) {
+State public_state(const formulation::State& s, Phase phase, double x, ViscosityForm form) {
   State out{s.p,   s.T, s.rho, s.v(), s.u,  s.h,  s.s,  s.cv, s.cp,  s.w,
             phase, x,   kNaN,  kNaN,  kNaN, kNaN, kNaN, kNaN, false, false};
   if (!std::isnan(s.cp)) {
-    const modern::Transport t = modern::transport(s, modern_form(form));
+    const formulation::Transport t = formulation::transport(s, modern_form(form));
     out.mu = t.mu;
     out.k = t.k;
     out.nu = t.nu;
@@ -164,35 +164,35 @@ State public_state(const modern::State& s, Phase phase, double x, ViscosityForm 
     out.mu_extrapolated = t.mu_extrapolated;
     out.k_extrapolated = t.k_extrapolated;
   }
-  if (!std::isnan(x)) out.sigma = modern::surface_tension(s.T);
+  if (!std::isnan(x)) out.sigma = formulation::surface_tension(s.T);
   return out;
 }
 
-State public_state(const modern::StableState& s, ViscosityForm form) {
-  return public_state(s.state, phase_of(s.region), s.x, form);
+State public_state(const formulation::StableState& s, ViscosityForm form) {
+  return public_state(s.state, phase_of(s.phase), s.x, form);
 }
 
-HelmholtzPart public_part(const modern::Derivatives& d) {
+HelmholtzPart public_part(const formulation::Derivatives& d) {
   return {d.phi, d.d, d.dd, d.t, d.tt, d.dt};
 }
 
-Saturation public_saturation(const modern::Saturation& s, ViscosityForm form) {
+Saturation public_saturation(const formulation::Saturation& s, ViscosityForm form) {
   const State liquid = public_state(s.liquid, Phase::liquid, 0.0, form);
   return {s.T, s.p, liquid, public_state(s.vapour, Phase::vapour, 1.0, form), liquid.sigma};
 }
 
-SaturationRow saturation_row(const modern::Saturation& s) {
+SaturationRow saturation_row(const formulation::Saturation& s) {
   return {s.T, s.p, s.liquid.v(), s.vapour.v(), s.liquid.h, s.vapour.h, s.liquid.u, s.vapour.u};
 }
 
 }  // namespace
 
 double saturation_pressure(double T) {
-  return at_temperature(T, [T] { return modern::saturation_at_t(T).p; });
+  return at_temperature(T, [T] { return formulation::saturation_at_t(T).p; });
 }
 
 double saturation_temperature(double P) {
-  return at_pressure(P, [P] { return modern::saturation_at_p(P).T; });
+  return at_pressure(P, [P] { return formulation::saturation_at_p(P).T; });
 }
 
 double density(double P, double T) {
@@ -212,46 +212,47 @@ double entropy(double P, double T) {
 }
 
 double saturated_liquid_volume(double T) {
-  return at_temperature(T, [T] { return modern::saturation_at_t(T).liquid.v(); });
+  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.v(); });
 }
 
 double saturated_vapour_volume(double T) {
-  return at_temperature(T, [T] { return modern::saturation_at_t(T).vapour.v(); });
+  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.v(); });
 }
 
 double saturated_liquid_enthalpy(double T) {
-  return at_temperature(T, [T] { return modern::saturation_at_t(T).liquid.h; });
+  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.h; });
 }
 
 double saturated_vapour_enthalpy(double T) {
-  return at_temperature(T, [T] { return modern::saturation_at_t(T).vapour.h; });
+  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.h; });
 }
 
 SaturationRow saturation_row_by_temperature(double T) {
-  return at_temperature(T, [T] { return saturation_row(modern::saturation_at_t(T)); });
+  return at_temperature(T, [T] { return saturation_row(formulation::saturation_at_t(T)); });
 }
 
 SaturationRow saturation_row_by_pressure(double P) {
-  return at_pressure(P, [P] { return saturation_row(modern::saturation_at_p(P)); });
+  return at_pressure(P, [P] { return saturation_row(formulation::saturation_at_p(P)); });
 }
 
 SinglePhaseRow single_phase_row(double P, double T) {
   return at_state(P, T, [P, T] {
-    const modern::State s = stable_state(P, T);
+    const formulation::State s = stable_state(P, T);
     return SinglePhaseRow{s.T, s.v(), s.h, s.u, s.s};
   });
 }
 
 double viscosity(double T, double rho, ViscosityForm form) {
-  return guarded_at_density(T, rho, [=] { return modern::viscosity(T, rho, modern_form(form)); });
+  return guarded_at_density(T, rho,
+                            [=] { return formulation::viscosity(T, rho, modern_form(form)); });
 }
 
 double thermal_conductivity(double T, double rho) {
-  return guarded_at_density(T, rho, [=] { return modern::thermal_conductivity(T, rho); });
+  return guarded_at_density(T, rho, [=] { return formulation::thermal_conductivity(T, rho); });
 }
 
 double surface_tension(double T) {
-  return guarded(Given::temperature, 0.0, T, [T] { return modern::surface_tension(T); });
+  return guarded(Given::temperature, 0.0, T, [T] { return formulation::surface_tension(T); });
 }
 
 const char* phase_name(Phase phase) {
@@ -269,51 +270,53 @@ const char* phase_name(Phase phase) {
 }
 
 State state_pt(double P, double T, ViscosityForm form) {
-  return at_state(P, T, [=] { return public_state(modern::stable_state_pt(P, T), form); });
+  return at_state(P, T, [=] { return public_state(formulation::stable_state_pt(P, T), form); });
 }
 
 State state_trho(double T, double rho, ViscosityForm form) {
-  return guarded_at_density(T, rho,
-                            [=] { return public_state(modern::stable_state_trho(T, rho), form); });
+  return guarded_at_density(
+      T, rho, [=] { return public_state(formulation::stable_state_trho(T, rho), form); });
 }
 
 State state_ph(double P, double h, ViscosityForm form) {
   require_finite(Quantity::enthalpy, "specific enthalpy", h, "kJ/kg");
-  return at_pressure(P, [=] { return public_state(modern::stable_state_ph(P, h), form); });
+  return at_pressure(P, [=] { return public_state(formulation::stable_state_ph(P, h), form); });
 }
 
 State state_ps(double P, double s, ViscosityForm form) {
   require_finite(Quantity::entropy, "specific entropy", s, "kJ/(kg K)");
-  return at_pressure(P, [=] { return public_state(modern::stable_state_ps(P, s), form); });
+  return at_pressure(P, [=] { return public_state(formulation::stable_state_ps(P, s), form); });
 }
 
 State state_px(double P, double x, ViscosityForm form) {
   require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
-  return at_pressure(P, [=] { return public_state(modern::stable_state_px(P, x), form); });
+  return at_pressure(P, [=] { return public_state(formulation::stable_state_px(P, x), form); });
 }
 
 State state_tx(double T, double x, ViscosityForm form) {
   require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
-  return at_temperature(T, [=] { return public_state(modern::stable_state_tx(T, x), form); });
+  return at_temperature(T, [=] { return public_state(formulation::stable_state_tx(T, x), form); });
 }
 
 Saturation saturation_by_temperature(double T, ViscosityForm form) {
-  return at_temperature(T, [=] { return public_saturation(modern::saturation_at_t(T), form); });
+  return at_temperature(T,
+                        [=] { return public_saturation(formulation::saturation_at_t(T), form); });
 }
 
 Saturation saturation_by_pressure(double P, ViscosityForm form) {
-  return at_pressure(P, [=] { return public_saturation(modern::saturation_at_p(P), form); });
+  return at_pressure(P, [=] { return public_saturation(formulation::saturation_at_p(P), form); });
 }
 
 ReducedHelmholtz reduced_helmholtz(double T, double rho) {
   return guarded_at_density(T, rho, [T, rho] {
-    modern::require_within(T, modern::min_vapour_temperature, modern::max_temperature,
-                           modern::Quantity::temperature, "temperature", "K");
-    modern::require_density(rho);
-    const double delta = rho / modern::critical_density;
-    const double tau = modern::critical_temperature / T;
-    return ReducedHelmholtz{delta, tau, public_part(modern::ideal_part(delta, tau)),
-                            public_part(modern::residual_part(delta, tau))};
+    formulation::require_within(T, formulation::min_vapour_temperature,
+                                formulation::max_temperature, formulation::Quantity::temperature,
+                                "temperature", "K");
+    formulation::require_density(rho);
+    const double delta = rho / formulation::critical_density;
+    const double tau = formulation::critical_temperature / T;
+    return ReducedHelmholtz{delta, tau, public_part(formulation::ideal_part(delta, tau)),
+                            public_part(formulation::residual_part(delta, tau))};
   });
 }
 

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "d2o/iapws2017.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/transport.h"
 
 namespace {
@@ -39,7 +39,7 @@ BENCHMARK(BM_ThermalConductivity)->ArgName("near_critical")->Arg(0)->Arg(1);
 // The thermodynamic state at (T, rho) alone, the baseline of the two above.
 void BM_StateRhoT(benchmark::State& state) {
   const TRho s = state_of(state);
-  for (auto _ : state) benchmark::DoNotOptimize(iapws2017::state_rho_t(s.rho, s.T));
+  for (auto _ : state) benchmark::DoNotOptimize(formulation2017::state_rho_t(s.rho, s.T));
 }
 BENCHMARK(BM_StateRhoT)->ArgName("near_critical")->Arg(0)->Arg(1);
 
@@ -50,10 +50,11 @@ void state_pt(benchmark::State& state, bool with_transport) {
   const bool critical = state.range(0) != 0;
   const double T = critical ? 645.0 : 300.0, p = critical ? 22000.0 : 10000.0;
   for (auto _ : state) {
-    const iapws2017::State s = iapws2017::state_pt(p, T, iapws2017::Phase::liquid);
+    const formulation2017::State s =
+        formulation2017::state_pt(p, T, formulation2017::DensityRoot::liquid);
     benchmark::DoNotOptimize(s);
     if (with_transport)
-      benchmark::DoNotOptimize(iapws2017::transport(s, iapws2017::ViscosityForm::full));
+      benchmark::DoNotOptimize(formulation2017::transport(s, formulation2017::ViscosityForm::full));
   }
 }
 void BM_StatePT(benchmark::State& state) {
@@ -77,7 +78,7 @@ void BM_PublicStatePT(benchmark::State& state) {
 void BM_StableStatePTWithoutTransport(benchmark::State& state) {
   const bool critical = state.range(0) != 0;
   const double T = critical ? 645.0 : 300.0, p = critical ? 22000.0 : 10000.0;
-  for (auto _ : state) benchmark::DoNotOptimize(iapws2017::stable_state_pt(p, T));
+  for (auto _ : state) benchmark::DoNotOptimize(formulation2017::stable_state_pt(p, T));
 }
 BENCHMARK(BM_PublicStatePT)->ArgName("near_critical")->Arg(0)->Arg(1);
 BENCHMARK(BM_StableStatePTWithoutTransport)->ArgName("near_critical")->Arg(0)->Arg(1);
@@ -85,9 +86,10 @@ BENCHMARK(BM_StableStatePTWithoutTransport)->ArgName("near_critical")->Arg(0)->A
 // The transport properties of a given state alone: what BM_StatePTWithTransport adds.
 void BM_TransportOfState(benchmark::State& state) {
   const TRho s = state_of(state);
-  const iapws2017::State thermodynamic = iapws2017::state_rho_t(s.rho, s.T);
+  const formulation2017::State thermodynamic = formulation2017::state_rho_t(s.rho, s.T);
   for (auto _ : state)
-    benchmark::DoNotOptimize(iapws2017::transport(thermodynamic, iapws2017::ViscosityForm::full));
+    benchmark::DoNotOptimize(
+        formulation2017::transport(thermodynamic, formulation2017::ViscosityForm::full));
 }
 BENCHMARK(BM_TransportOfState)->ArgName("near_critical")->Arg(0)->Arg(1);
 

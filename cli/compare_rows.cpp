@@ -16,7 +16,7 @@
 #include "cli/iapws_rows.h"
 #include "cli/row_source.h"
 #include "console/fpmath.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "props/props.h"
 
 namespace cli {
@@ -36,7 +36,7 @@ constexpr std::string_view kLiquid = "liquid";
 constexpr std::string_view kVapour = "vapour";
 constexpr std::string_view kSaturated = "saturated";
 constexpr std::string_view kOutsideIapws = "outside the range of IAPWS-2017";
-// The note of a solid state, by its ice (iapws2017::Ice).
+// The note of a solid state, by its ice (formulation2017::Ice).
 constexpr std::string_view kSolidNotes[] = {
     "solid in IAPWS-2017 (ice Ih)",
     "solid in IAPWS-2017 (ice III)",
@@ -49,7 +49,7 @@ constexpr std::string_view kPhasesDiffer =
 // The largest specific volume of the liquid branch, m3/kg: a legacy single-phase state is liquid
 // when it is denser than the critical density, which lies between the densities of the two
 // branches at every temperature of the table (below the critical one).
-constexpr float kLargestLiquidVolume = static_cast<float>(1.0 / iapws2017::critical_density);
+constexpr float kLargestLiquidVolume = static_cast<float>(1.0 / formulation2017::critical_density);
 
 enum class Difference { relative, absolute };
 constexpr Difference kRelative = Difference::relative;
@@ -83,7 +83,7 @@ ReferenceShift legacy_reference_shift() {
   const float u = props::UD2O(P, T);
   const float s = props::SD2O(P, T);
   console::check_fp_conditions();
-  const iapws2017::State liquid = iapws2017::saturation_at_t(T).liquid;
+  const formulation2017::State liquid = formulation2017::saturation_at_t(T).liquid;
   console::clear_fp_conditions();
   return {T, u - liquid.u, s - liquid.s};
 }
@@ -98,7 +98,7 @@ TableConstants compare_constants(const TableRequest& request) {
 
 // The note of a state IAPWS-2017 puts on the solid side of a melting or the sublimation curve,
 // in the words of its error: "solid in IAPWS-2017 (ice Ih)".
-std::string_view solid_note(const iapws2017::Error& error) {
+std::string_view solid_note(const formulation2017::Error& error) {
   return kSolidNotes[static_cast<int>(error.solid().ice)];
 }
 
@@ -117,8 +117,9 @@ IapwsSide iapws_row_at_legacy_state(const TableRequest& request, const TableCons
   IapwsSide side;
   try {
     side.row = iapws_row(request.kind, 0.0, T, p, constants);
-  } catch (const iapws2017::Error& error) {
-    side.refusal = error.kind() == iapws2017::ErrorKind::solid ? solid_note(error) : kOutsideIapws;
+  } catch (const formulation2017::Error& error) {
+    side.refusal =
+        error.kind() == formulation2017::ErrorKind::solid ? solid_note(error) : kOutsideIapws;
   }
   console::clear_fp_conditions();
   return side;

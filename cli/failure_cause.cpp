@@ -11,7 +11,7 @@ std::string failure_cause(const std::exception& error, const TableRequest& reque
                           std::optional<std::int32_t> I) {
   if (const auto* fatal = dynamic_cast<const console::FatalError*>(&error))
     return legacy_failure_cause(*fatal, request, I);
-  if (const auto* iapws = dynamic_cast<const iapws2017::Error*>(&error))
+  if (const auto* iapws = dynamic_cast<const formulation2017::Error*>(&error))
     return iapws_failure_cause(*iapws, request, I);
   return std::string("stops the table: ") + error.what();
 }

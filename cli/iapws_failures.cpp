@@ -1,7 +1,7 @@
 #include "cli/iapws_failures.h"
 
 #include "cli/iapws_rows.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/ice.h"
 
 namespace cli {
@@ -31,13 +31,13 @@ constexpr std::string_view kAboveHighestPressure =
 
 }  // namespace
 
-std::string iapws_failure_cause(const iapws2017::Error& error, const TableRequest& request,
+std::string iapws_failure_cause(const formulation2017::Error& error, const TableRequest& request,
                                 std::optional<std::int32_t> I) {
   // "is solid (ice Ih): its melting pressure ...": the state is the table's already.
-  if (error.kind() == iapws2017::ErrorKind::solid)
-    return std::string("is solid (ice ") + iapws2017::ice_name(error.solid().ice) +
+  if (error.kind() == formulation2017::ErrorKind::solid)
+    return std::string("is solid (ice ") + formulation2017::ice_name(error.solid().ice) +
            "): " + error.solid().bounds;
-  if (error.kind() != iapws2017::ErrorKind::out_of_range)
+  if (error.kind() != formulation2017::ErrorKind::out_of_range)
     return "stops the IAPWS-2017 formulation: " + error.reason();
 
   // Only the range of the pressure is checked for the single-phase constants.
@@ -45,15 +45,15 @@ std::string iapws_failure_cause(const iapws2017::Error& error, const TableReques
     const double p = I ? decimal_of_step(*I) : request.decimal_pressure;
     if (!(p > 0.0)) return std::string(kNotPositive);
     if (!I)
-      return std::string(p < iapws2017::min_pressure ? kBelowLowestPressure
-                                                     : kAboveHighestPressure);
-    return std::string(p < iapws2017::triple_point_pressure ? kBelowTriplePointPressure
-                                                            : kAboveCriticalPressure);
+      return std::string(p < formulation2017::min_pressure ? kBelowLowestPressure
+                                                           : kAboveHighestPressure);
+    return std::string(p < formulation2017::triple_point_pressure ? kBelowTriplePointPressure
+                                                                  : kAboveCriticalPressure);
   }
   if (request.kind == TableKind::single_phase &&
-      kelvin_of_step(*I) < iapws2017::min_vapour_temperature)
+      kelvin_of_step(*I) < formulation2017::min_vapour_temperature)
     return std::string(kBelowLowestTemperature);
-  if (kelvin_of_step(*I) < iapws2017::min_temperature)
+  if (kelvin_of_step(*I) < formulation2017::min_temperature)
     return std::string(kBelowTriplePointTemperature);
   return std::string(request.kind == TableKind::saturation_t ? kAboveCriticalTemperature
                                                              : kAboveHighestTemperature);

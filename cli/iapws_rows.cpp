@@ -7,7 +7,7 @@
 #include "app/range.h"
 #include "cli/row_source.h"
 #include "console/fpmath.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/range.h"
 #include "iapws/surface_tension.h"
@@ -38,13 +38,13 @@ std::string_view extrapolated_words(bool mu, bool k) {
 // The row of a saturation table: the key, the saturation pressure or temperature (second), then
 // the saturated liquid (f) and vapour (g), their transport properties, the surface tension, and
 // the extrapolation words of both phases.
-Row saturation_row(double key, double second, const iapws2017::Saturation& s,
+Row saturation_row(double key, double second, const formulation2017::Saturation& s,
                    const TableConstants& constants) {
   const ReferenceShift& shift = constants.shift;
-  const iapws2017::State& f = s.liquid;
-  const iapws2017::State& g = s.vapour;
-  const iapws2017::Transport tf = iapws2017::transport(f, constants.viscosity);
-  const iapws2017::Transport tg = iapws2017::transport(g, constants.viscosity);
+  const formulation2017::State& f = s.liquid;
+  const formulation2017::State& g = s.vapour;
+  const formulation2017::Transport tf = formulation2017::transport(f, constants.viscosity);
+  const formulation2017::Transport tg = formulation2017::transport(g, constants.viscosity);
   Row row = {{key,
               second,
               f.v(),
@@ -67,7 +67,7 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
               tg.k,
               tf.Pr,
               tg.Pr,
-              iapws2017::surface_tension(s.T)}};
+              formulation2017::surface_tension(s.T)}};
   row.words[kSaturationExtrapolated] = extrapolated_words(tf.mu_extrapolated || tg.mu_extrapolated,
                                                           tf.k_extrapolated || tg.k_extrapolated);
   return row;
@@ -77,20 +77,22 @@ Row saturation_row(double key, double second, const iapws2017::Saturation& s,
 // of the phase boundary (K) that T lies on, refused as solid above the melting curve of ice VI;
 // below it the stable fluid, liquid between the melting curves and vapour below the sublimation
 // pressure, refused as solid elsewhere.
-iapws2017::State single_phase_state(double p, double T, double phase_boundary) {
-  if (T < iapws2017::triple_point_temperature) return iapws2017::stable_state_pt(p, T).state;
-  iapws2017::require_below_ice_vi(p, T);
-  return iapws2017::state_pt(
-      p, T, T < phase_boundary ? iapws2017::Phase::liquid : iapws2017::Phase::vapour);
+formulation2017::State single_phase_state(double p, double T, double phase_boundary) {
+  if (T < formulation2017::triple_point_temperature)
+    return formulation2017::stable_state_pt(p, T).state;
+  formulation2017::require_below_ice_vi(p, T);
+  return formulation2017::state_pt(p, T,
+                                   T < phase_boundary ? formulation2017::DensityRoot::liquid
+                                                      : formulation2017::DensityRoot::vapour);
 }
 
 TableConstants iapws_constants(const TableRequest& request) {
   TableConstants constants;
-  constants.shift.T = iapws2017::triple_point_temperature;
+  constants.shift.T = formulation2017::triple_point_temperature;
   constants.viscosity = request.viscosity;
   if (request.kind == TableKind::single_phase) {
     // A pressure outside 0 to 1200 MPa would refuse every row: the table stops at its heading.
-    iapws2017::require_pressure(request.decimal_pressure);
+    formulation2017::require_pressure(request.decimal_pressure);
     set_iapws_saturation(request.decimal_pressure, constants);
   }
   return constants;
@@ -120,16 +122,16 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
   const ReferenceShift& shift = constants.shift;
   switch (kind) {
     case TableKind::saturation_t: {
-      const iapws2017::Saturation s = iapws2017::saturation_at_t(T);
+      const formulation2017::Saturation s = formulation2017::saturation_at_t(T);
       return saturation_row(key, s.p, s, constants);
     }
     case TableKind::saturation_p: {
-      const iapws2017::Saturation s = iapws2017::saturation_at_p(p);
+      const formulation2017::Saturation s = formulation2017::saturation_at_p(p);
       return saturation_row(key, s.T - kCelsiusZero, s, constants);
     }
     case TableKind::single_phase: {
-      const iapws2017::State x = single_phase_state(p, T, constants.iapws_phase_boundary);
-      const iapws2017::Transport t = iapws2017::transport(x, constants.viscosity);
+      const formulation2017::State x = single_phase_state(p, T, constants.iapws_phase_boundary);
+      const formulation2017::Transport t = formulation2017::transport(x, constants.viscosity);
       Row row = {{key, x.v(), x.h + shift.du, x.u + shift.du, x.s + shift.ds, x.cp, x.w, x.cv, t.mu,
                   t.k, t.nu, t.a, t.Pr}};
       row.words[kSinglePhaseExtrapolated] = extrapolated_words(t.mu_extrapolated, t.k_extrapolated);
@@ -141,12 +143,13 @@ Row iapws_row(TableKind kind, double key, double T, double p, const TableConstan
 
 void set_iapws_saturation(double p, TableConstants& constants) {
   try {
-    const double Tsat = iapws2017::saturation_at_p(p).T;
+    const double Tsat = formulation2017::saturation_at_p(p).T;
     constants.iapws_saturation_celsius = Tsat - kCelsiusZero;
     constants.iapws_phase_boundary = Tsat;
-  } catch (const iapws2017::Error&) {
+  } catch (const formulation2017::Error&) {
     constants.iapws_saturation_celsius.reset();
-    constants.iapws_phase_boundary = p < iapws2017::triple_point_pressure ? -kInfinity : kInfinity;
+    constants.iapws_phase_boundary =
+        p < formulation2017::triple_point_pressure ? -kInfinity : kInfinity;
   }
   console::clear_fp_conditions();
 }

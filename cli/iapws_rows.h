@@ -18,7 +18,7 @@ double kelvin_of_step(std::int32_t I);
 // temperature T (K, saturation-t) or at pressure p (kPa, saturation-p), or the single-phase
 // state at T and p on the phase that constants.iapws_phase_boundary gives, with their transport
 // properties (viscosity of the form constants.viscosity). h, u and s are shifted by
-// constants.shift. Throws iapws2017::Error on a state the formulation refuses.
+// constants.shift. Throws formulation2017::Error on a state the formulation refuses.
 Row iapws_row(TableKind kind, double key, double T, double p, const TableConstants& constants);
 
 // The IAPWS-2017 saturation temperature of the fixed pressure p (kPa) and the phase boundary

@@ -180,9 +180,9 @@ OutputFormat format_of(const std::string& name) {
                           : OutputFormat::text;
 }
 
-iapws2017::ViscosityForm viscosity_of(const std::string& name) {
-  return name == "industrial" ? iapws2017::ViscosityForm::industrial
-                              : iapws2017::ViscosityForm::full;
+formulation2017::ViscosityForm viscosity_of(const std::string& name) {
+  return name == "industrial" ? formulation2017::ViscosityForm::industrial
+                              : formulation2017::ViscosityForm::full;
 }
 
 Formulation formulation_of(const std::string& name) {

@@ -16,8 +16,8 @@ struct RowSource {
   // reference shift); fails as row does.
   TableConstants (*constants)(const TableRequest& request);
   // The row of the request's table at loop integer I (hundredths of the key variable). Ends
-  // through FATAL (legacy library) or throws iapws2017::Error on a state the formulation cannot
-  // compute.
+  // through FATAL (legacy library) or throws formulation2017::Error on a state the formulation
+  // cannot compute.
   Row (*row)(const TableRequest& request, const TableConstants& constants, std::int32_t I);
 };
 

@@ -41,7 +41,7 @@ struct TableRequest {
   float pressure = 0.0f;
   double decimal_pressure = 0.0;
   // The viscosity of the IAPWS-2017 values (--viscosity).
-  iapws2017::ViscosityForm viscosity = iapws2017::ViscosityForm::full;
+  formulation2017::ViscosityForm viscosity = formulation2017::ViscosityForm::full;
 };
 
 // How a column's values are held and written: the 32-bit numbers of the legacy library (the
@@ -129,7 +129,7 @@ struct TableConstants {
   double iapws_phase_boundary = 0.0;
   ReferenceShift shift;  // comparison tables only
   // The viscosity of the IAPWS-2017 rows: the full formulation or its industrial form.
-  iapws2017::ViscosityForm viscosity = iapws2017::ViscosityForm::full;
+  formulation2017::ViscosityForm viscosity = formulation2017::ViscosityForm::full;
 };
 
 // The legacy and IAPWS-2017 layouts of a kind, and its comparison layout.

@@ -5,7 +5,7 @@
 // specific gas constant R/M converts them.
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Critical (reducing) temperature, K: tau = critical_temperature / T.
 inline constexpr double critical_temperature = 643.847;
@@ -42,4 +42,4 @@ inline constexpr double max_density = 1e4;
 // quantities nu and a, which grow as 1 / rho, stay finite.
 inline constexpr double min_pressure = 1e-140;
 
-}  // namespace iapws2017
+}  // namespace formulation2017

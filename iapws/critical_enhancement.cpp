@@ -9,7 +9,7 @@
 #include "iapws/helmholtz.h"
 #include "iapws/properties.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 constexpr double xi0 = 0.13;                    // amplitude of the correlation length, nm
@@ -38,4 +38,4 @@ double correlation_length(double T, double delta, double d) {
   return xi0 * binary64::pow(delta_chi / gamma0, nu_over_gamma);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

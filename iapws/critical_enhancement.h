@@ -3,7 +3,7 @@
 // (IAPWS R18-21) share.
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Correlation length xi, nm, at temperature T (K) and reduced density delta = rho / rhoc (rhoc of
 // IAPWS-2017), where the reduced isothermal slope (d p / d rho)_T / (R T) is `stability`:
@@ -15,4 +15,4 @@ namespace iapws2017 {
 // residual part, on the isotherm 1.5 T*, which is built once on first use and kept for the run.
 double correlation_length(double T, double delta, double stability);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -12,7 +12,7 @@
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Upper end of every liquid and supercritical search: at delta = 4 the pressure exceeds the
@@ -97,4 +97,4 @@ std::optional<double> supercritical_density(const ResidualIsotherm& residual, do
   return root(residual, target, 0.0, 1.0, std::min(target, 1.0));
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

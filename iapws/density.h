@@ -9,7 +9,7 @@
 
 #include "iapws/helmholtz.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Reduced density of the liquid root at pressure p (kPa) on the isotherm of T (K) whose
 // residual part is given, searched above delta_liquid, the saturated liquid's reduced density
@@ -25,4 +25,4 @@ std::optional<double> vapour_density(const ResidualIsotherm& residual, double T,
 // Reduced density of the one root at p (kPa) at or above the critical temperature.
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // n_k and d_k of one power of Tbar.
 struct DiluteTerm {
@@ -24,4 +24,4 @@ double dilute_gas_value(double t, const DiluteTerm (&terms)[N]) {
   return std::sqrt(t) * numerator / denominator;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

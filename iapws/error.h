@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Why a computation was refused or failed.
 enum class ErrorKind {
@@ -70,4 +70,4 @@ inline std::string message_number(double x) {
   return text;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
@@ -14,7 +14,7 @@
 #include "iapws/stable_state.h"
 #include "iapws/superancillary.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
@@ -33,7 +33,7 @@ StableState mixture(const Saturation& saturation, double x) {
   s.u = mean(f.u, g.u);
   s.h = mean(f.h, g.h);
   s.s = mean(f.s, g.s);
-  return {s, Region::two_phase, x};
+  return {s, Phase::two_phase, x};
 }
 
 void require_quality(double x) {
@@ -170,7 +170,7 @@ StableState stable_state_trho(double T, double rho) {
   } else {
     require_below_ice_vi(state.p, T);
   }
-  return {state, single_phase_region(state.p, T, liquid), not_a_number};
+  return {state, fluid_phase(state.p, T, liquid), not_a_number};
 }
 
 StableState stable_state_ph(double p, double h) {
@@ -191,4 +191,4 @@ StableState stable_state_tx(double T, double x) {
   return mixture(saturation_at_t(T), x);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

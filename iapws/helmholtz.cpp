@@ -13,7 +13,7 @@
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Ideal-gas part: phi0 = ln(delta) + a1 + a2 tau + (c0 - 1) ln(tau)
@@ -178,4 +178,4 @@ ResidualIsotherm::DensityDerivatives ResidualIsotherm::density_derivatives(doubl
   return r;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

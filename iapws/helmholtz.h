@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // One part of the reduced Helmholtz energy and its partial derivatives: d = d/d(delta) and
 // t = d/d(tau) with the other variable held constant.
@@ -52,4 +52,4 @@ inline Derivatives residual_part(double delta, double tau) {
   return ResidualIsotherm(tau).at(delta);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -10,7 +10,7 @@
 #include "iapws/range.h"
 #include "iapws/root_finding.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Sublimation of ice Ih: p = pt exp(a1 (1 - theta^t1) + a2 (1 - theta^t2)), Tref = Tt.
@@ -141,4 +141,4 @@ LowestFluid lowest_fluid_temperature(double p) {
   return {};
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -6,7 +6,7 @@
 
 #include "iapws/error.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Lowest temperature of the sublimation equation, K: the lowest vapour temperature evaluated.
 inline constexpr double min_vapour_temperature = 210.0;
@@ -48,4 +48,4 @@ struct LowestFluid {
 };
 LowestFluid lowest_fluid_temperature(double p);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -12,7 +12,7 @@
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Reduced densities at which every isotherm is sampled: 0.005 x 1.2^k below 0.1 (the vapour
@@ -152,8 +152,8 @@ void Isotherm::add(Branch& branch, double delta, double p) const {
   branch.samples[branch.count++] = {delta, p};
 }
 
-double Isotherm::density(double p, Phase phase) const {
-  const bool liquid = phase == Phase::liquid && two_branches_;
+double Isotherm::density(double p, DensityRoot root) const {
+  const bool liquid = root == DensityRoot::liquid && two_branches_;
   const Branch& branch = liquid ? liquid_ : vapour_;
   const Sample& bottom = branch.samples[0];
   const Sample& top = branch.samples[branch.count - 1];
@@ -192,4 +192,4 @@ State Isotherm::state(double delta) const {
   return properties(residual_, T_, delta);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -5,10 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "iapws/formulation.h"
 #include "iapws/helmholtz.h"
-#include "iapws/iapws2017.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Built for one temperature T (K, in range; the caller checks). On construction it samples the
 // isotherm on a fixed grid of reduced densities, locates the spinodals (where dp/drho = 0) and
@@ -29,7 +29,7 @@ class Isotherm {
 
   // Reduced density of the root of p(delta) = p (kPa) on the phase's branch; Error no_root if
   // the branch does not reach p.
-  double density(double p, Phase phase) const;
+  double density(double p, DensityRoot root) const;
 
   // The reduced Gibbs energy g/(R T) less its part that depends on T alone, and the
   // compressibility factor Z = p/(rho R T), at reduced density delta: two phases of one
@@ -65,4 +65,4 @@ class Isotherm {
   Branch vapour_, liquid_;
 };
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 State properties(const ResidualIsotherm& residual, double T, double delta) {
   const double tau = residual.tau();
@@ -36,4 +36,4 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
   return s;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -1,10 +1,10 @@
 // All properties of one state from the reduced Helmholtz energy.
 #pragma once
 
+#include "iapws/formulation.h"
 #include "iapws/helmholtz.h"
-#include "iapws/iapws2017.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Compressibility factor Z = p / (rho R T) at reduced density delta, from the residual part.
 inline double compressibility(double delta, const Derivatives& r) {
@@ -21,4 +21,4 @@ inline double stability(double delta, const Derivatives& r) {
 // Remembers nothing.
 State properties(const ResidualIsotherm& residual, double T, double delta);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

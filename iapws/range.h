@@ -6,7 +6,7 @@
 #include "iapws/constants.h"
 #include "iapws/error.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // The limit of low to high that value passed: low below, high above (low for a NaN).
 inline double passed_limit(double value, double low, double high) {
@@ -44,4 +44,4 @@ inline void require_density(double rho) {
   require_within(rho, min_density, max_density, Quantity::density, "density", "kg/m3");
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

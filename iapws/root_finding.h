@@ -7,7 +7,7 @@
 
 #include "iapws/error.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Step limit of every iteration in this library.
 inline constexpr int max_iterations = 200;
@@ -75,4 +75,4 @@ double illinois_in_bracket(Function f, double a, double fa, double b, double fb,
   throw Error(ErrorKind::no_convergence, std::string("no convergence for ") + what);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -1,12 +1,12 @@
 // Saturation states of the IAPWS-2017 formulation: liquid and vapour of equal temperature,
 // pressure and Gibbs energy, at given temperature or at given pressure, from the superancillary
 // expansions of the formulation's phase equilibrium.
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
 #include "iapws/superancillary.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Saturation pressures, kPa, at the two ends of the saturation temperature range: they bound
@@ -43,4 +43,4 @@ Saturation saturation_at_p(double p) {
   return s;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "iapws/density.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
 #include "iapws/superancillary.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
@@ -27,9 +27,9 @@ double gibbs_energy(const State& s) {
 
 // The root on one phase's branch of the sampled isotherm, or nothing when the branch does not
 // reach p.
-std::optional<State> branch_root(const Isotherm& isotherm, double p, Phase phase) {
+std::optional<State> branch_root(const Isotherm& isotherm, double p, DensityRoot root) {
   try {
-    return isotherm.state(isotherm.density(p, phase));
+    return isotherm.state(isotherm.density(p, root));
   } catch (const Error& error) {
     if (error.kind() != ErrorKind::no_root) throw;
     return std::nullopt;
@@ -40,33 +40,33 @@ std::optional<State> branch_root(const Isotherm& isotherm, double p, Phase phase
 // energy, the vapour on a tie.
 State sampled_stable_state(double p, double T) {
   const Isotherm isotherm(T);
-  if (!isotherm.has_two_branches()) return isotherm.state(isotherm.density(p, Phase::vapour));
-  const std::optional<State> vapour = branch_root(isotherm, p, Phase::vapour);
-  const std::optional<State> liquid = branch_root(isotherm, p, Phase::liquid);
-  if (!liquid) return vapour ? *vapour : isotherm.state(isotherm.density(p, Phase::liquid));
+  if (!isotherm.has_two_branches()) return isotherm.state(isotherm.density(p, DensityRoot::vapour));
+  const std::optional<State> vapour = branch_root(isotherm, p, DensityRoot::vapour);
+  const std::optional<State> liquid = branch_root(isotherm, p, DensityRoot::liquid);
+  if (!liquid) return vapour ? *vapour : isotherm.state(isotherm.density(p, DensityRoot::liquid));
   if (!vapour || gibbs_energy(*liquid) < gibbs_energy(*vapour)) return *liquid;
   return *vapour;
 }
 
 }  // namespace
 
-const char* region_name(Region region) {
-  switch (region) {
-    case Region::liquid:
+const char* phase_name(Phase phase) {
+  switch (phase) {
+    case Phase::liquid:
       return "liquid";
-    case Region::vapour:
+    case Phase::vapour:
       return "vapour";
-    case Region::supercritical:
+    case Phase::supercritical:
       return "supercritical";
-    case Region::two_phase:
+    case Phase::two_phase:
       return "two-phase";
   }
   return "";
 }
 
-Region single_phase_region(double p, double T, bool liquid) {
-  if (T < critical_temperature) return liquid ? Region::liquid : Region::vapour;
-  return p < critical_pressure ? Region::vapour : Region::supercritical;
+Phase fluid_phase(double p, double T, bool liquid) {
+  if (T < critical_temperature) return liquid ? Phase::liquid : Phase::vapour;
+  return p < critical_pressure ? Phase::vapour : Phase::supercritical;
 }
 
 StableState stable_state_pt(double p, double T) {
@@ -104,7 +104,7 @@ StableState stable_state_pt(double p, double T) {
     liquid = T < critical_temperature && state.rho > critical_density;
   }
   state.p = p;
-  return {state, single_phase_region(p, T, liquid), not_a_number};
+  return {state, fluid_phase(p, T, liquid), not_a_number};
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "iapws/density.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
 #include "iapws/superancillary.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // The density and temperature checks common to state_rho_t and pressure.
@@ -23,11 +23,11 @@ void require_density_and_temperature(double rho, double T) {
 // saturation curve without sampling the isotherm; nothing for a metastable root or where the
 // search cannot vouch for its root.
 std::optional<double> stable_branch_density(const ResidualIsotherm& residual, double p, double T,
-                                            Phase phase) {
+                                            DensityRoot root) {
   if (T >= critical_temperature) return supercritical_density(residual, T, p);
   if (T > max_saturation_temperature) return std::nullopt;
   const SaturationCurve curve = saturation_curve(T);
-  if (phase == Phase::liquid)
+  if (root == DensityRoot::liquid)
     return p > curve.p ? liquid_density(residual, T, p, curve.delta_liquid) : std::nullopt;
   return p <= curve.p ? vapour_density(residual, T, p, curve.delta_vapour) : std::nullopt;
 }
@@ -59,14 +59,14 @@ double pressure(double rho, double T) {
   return p;
 }
 
-State state_pt(double p, double T, Phase phase) {
+State state_pt(double p, double T, DensityRoot root) {
   require_within(T, min_temperature, max_temperature, Quantity::temperature, "temperature", "K");
   require_pressure(p);
   const ResidualIsotherm residual(critical_temperature / T);
-  if (const std::optional<double> delta = stable_branch_density(residual, p, T, phase))
+  if (const std::optional<double> delta = stable_branch_density(residual, p, T, root))
     return properties(residual, T, *delta);
   const Isotherm isotherm(T);
-  return isotherm.state(isotherm.density(p, phase));
+  return isotherm.state(isotherm.density(p, root));
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -12,7 +12,7 @@
 #include "iapws/root_finding.h"
 #include "iapws/superancillary_table.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 using Coefficients = std::array<double, superancillary_degree + 1>;
@@ -98,4 +98,4 @@ double saturation_curve_temperature(double p, double T_low, double T_high) {
       "the saturation temperature");
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -5,7 +5,7 @@
 // its metastable part, which gives the density searches of cold liquid and vapour their brackets.
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Temperatures, K, at the ends of the expansions' range.
 double superancillary_min_temperature();
@@ -28,4 +28,4 @@ double saturation_curve_pressure(double T);
 // checks).
 double saturation_curve_temperature(double p, double T_low, double T_high);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 inline constexpr int superancillary_degree = 16;
 
@@ -182,4 +182,4 @@ inline constexpr SuperancillaryInterval superancillary_intervals[] = {
 };
 // clang-format on
 
-}  // namespace iapws2017
+}  // namespace formulation2017

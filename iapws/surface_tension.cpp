@@ -7,7 +7,7 @@
 #include "iapws/constants.h"
 #include "iapws/error.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 constexpr double b_sigma = 238.0;  // B, mN/m
@@ -27,4 +27,4 @@ double surface_tension(double T) {
   return b_sigma * binary64::pow(tau, mu) * (1.0 + b * tau);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

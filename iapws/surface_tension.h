@@ -2,7 +2,7 @@
 // Substance": sigma = B tau^mu (1 + b tau), tau = 1 - T / Tc, in mN/m.
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Surface tension, mN/m, of heavy water against its vapour at T (K), 0 < T <= Tc = 643.847 K
 // (zero at Tc). The release's range runs from the triple point to the critical point; above the
@@ -10,4 +10,4 @@ namespace iapws2017 {
 // that is not positive. Remembers nothing.
 double surface_tension(double T);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

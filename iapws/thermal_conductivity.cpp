@@ -12,7 +12,7 @@
 #include "iapws/dilute_gas.h"
 #include "iapws/viscosity.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Dilute gas: lambda0 = Tbar^0.5 (sum_{k=0..3} n_k Tbar^k) / (sum_{k=0..3} d_k Tbar^k), the
@@ -74,4 +74,4 @@ double thermal_conductivity_critical(double T, double rho, double cp, double cv,
   return amplitude * r * (cp / gas_constant_r) * (T / critical_temperature) / mu * z;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -3,7 +3,7 @@
 // lambda2(T, rho), in mW/(m K).
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // lambda0 lambda1, mW/(m K), at T (K) and rho (kg/m3, 0 for the dilute-gas limit). Remembers
 // nothing.
@@ -16,4 +16,4 @@ double thermal_conductivity_background(double T, double rho);
 double thermal_conductivity_critical(double T, double rho, double cp, double cv, double mu,
                                      double xi);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

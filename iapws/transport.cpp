@@ -8,7 +8,7 @@
 #include "iapws/range.h"
 #include "iapws/thermal_conductivity.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Validity limits: the highest temperature, K, at and below a pressure, kPa.
@@ -105,4 +105,4 @@ double thermal_conductivity(double T, double rho) {
   return transport_rho_t(rho, T, ViscosityForm::full).k;
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

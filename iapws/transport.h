@@ -10,10 +10,10 @@
 // calls except the residual part on the isotherm 1.5 T*, built once on first use.
 #pragma once
 
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws/viscosity.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Ranges of validity at T (K) and p (kPa), above the melting curve: the viscosity to 775 K at
 // p <= 100 MPa, to 473 K at p <= 200 MPa and to 373 K at p <= 960 MPa (there, up to 315 K, also
@@ -52,4 +52,4 @@ Transport transport_rho_t(double rho, double T, ViscosityForm form = ViscosityFo
 double viscosity(double T, double rho, ViscosityForm form = ViscosityForm::full);
 double thermal_conductivity(double T, double rho);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -9,7 +9,7 @@
 #include "iapws/constants.h"
 #include "iapws/dilute_gas.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Dilute gas: mu0 = Tbar^0.5 sum_{i=0..4} A_i Tbar^i / sum_{i=0..4} B_i Tbar^i, rows {A_i, B_i}.
@@ -89,4 +89,4 @@ double viscosity_critical_factor(double xi) {
   return binary64::exp(x_mu * y);
 }
 
-}  // namespace iapws2017
+}  // namespace formulation2017

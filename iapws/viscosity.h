@@ -2,7 +2,7 @@
 // J. Phys. Chem. Ref. Data 50, 033102 (2021)): mu = mu0(T) mu1(T, rho) mu2(T, rho), in uPa s.
 #pragma once
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Reducing constants of the transport formulations of heavy water: T* = 643.847 K (the critical
 // temperature of IAPWS-2017) and rho* = 356 kg/m3 (rounded, unlike rhoc of IAPWS-2017).
@@ -18,4 +18,4 @@ double viscosity_background(double T, double rho);
 // The critical factor mu2 at the correlation length xi (nm; 0: no enhancement).
 double viscosity_critical_factor(double xi);
 
-}  // namespace iapws2017
+}  // namespace formulation2017

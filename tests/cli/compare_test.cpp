@@ -16,7 +16,7 @@
 #include "console/guard.h"
 #include "csv_table.h"
 #include "extended/extended.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "iapws_columns.h"
 #include "props/props.h"
 #include "run_command.h"
@@ -117,7 +117,7 @@ TEST_P(CompareTest, IapwsColumnsAreTheFormulationAtTheLegacyState) {
     NamedValues expected;
     try {
       expected = iapws_columns(kind_of(t), T, p, shift, "_iapws");
-    } catch (const iapws2017::Error& error) {
+    } catch (const formulation2017::Error& error) {
       // Outside the formulation or solid: every IAPWS-2017 column and every difference is
       // empty. In the range of the legacy library the only ice is ice Ih.
       for (std::size_t k = 1; k < compare.names.size(); ++k) {
@@ -126,9 +126,10 @@ TEST_P(CompareTest, IapwsColumnsAreTheFormulationAtTheLegacyState) {
           EXPECT_EQ(compare.rows[r][k], "") << name << ", row " << r;
         }
       }
-      EXPECT_EQ(compare.rows[r][compare.column("note")], error.kind() == iapws2017::ErrorKind::solid
-                                                             ? "solid in IAPWS-2017 (ice Ih)"
-                                                             : "outside the range of IAPWS-2017");
+      EXPECT_EQ(compare.rows[r][compare.column("note")],
+                error.kind() == formulation2017::ErrorKind::solid
+                    ? "solid in IAPWS-2017 (ice Ih)"
+                    : "outside the range of IAPWS-2017");
       continue;
     }
     for (const auto& [name, value] : expected)
@@ -163,14 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Tables, CompareTest, testing::ValuesIn(kTables),
 
 // The smallest 32-bit temperature at or above 276.969 K, the IAPWS-2017 triple point.
 float first_float_above_triple_point() {
-  float T = static_cast<float>(iapws2017::triple_point_temperature);
-  if (T < iapws2017::triple_point_temperature) T = std::nextafter(T, 1000.0f);
+  float T = static_cast<float>(formulation2017::triple_point_temperature);
+  if (T < formulation2017::triple_point_temperature) T = std::nextafter(T, 1000.0f);
   return T;
 }
 
 TEST(ReferenceShiftTest, IsLegacyMinusIapwsOfTheSaturatedLiquidAtTheAlignment) {
   const float T = first_float_above_triple_point();
-  ASSERT_LT(std::nextafter(T, 0.0f), iapws2017::triple_point_temperature);
+  ASSERT_LT(std::nextafter(T, 0.0f), formulation2017::triple_point_temperature);
   // The legacy saturated liquid: the saturation pressure raised by the factor 1.00001 of the
   // legacy saturated-state routines.
   float u = 0.0f, s = 0.0f;
@@ -180,7 +181,7 @@ TEST(ReferenceShiftTest, IsLegacyMinusIapwsOfTheSaturatedLiquidAtTheAlignment) {
     u = props::UD2O(P, T);
     s = props::SD2O(P, T);
   });
-  const iapws2017::State liquid = iapws2017::saturation_at_t(T).liquid;
+  const formulation2017::State liquid = formulation2017::saturation_at_t(T).liquid;
 
   const CommandRun json = run_command(
       kCommand, {"saturation-t", "20", "20", "1", "--formulation", "compare", "--format", "json"});
@@ -307,7 +308,7 @@ namespace {
 TEST(ComparePhasesTest, DifferencesOnlyBetweenStatesOfOnePhase) {
   for (const char* pressure : {"100", "1000", "5000", "10000", "20000"}) {
     const float p = std::strtof(pressure, nullptr);
-    const double Tsat = iapws2017::saturation_at_p(p).T - 273.15;
+    const double Tsat = formulation2017::saturation_at_p(p).T - 273.15;
     // From 0.1 K below to 0.1 K above the IAPWS-2017 saturation temperature.
     const double from = std::floor(Tsat * 100.0) / 100.0 - 0.1;
     char range[2][16];
@@ -326,7 +327,7 @@ TEST(ComparePhasesTest, DifferencesOnlyBetweenStatesOfOnePhase) {
       float Ps = 0.0f;
       console::run_guarded([&] { Ps = props::PSD2O(T); });
       const std::string legacy = p > Ps ? "liquid" : "vapour";
-      const std::string iapws = T < iapws2017::saturation_at_p(p).T ? "liquid" : "vapour";
+      const std::string iapws = T < formulation2017::saturation_at_p(p).T ? "liquid" : "vapour";
       const std::vector<std::string>& row = table.rows[r];
       EXPECT_EQ(row[table.column("phase")], legacy) << pressure << " kPa, row " << r;
       EXPECT_EQ(row[table.column("phase_iapws")], iapws) << pressure << " kPa, row " << r;

@@ -2,13 +2,14 @@
 
 #include <limits>
 
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 
 namespace {
 
-using iapws2017::State;
+using formulation2017::State;
 
-NamedValues saturation_columns(const iapws2017::Saturation& s, Shift shift, const std::string& x) {
+NamedValues saturation_columns(const formulation2017::Saturation& s, Shift shift,
+                               const std::string& x) {
   const State& f = s.liquid;
   const State& g = s.vapour;
   return {{"Vf" + x, f.v()},
@@ -31,10 +32,10 @@ NamedValues saturation_columns(const iapws2017::Saturation& s, Shift shift, cons
 // liquid side) at and above the triple-point pressure.
 double saturation_temperature(double p) {
   try {
-    return iapws2017::saturation_at_p(p).T;
-  } catch (const iapws2017::Error&) {
-    return p < iapws2017::triple_point_pressure ? -std::numeric_limits<double>::infinity()
-                                                : std::numeric_limits<double>::infinity();
+    return formulation2017::saturation_at_p(p).T;
+  } catch (const formulation2017::Error&) {
+    return p < formulation2017::triple_point_pressure ? -std::numeric_limits<double>::infinity()
+                                                      : std::numeric_limits<double>::infinity();
   }
 }
 
@@ -43,13 +44,13 @@ double saturation_temperature(double p) {
 NamedValues iapws_columns(Kind kind, double T, double p, Shift shift, const std::string& x) {
   switch (kind) {
     case Kind::saturation_t: {
-      const iapws2017::Saturation s = iapws2017::saturation_at_t(T);
+      const formulation2017::Saturation s = formulation2017::saturation_at_t(T);
       NamedValues values = {{"Psat" + x, s.p}};
       for (auto& v : saturation_columns(s, shift, x)) values.push_back(v);
       return values;
     }
     case Kind::saturation_p: {
-      const iapws2017::Saturation s = iapws2017::saturation_at_p(p);
+      const formulation2017::Saturation s = formulation2017::saturation_at_p(p);
       NamedValues values = {{"Tsat" + x, s.T - 273.15}};
       for (auto& v : saturation_columns(s, shift, x)) values.push_back(v);
       return values;
@@ -59,10 +60,12 @@ NamedValues iapws_columns(Kind kind, double T, double p, Shift shift, const std:
   }
   // Below the triple point the stable fluid (solid states refused), liquid down to the melting
   // curves.
-  const iapws2017::Phase phase =
-      T < saturation_temperature(p) ? iapws2017::Phase::liquid : iapws2017::Phase::vapour;
-  const State s = T < iapws2017::triple_point_temperature ? iapws2017::stable_state_pt(p, T).state
-                                                          : iapws2017::state_pt(p, T, phase);
+  const formulation2017::DensityRoot phase = T < saturation_temperature(p)
+                                                 ? formulation2017::DensityRoot::liquid
+                                                 : formulation2017::DensityRoot::vapour;
+  const State s = T < formulation2017::triple_point_temperature
+                      ? formulation2017::stable_state_pt(p, T).state
+                      : formulation2017::state_pt(p, T, phase);
   return {{"V" + x, s.v()},          {"H" + x, s.h + shift.du}, {"U" + x, s.u + shift.du},
           {"S" + x, s.s + shift.ds}, {"Cp" + x, s.cp},          {"W" + x, s.w},
           {"Cv" + x, s.cv}};

@@ -20,5 +20,5 @@ struct Shift {
 using NamedValues = std::vector<std::pair<std::string, double>>;
 
 // T in K (saturation-t, single-phase), p in kPa (saturation-p, single-phase). Throws
-// iapws2017::Error where the formulation refuses the state.
+// formulation2017::Error where the formulation refuses the state.
 NamedValues iapws_columns(Kind kind, double T, double p, Shift shift, const std::string& suffix);

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 #include "tests/iapws/reference_csv.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 using iapws2017_test::load_reference_csv;
@@ -106,10 +106,11 @@ TEST(ReferenceTables, SinglePhase) {
       {"s_kJkgK", [](const State& s) { return s.s; }, false, 1e-9},
   };
   compare_table<State>(*csv, columns, [&](std::size_t row) {
-    const Phase phase = csv->text(row, "phase") == "liquid" ? Phase::liquid : Phase::vapour;
+    const DensityRoot phase =
+        csv->text(row, "phase") == "liquid" ? DensityRoot::liquid : DensityRoot::vapour;
     return state_pt(csv->number(row, "p_kPa"), csv->number(row, "T_K"), phase);
   });
 }
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

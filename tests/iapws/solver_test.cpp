@@ -9,9 +9,9 @@
 #include <string>
 
 #include "extended/conditions.h"
-#include "iapws/iapws2017.h"
+#include "iapws/formulation.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 double gibbs(const State& s) {
@@ -38,8 +38,8 @@ constexpr BelowSaturation below_saturation[] = {
 TEST(DensitySolver, LiquidAndVapourRootsBelowSaturationPressure) {
   for (const BelowSaturation& c : below_saturation) {
     SCOPED_TRACE("T = " + std::to_string(c.T) + " K, p = " + std::to_string(c.p) + " kPa");
-    const State vapour = state_pt(c.p, c.T, Phase::vapour);
-    const State liquid = state_pt(c.p, c.T, Phase::liquid);
+    const State vapour = state_pt(c.p, c.T, DensityRoot::vapour);
+    const State liquid = state_pt(c.p, c.T, DensityRoot::liquid);
     expect_root(vapour, c.p);
     expect_root(liquid, c.p);
     // Below saturation the vapour is less dense than the saturated vapour, yet denser than
@@ -67,12 +67,15 @@ struct RefusedCall {
 
 TEST(DensitySolver, RefusesStatesOutsideTheRangeOrBeyondASpinodal) {
   const RefusedCall cases[] = {
-      {"T below the triple point", [] { state_pt(100.0, 276.9, Phase::liquid); },
+      {"T below the triple point", [] { state_pt(100.0, 276.9, DensityRoot::liquid); },
        ErrorKind::out_of_range},
-      {"T above 825 K", [] { state_pt(100.0, 826.0, Phase::vapour); }, ErrorKind::out_of_range},
-      {"T not a number", [] { state_pt(100.0, NAN, Phase::vapour); }, ErrorKind::out_of_range},
-      {"p zero", [] { state_pt(0.0, 300.0, Phase::vapour); }, ErrorKind::out_of_range},
-      {"p above 1200 MPa", [] { state_pt(1.3e6, 300.0, Phase::liquid); }, ErrorKind::out_of_range},
+      {"T above 825 K", [] { state_pt(100.0, 826.0, DensityRoot::vapour); },
+       ErrorKind::out_of_range},
+      {"T not a number", [] { state_pt(100.0, NAN, DensityRoot::vapour); },
+       ErrorKind::out_of_range},
+      {"p zero", [] { state_pt(0.0, 300.0, DensityRoot::vapour); }, ErrorKind::out_of_range},
+      {"p above 1200 MPa", [] { state_pt(1.3e6, 300.0, DensityRoot::liquid); },
+       ErrorKind::out_of_range},
       {"rho zero", [] { state_rho_t(0.0, 300.0); }, ErrorKind::out_of_range},
       {"rho negative", [] { pressure(-5.0, 300.0); }, ErrorKind::out_of_range},
       {"rho at which p exceeds 1200 MPa", [] { state_rho_t(2000.0, 300.0); },
@@ -87,9 +90,9 @@ TEST(DensitySolver, RefusesStatesOutsideTheRangeOrBeyondASpinodal) {
        ErrorKind::out_of_range},
       // 20 MPa is over twenty times the saturation pressure at 450 K, 100 kPa far below it at
       // 640 K: beyond the vapour and the liquid spinodal.
-      {"vapour at 20 MPa, 450 K", [] { state_pt(20000.0, 450.0, Phase::vapour); },
+      {"vapour at 20 MPa, 450 K", [] { state_pt(20000.0, 450.0, DensityRoot::vapour); },
        ErrorKind::no_root},
-      {"liquid at 100 kPa, 640 K", [] { state_pt(100.0, 640.0, Phase::liquid); },
+      {"liquid at 100 kPa, 640 K", [] { state_pt(100.0, 640.0, DensityRoot::liquid); },
        ErrorKind::no_root},
   };
   for (const RefusedCall& c : cases) {
@@ -116,9 +119,9 @@ TEST(DensitySolver, EndsNearTheCriticalPoint) {
       {643.8, 21649.2},
   };
   for (const NearCritical& c : cases) {
-    for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+    for (const DensityRoot phase : {DensityRoot::liquid, DensityRoot::vapour}) {
       SCOPED_TRACE("T = " + std::to_string(c.T) + " K, p = " + std::to_string(c.p) + " kPa, " +
-                   (phase == Phase::liquid ? "liquid" : "vapour"));
+                   (phase == DensityRoot::liquid ? "liquid" : "vapour"));
       const auto start = std::chrono::steady_clock::now();
       try {
         expect_root(state_pt(c.p, c.T, phase), c.p);
@@ -129,8 +132,8 @@ TEST(DensitySolver, EndsNearTheCriticalPoint) {
     }
   }
   // At and above the critical temperature there is one root, whatever the phase asked for.
-  EXPECT_EQ(state_pt(critical_pressure, critical_temperature, Phase::liquid).rho,
-            state_pt(critical_pressure, critical_temperature, Phase::vapour).rho);
+  EXPECT_EQ(state_pt(critical_pressure, critical_temperature, DensityRoot::liquid).rho,
+            state_pt(critical_pressure, critical_temperature, DensityRoot::vapour).rho);
 }
 
 TEST(Saturation, EqualPressureAndGibbsEnergyFromTriplePointToCriticalPoint) {
@@ -164,7 +167,7 @@ TEST(FloatingPointFlags, NoneRaisedAcrossTheRange) {
   extended::take();
   for (double T = min_temperature; T <= max_temperature; T += 7.3) {
     for (const double p : {0.001, 1.0, 100.0, 5000.0, 21661.8, 1e5, 1.2e6}) {
-      for (const Phase phase : {Phase::liquid, Phase::vapour}) {
+      for (const DensityRoot phase : {DensityRoot::liquid, DensityRoot::vapour}) {
         try {
           state_pt(p, T, phase);
         } catch (const Error&) {
@@ -179,4 +182,4 @@ TEST(FloatingPointFlags, NoneRaisedAcrossTheRange) {
 }
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

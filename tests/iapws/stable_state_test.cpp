@@ -15,14 +15,14 @@
 #include "iapws/properties.h"
 #include "tests/iapws/reference_csv.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 double gibbs(const State& s) {
   return s.h - s.T * s.s;
 }
 
-std::optional<State> sampled_root(const Isotherm& isotherm, double p, Phase phase) {
+std::optional<State> sampled_root(const Isotherm& isotherm, double p, DensityRoot phase) {
   try {
     return isotherm.state(isotherm.density(p, phase));
   } catch (const Error& e) {
@@ -39,8 +39,8 @@ TEST(StableState, AgreesWithTheSampledIsothermAcrossTheRange) {
                            23000.0, 60000.0, 3e5, 1.1e6}) {
       const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T);
       if (T <= max_ice_temperature && p > upper_melting(T).p) continue;
-      const std::optional<State> vapour = sampled_root(isotherm, p, Phase::vapour);
-      const std::optional<State> liquid = sampled_root(isotherm, p, Phase::liquid);
+      const std::optional<State> vapour = sampled_root(isotherm, p, DensityRoot::vapour);
+      const std::optional<State> liquid = sampled_root(isotherm, p, DensityRoot::liquid);
       ASSERT_TRUE(vapour || liquid) << what;
       const State expected = !liquid                           ? *vapour
                              : !vapour                         ? *liquid
@@ -49,7 +49,7 @@ TEST(StableState, AgreesWithTheSampledIsothermAcrossTheRange) {
       const StableState found = stable_state_pt(p, T);
       EXPECT_NEAR(found.state.rho / expected.rho, 1.0, 1e-12) << what;
       EXPECT_NEAR(found.state.h, expected.h, 1e-9 * std::max(1.0, std::abs(expected.h))) << what;
-      EXPECT_EQ(found.region == Region::liquid,
+      EXPECT_EQ(found.phase == Phase::liquid,
                 T < critical_temperature && expected.rho > critical_density)
           << what;
       ++compared;
@@ -138,4 +138,4 @@ TEST(StableState, NoFloatingPointFlagsRaised) {
 }
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -11,7 +11,7 @@
 
 #include "iapws/isotherm.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 // Temperatures from the triple point to 0.1 mK below the critical point, closer together near
@@ -33,8 +33,8 @@ TEST(Superancillary, SolvesThePhaseEquilibriumToDoublePrecision) {
     // flat and a root carries the pressure's rounding divided by its small slope: there the
     // Gibbs energies decide.
     if (T < 640.0) {
-      EXPECT_NEAR(isotherm.density(curve.p, Phase::liquid) / curve.delta_liquid, 1.0, 1e-12);
-      EXPECT_NEAR(isotherm.density(curve.p, Phase::vapour) / curve.delta_vapour, 1.0, 1e-12);
+      EXPECT_NEAR(isotherm.density(curve.p, DensityRoot::liquid) / curve.delta_liquid, 1.0, 1e-12);
+      EXPECT_NEAR(isotherm.density(curve.p, DensityRoot::vapour) / curve.delta_vapour, 1.0, 1e-12);
     }
     // Equal Gibbs energy g / (R T) (reduced_gibbs less a part in T alone), to the rounding of
     // terms of order ten.
@@ -57,4 +57,4 @@ TEST(Superancillary, PressureInvertsToItsTemperature) {
 }
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

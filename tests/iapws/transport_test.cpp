@@ -18,7 +18,7 @@
 #include "iapws/viscosity.h"
 #include "tests/iapws/reference_csv.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 using iapws2017_test::load_reference_csv;
@@ -117,8 +117,9 @@ TEST(Transport, StatesSolvedFromPressureAndTemperature) {
     const std::string& set = csv.text(row, "set");
     if (set != "liquid" && set != "vapour" && set != "supercritical") continue;
     const double T = csv.number(row, "T_K"), p = csv.number(row, "p_kPa");
-    const Transport t = transport(state_pt(p, T, set == "vapour" ? Phase::vapour : Phase::liquid),
-                                  ViscosityForm::full);
+    const Transport t =
+        transport(state_pt(p, T, set == "vapour" ? DensityRoot::vapour : DensityRoot::liquid),
+                  ViscosityForm::full);
     const std::string where = set + " " + csv.text(row, "T_K") + " K, " + csv.text(row, "p_kPa");
     const double tolerance = tolerance_of(csv, row);
     expect_relative(t.mu, csv.number(row, "mu_uPas"), tolerance, where + " mu");
@@ -274,4 +275,4 @@ TEST(Transport, RefusesStatesOutsideTheEquationOfState) {
 }
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "iapws/formulation.h"
 #include "iapws/helmholtz.h"
-#include "iapws/iapws2017.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 namespace {
 
 struct VerificationValue {
@@ -152,4 +152,4 @@ std::string entry_name(const testing::TestParamInfo<VerificationValue>& info) {
 INSTANTIATE_TEST_SUITE_P(R16_17, Verification, testing::ValuesIn(verification_values), entry_name);
 
 }  // namespace
-}  // namespace iapws2017
+}  // namespace formulation2017

@@ -12,14 +12,14 @@
 // sublimation curves (ice.h) up; saturation from the triple point to max_saturation_temperature,
 // just below the critical temperature, from the superancillary expansions (superancillary.h).
 // Outside it, and whenever a requested phase does not exist or an iteration fails, the
-// functions throw iapws2017::Error. The functions are thread-safe and remember nothing between
-// calls.
+// functions throw formulation2017::Error. The functions are thread-safe and remember nothing
+// between calls.
 #pragma once
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Highest temperature, K, at which saturation is solved: 0.1 mK below the critical temperature
 // (within about 1e-5 K of it the Gibbs-energy difference of the two branches drowns in rounding).
@@ -51,16 +51,16 @@ State state_rho_t(double rho, double T);
 double pressure(double rho, double T);
 
 // Which root of p(rho, T) = p a density search returns.
-enum class Phase { liquid, vapour };
+enum class DensityRoot { liquid, vapour };
 
 // The state at pressure p (kPa) and temperature T (K) on the requested phase's branch of the
 // isotherm, the part where the pressure rises with density: the vapour branch from zero density
 // up to the vapour spinodal, the liquid branch from the liquid spinodal up. Below the saturation
 // pressure the vapour root is the stable one and the liquid root is metastable (superheated),
 // above it the reverse. At and above the critical temperature the isotherm has one branch and
-// `phase` makes no difference. Error out_of_range outside the range; no_root when the branch
+// `root` makes no difference. Error out_of_range outside the range; no_root when the branch
 // does not reach p (beyond its spinodal).
-State state_pt(double p, double T, Phase phase);
+State state_pt(double p, double T, DensityRoot root);
 
 // Two coexisting phases: equal temperature, pressure and Gibbs energy.
 struct Saturation {
@@ -76,25 +76,25 @@ Saturation saturation_at_t(double T);
 // point up to that at max_saturation_temperature.
 Saturation saturation_at_p(double p);
 
-}  // namespace iapws2017
+}  // namespace formulation2017
 
-namespace iapws2017 {
+namespace formulation2017 {
 
 // Where a state lies: one stable fluid phase, or two coexisting phases. At and above the
 // critical temperature the fluid is supercritical from the critical pressure up and vapour
 // below it (as the `iapws` package and CoolProp name them); below the critical temperature it
 // is liquid or vapour at any pressure.
-enum class Region { liquid, vapour, supercritical, two_phase };
+enum class Phase { liquid, vapour, supercritical, two_phase };
 
 // "liquid", "vapour", "supercritical", "two-phase".
-const char* region_name(Region region);
+const char* phase_name(Phase phase);
 
 // A state at equilibrium. For two phases, `state` holds the temperature and pressure of the
 // saturation, the mass-weighted v, u, h, s of the mixture (rho = 1 / v) and NaN for cv, cp and
 // w, except at x = 0 and x = 1, where they are those of the saturated liquid or vapour.
 struct StableState {
   State state;
-  Region region;
+  Phase phase;
   double x;  // vapour mass fraction, 0 to 1, in the two-phase region; NaN elsewhere
 };
 
@@ -121,4 +121,4 @@ StableState stable_state_ps(double p, double s);
 StableState stable_state_px(double p, double x);
 StableState stable_state_tx(double T, double x);
 
-}  // namespace iapws2017
+}  // namespace formulation2017
