@@ -2,6 +2,8 @@
 // and the precise one where the fast one cannot decide the rounding.
 #include "elementary/elementary.h"
 
+#include <atomic>
+
 #include "elementary/approximations.h"
 #include "extended/conditions.h"
 
@@ -49,14 +51,22 @@ Bits quiet(Bits nan) {
   return nan;
 }
 
-// Rounds the fast approximation, or else the precise one.
+// The calls whose precise approximation left the rounding undecided.
+std::atomic<std::uint64_t> fallbacks{0};
+
+// Rounds the fast approximation, or else the precise one; should that be undecided too, takes
+// the extended value nearest the precise approximation and counts the call in fallbacks. No
+// argument is known to reach that: the precise approximations decide every argument whose exact
+// result lies farther than 2^-171.4 of a last place from a midpoint, and the closest found by
+// tools/search_hard_cases.cpp (hard_cases.h) lie beyond 2^-71 (see kPreciseErrorBound).
 template <typename Approximate>
 Bits correctly_rounded(Approximate approximate) {
   Bits result;
   if (round_to_extended(approximate.template operator()<kFastLimbs>(), result)) return result;
   Approximation<kPreciseLimbs> precise = approximate.template operator()<kPreciseLimbs>();
   if (!round_to_extended(precise, result)) {
-    precise.error = 0;  // no argument is known to come this close: take the nearest
+    fallbacks.fetch_add(1, std::memory_order_relaxed);
+    precise.error = 0;
     round_to_extended(precise, result);
   }
   return result;
@@ -114,6 +124,10 @@ Bits exponential_of(Bits x, Base base) {
 }
 
 }  // namespace
+
+std::uint64_t nearest_fallbacks() {
+  return fallbacks.load(std::memory_order_relaxed);
+}
 
 extended::Bits log(extended::Bits x) {
   return logarithm_of(x, Base::kE);

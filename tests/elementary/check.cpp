@@ -111,6 +111,8 @@ void finish(const Function& f, const char* range, Tally& tally) {
       f.name, range, tally.tried, tally.wrong, tally.worst_error, tally.undecided,
       tally.hardest.empty() ? 0.5 : tally.hardest.front().first);
   EXPECT_EQ(tally.wrong, 0);
+  EXPECT_EQ(elementary::nearest_fallbacks(), 0u)
+      << "a precise approximation left a rounding undecided";
 }
 
 }  // namespace elementary_test
