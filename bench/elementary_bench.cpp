@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "elementary/approximations.h"
 #include "elementary/elementary.h"
+#include "elementary/function_approximations.h"
 
 namespace {
 

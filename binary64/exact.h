@@ -4,7 +4,7 @@
 // nearest and no wider intermediates (which this header refuses to build without).
 #pragma once
 
-#include "binary64/bits.h"
+#include "binary64/double_bits.h"
 
 namespace binary64 {
 

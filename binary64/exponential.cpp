@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "binary64/binary64.h"
-#include "binary64/bits.h"
+#include "binary64/double_bits.h"
 #include "binary64/double_double.h"
 #include "binary64/exp_log_tables.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "binary64/binary64.h"
-#include "binary64/bits.h"
+#include "binary64/double_bits.h"
 #include "binary64/exponential_minus_one_coefficients.h"
 
 namespace binary64 {

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "elementary/approximations.h"
+#include "elementary/function_approximations.h"
 #include "extended/conditions.h"
 
 namespace elementary {

@@ -2,7 +2,7 @@
 // m to 1 + t with |t| < 2^-16.9, so that log(x) = e log 2 - log(r1) - log(r2) + log(1 + t), the
 // last from its series. Near x = 1 the tables contribute nothing and log(1 + t) keeps its
 // relative precision.
-#include "elementary/approximations.h"
+#include "elementary/function_approximations.h"
 #include "elementary/tables.h"
 
 namespace elementary {

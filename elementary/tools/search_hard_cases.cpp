@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "elementary/approximations.h"
+#include "elementary/function_approximations.h"
 #include "extended/bits.h"
 #include "tools/table_writer.h"
 

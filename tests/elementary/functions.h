@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "elementary/approximations.h"
+#include "elementary/function_approximations.h"
 #include "tests/elementary/reference.h"
 
 namespace elementary_test {

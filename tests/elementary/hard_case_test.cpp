@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "elementary/approximations.h"
 #include "elementary/elementary.h"
+#include "elementary/function_approximations.h"
 #include "elementary/hard_cases.h"
 
 namespace {
