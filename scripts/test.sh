@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs the Debian packages that the whole build, its tests and its packages
 # need when some are missing (as root; otherwise prints the apt-get install line and stops), then
+# configures the project as on machines that lack one optional package each and builds d2o, and
+# with GoogleTest alone builds and tests what that has (scripts/check-configure.sh), then
 # builds, tests and packages everything with the release workflow, tests again with the sanitizer
 # workflow, builds the web page and tests it in headless Chromium with the web workflow, and last
 # builds the other platforms and checks that each prints the native bytes
@@ -48,7 +50,7 @@ stage() {
 # At the end, passed or failed: how close each tree's tests came to their timeouts, and the time
 # of each stage.
 report() {
-  local status=$? trees=(out/release out/sanitize out/web) platform
+  local status=$? trees=(out/configure out/release out/sanitize out/web) platform
   for platform in $(scripts/check-platforms.sh --list); do trees+=("out/$platform"); done
   echo
   python3 scripts/test-margins.py "${trees[@]}" || true
@@ -60,6 +62,7 @@ report() {
 trap report EXIT
 
 stage packages install_packages
+stage configure scripts/check-configure.sh
 stage release cmake --workflow --preset release
 stage sanitize cmake --workflow --preset sanitize
 stage web cmake --workflow --preset web
