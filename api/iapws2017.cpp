@@ -7,9 +7,9 @@
 #include <string>
 
 #include "iapws/formulation.h"
-#include "iapws/helmholtz.h"
 #include "iapws/ice.h"
 #include "iapws/range.h"
+#include "iapws/reduced_helmholtz.h"
 #include "iapws/surface_tension.h"
 #include "iapws/transport.h"
 

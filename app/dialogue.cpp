@@ -1,7 +1,7 @@
 #include "app/dialogue.h"
 
 #include "app/dialogue_state.h"
-#include "app/tables.h"
+#include "app/table_dialogues.h"
 #include "console/console.h"
 #include "console/fatal.h"
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "app/tables.h"
+#include "app/table_dialogues.h"
 #include "bench/allocation_count.h"
 #include "bench/console_seams.h"
 #include "bench/counters.h"

@@ -6,8 +6,8 @@
 
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
-#include "iapws/helmholtz.h"
 #include "iapws/properties.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "iapws/formulation.h"
-#include "iapws/helmholtz.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 

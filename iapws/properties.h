@@ -2,7 +2,7 @@
 #pragma once
 
 #include "iapws/formulation.h"
-#include "iapws/helmholtz.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 

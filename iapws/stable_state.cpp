@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include "iapws/density.h"
+#include "iapws/density_roots.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/isotherm.h"

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "iapws/helmholtz.h"
 #include "iapws/ice.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
+#include "iapws/reduced_helmholtz.h"
 #include "tests/iapws/reference_csv.h"
 
 namespace formulation2017 {

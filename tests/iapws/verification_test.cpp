@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "iapws/formulation.h"
-#include "iapws/helmholtz.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 namespace {

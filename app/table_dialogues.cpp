@@ -1,4 +1,4 @@
-#include "app/tables.h"
+#include "app/table_dialogues.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Density roots from the saturation curve: Newton steps on Z delta = p / (rho_c R T), kept
 // inside a bracket by newton_in_bracket.
-#include "iapws/density.h"
+#include "iapws/density_roots.h"
 
 #include <algorithm>
 #include <cmath>

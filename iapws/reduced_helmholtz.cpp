@@ -5,7 +5,7 @@
 // equation of Herrig, Thol, Harvey and Lemmon, J. Phys. Chem. Ref. Data 47, 043102 (2018)).
 // Numbers are written as in the release (0.122082060e-1 = 0.122082060 x 10^-1), term numbers i
 // as in the release. All quantities here are dimensionless.
-#include "iapws/helmholtz.h"
+#include "iapws/reduced_helmholtz.h"
 
 #include <cmath>
 #include <iterator>

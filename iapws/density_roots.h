@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "iapws/helmholtz.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "iapws/density.h"
+#include "iapws/density_roots.h"
 #include "iapws/formulation.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
