@@ -128,18 +128,17 @@ formulation::State stable_state(double P, double T) {
   return formulation::stable_state_pt(P, T).state;
 }
 
+// The public phase: the two enumerations name the same phases in the same order.
+constexpr bool same_phase(formulation::Phase internal, Phase phase) {
+  return static_cast<int>(internal) == static_cast<int>(phase);
+}
+static_assert(same_phase(formulation::Phase::liquid, Phase::liquid) &&
+              same_phase(formulation::Phase::vapour, Phase::vapour) &&
+              same_phase(formulation::Phase::supercritical, Phase::supercritical) &&
+              same_phase(formulation::Phase::two_phase, Phase::two_phase));
+
 Phase phase_of(formulation::Phase phase) {
-  switch (phase) {
-    case formulation::Phase::liquid:
-      return Phase::liquid;
-    case formulation::Phase::vapour:
-      return Phase::vapour;
-    case formulation::Phase::supercritical:
-      return Phase::supercritical;
-    case formulation::Phase::two_phase:
-      return Phase::two_phase;
-  }
-  return Phase::two_phase;
+  return static_cast<Phase>(phase);
 }
 
 formulation::ViscosityForm modern_form(ViscosityForm form) {
@@ -152,8 +151,26 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The public state of s with its transport properties (none where cp is NaN, two phases) and,
 // for a two-phase or saturated state (x not NaN), the surface tension at its temperature.
 State public_state(const formulation::State& s, Phase phase, double x, ViscosityForm form) {
-  State out{s.p,   s.T, s.rho, s.v(), s.u,  s.h,  s.s,  s.cv, s.cp,  s.w,
-            phase, x,   kNaN,  kNaN,  kNaN, kNaN, kNaN, kNaN, false, false};
+  State out{.p = s.p,
+            .T = s.T,
+            .rho = s.rho,
+            .v = s.v(),
+            .u = s.u,
+            .h = s.h,
+            .s = s.s,
+            .cv = s.cv,
+            .cp = s.cp,
+            .w = s.w,
+            .phase = phase,
+            .x = x,
+            .mu = kNaN,
+            .k = kNaN,
+            .nu = kNaN,
+            .a = kNaN,
+            .Pr = kNaN,
+            .sigma = kNaN,
+            .mu_extrapolated = false,
+            .k_extrapolated = false};
   if (!std::isnan(s.cp)) {
     const formulation::Transport t = formulation::transport(s, modern_form(form));
     out.mu = t.mu;
