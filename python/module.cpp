@@ -12,59 +12,34 @@
 #include "d2o/d2o.h"
 #include "d2o/iapws2017.h"
 #include "python/arguments.h"
+#include "python/descriptions.h"
 #include "python/iapws2017_functions.h"
+#include "python/vectorized.h"
 
 namespace py = pybind11;
 
 namespace {
-
-// A real number (python::real_number) of precision Real: a double beyond the largest float
-// becomes the infinity of its sign, as the rounding to nearest gives.
-template <class Real>
-Real to_precision(double x) {
-  constexpr double largest = std::numeric_limits<Real>::max();
-  return std::fabs(x) > largest && std::isfinite(x)
-             ? std::copysign(std::numeric_limits<Real>::infinity(), static_cast<Real>(x))
-             : static_cast<Real>(x);
-}
-
-template <class>
-using AsNumber = python::NumberArgument;
-
-template <class Result, class... Args, std::size_t... I>
-void def_numbers(py::module_& m, const char* name, Result (*function)(Args...),
-                 const std::array<const char*, sizeof...(Args)>& names, const char* doc,
-                 std::index_sequence<I...>) {
-  m.def(
-      name,
-      [function, names, qualified = std::string("d2o.") + name](AsNumber<Args>... args) {
-        // In the order of the arguments, so that the first bad one is named.
-        const std::array<double, sizeof...(Args)> x{
-            python::real_number(args.value, {qualified.c_str(), names[I]})...};
-        return function(to_precision<Args>(x[I])...);
-      },
-      py::arg(names[I])..., doc);
-}
-
-// A function of the API with its float or double arguments taken by the modules' one rule
-// (python/arguments.h), named names.
-template <class Result, class... Args>
-void def_numbers(py::module_& m, const char* name, Result (*function)(Args...),
-                 const std::array<const char*, sizeof...(Args)>& names, const char* doc) {
-  def_numbers(m, name, function, names, doc, std::index_sequence_for<Args...>{});
-}
 
 constexpr const char* kModuleDoc =
     "Heavy-water (D2O) properties of the legacy tables: each function returns the 32-bit value\n"
     "the d2o console program computes (as a Python float), and raises d2o.Error where the\n"
     "program would end with its fatal-error report. The modern standard, IAPWS-2017, is in the\n"
     "submodule d2o.iapws2017.\n\n"
-    "Units: T in K, P in kPa, density in kg/m3, volume in m3/kg, enthalpy and internal energy in\n"
+    "Units: T in K, p in kPa, density in kg/m3, volume in m3/kg, enthalpy and internal energy in\n"
     "kJ/kg, entropy in kJ/(kg K). Arguments are rounded to 32-bit floats on the way in.\n\n"
     "Arguments, in both modules: a real number, that is a float or an int, a NumPy integer or\n"
-    "floating scalar, or a 0-d array of one. A bool, a complex, a Decimal, a str, None or any\n"
+    "floating scalar, or a 0-d array of one; or arrays of them (NumPy arrays, lists, of integer\n"
+    "or floating dtype), broadcast together. A bool, a complex, a Decimal, a str, None or any\n"
     "other object is a TypeError naming the argument and its type; an int too large for a\n"
-    "double (10**400) is an OverflowError.\n\n"
+    "double (10**400) is an OverflowError. Both modules name the arguments p, T, rho, h, s, x;\n"
+    "a function of these names that takes a pressure takes it as P too (a second overload,\n"
+    "P being the spelling of earlier versions).\n\n"
+    "Numbers and 0-d arrays alone give the result as ever: a Python float (the 32-bit value) or\n"
+    "a row. An argument with a dimension gives a NumPy float32 array of the broadcast shape, or\n"
+    "for a row a namespace of float32 arrays with the row's attribute names, computed without\n"
+    "the GIL. An element that cannot be computed is NaN and, unless errors='ignore' is given,\n"
+    "d2o.Error is raised for the first, its message beginning with its index, as in\n"
+    "'at index (1,): '; errors='ignore' on numbers gives NaN (a row of NaNs) instead.\n\n"
     "The routines remember their last call per OS thread; results do not depend on that, and\n"
     "after an error the module is fully usable.";
 
@@ -100,93 +75,65 @@ void raise_error(const d2o::Error& error) {
   PyErr_SetObject(error_type, instance.ptr());
 }
 
-// The row classes of one precision, with read-only fields and a repr that shows them.
+// The row classes of one precision (python/descriptions.h).
 template <class Real>
 void bind_rows(py::module_& scope) {
-  using SaturationRow = d2o::BasicSaturationRow<Real>;
-  using SinglePhaseRow = d2o::BasicSinglePhaseRow<Real>;
-  py::class_<SaturationRow>(scope, "SaturationRow",
-                            "One row of a saturation table: temperature (K), pressure (kPa), "
-                            "liquid_volume and vapour_volume (m3/kg), liquid_enthalpy, "
-                            "vapour_enthalpy, liquid_internal_energy and "
-                            "vapour_internal_energy (kJ/kg).")
-      .def_readonly("temperature", &SaturationRow::temperature)
-      .def_readonly("pressure", &SaturationRow::pressure)
-      .def_readonly("liquid_volume", &SaturationRow::liquid_volume)
-      .def_readonly("vapour_volume", &SaturationRow::vapour_volume)
-      .def_readonly("liquid_enthalpy", &SaturationRow::liquid_enthalpy)
-      .def_readonly("vapour_enthalpy", &SaturationRow::vapour_enthalpy)
-      .def_readonly("liquid_internal_energy", &SaturationRow::liquid_internal_energy)
-      .def_readonly("vapour_internal_energy", &SaturationRow::vapour_internal_energy)
-      .def("__repr__", [](const SaturationRow& r) {
-        return py::str(
-                   "SaturationRow(temperature={!r}, pressure={!r}, liquid_volume={!r}, "
-                   "vapour_volume={!r}, liquid_enthalpy={!r}, vapour_enthalpy={!r}, "
-                   "liquid_internal_energy={!r}, vapour_internal_energy={!r})")
-            .format(r.temperature, r.pressure, r.liquid_volume, r.vapour_volume, r.liquid_enthalpy,
-                    r.vapour_enthalpy, r.liquid_internal_energy, r.vapour_internal_energy);
-      });
-  py::class_<SinglePhaseRow>(scope, "SinglePhaseRow",
-                             "One row of a single-phase table: temperature (K), volume (m3/kg), "
-                             "enthalpy and internal_energy (kJ/kg), entropy (kJ/(kg K)).")
-      .def_readonly("temperature", &SinglePhaseRow::temperature)
-      .def_readonly("volume", &SinglePhaseRow::volume)
-      .def_readonly("enthalpy", &SinglePhaseRow::enthalpy)
-      .def_readonly("internal_energy", &SinglePhaseRow::internal_energy)
-      .def_readonly("entropy", &SinglePhaseRow::entropy)
-      .def("__repr__", [](const SinglePhaseRow& r) {
-        return py::str(
-                   "SinglePhaseRow(temperature={!r}, volume={!r}, enthalpy={!r}, "
-                   "internal_energy={!r}, entropy={!r})")
-            .format(r.temperature, r.volume, r.enthalpy, r.internal_energy, r.entropy);
-      });
+  python::bind_class<d2o::BasicSaturationRow<Real>>(scope);
+  python::bind_class<d2o::BasicSinglePhaseRow<Real>>(scope);
 }
 
 void bind_legacy(py::module_& m) {
   bind_rows<float>(m);
-  def_numbers(
-      m, "saturation_pressure", &d2o::saturation_pressure, {"T"},
+  python::Module legacy{m, "d2o.", python::Words::number};
+  python::def_vectorized(
+      legacy, "saturation_pressure", &d2o::saturation_pressure, {"T"},
       "Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89. Outside: d2o.Error 2105 "
       "with the out-of-range diagnostic (2133 at the float just above 643.89).");
-  def_numbers(
-      m, "saturation_temperature", &d2o::saturation_temperature, {"P"},
-      "Saturation temperature, K, at P in kPa, 0.66007 <= P <= 21660. P <= 0: d2o.Error 2105; "
+  python::def_vectorized(
+      legacy, "saturation_temperature", &d2o::saturation_temperature, {"p"},
+      "Saturation temperature, K, at p in kPa, 0.66007 <= p <= 21660. p <= 0: d2o.Error 2105; "
       "outside the range: 2105 with the out-of-range diagnostic of an estimate.");
-  def_numbers(
-      m, "density", &d2o::density, {"P", "T"},
-      "Density, kg/m3, of the compressed liquid (P above the saturation pressure at T) or the "
-      "superheated vapour, 0 < P <= 21660.1 kPa, 276.949 <= T <= 643.89 K. P outside: "
+  python::def_vectorized(
+      legacy, "density", &d2o::density, {"p", "T"},
+      "Density, kg/m3, of the compressed liquid (p above the saturation pressure at T) or the "
+      "superheated vapour, 0 < p <= 21660.1 kPa, 276.949 <= T <= 643.89 K. p outside: "
       "d2o.Error 2104 with the no-guess diagnostic; T outside: as saturation_pressure(T).");
-  def_numbers(
-      m, "internal_energy", &d2o::internal_energy, {"P", "T"},
-      "Specific internal energy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  def_numbers(m, "enthalpy", &d2o::enthalpy, {"P", "T"},
-              "Specific enthalpy, kJ/kg, at P in kPa and T in K; range and errors of density.");
-  def_numbers(m, "entropy", &d2o::entropy, {"P", "T"},
-              "Specific entropy, kJ/(kg K), at P in kPa and T in K; range and errors of density.");
-  def_numbers(
-      m, "saturated_liquid_volume", &d2o::saturated_liquid_volume, {"T"},
+  python::def_vectorized(
+      legacy, "internal_energy", &d2o::internal_energy, {"p", "T"},
+      "Specific internal energy, kJ/kg, at p in kPa and T in K; range and errors of density.");
+  python::def_vectorized(
+      legacy, "enthalpy", &d2o::enthalpy, {"p", "T"},
+      "Specific enthalpy, kJ/kg, at p in kPa and T in K; range and errors of density.");
+  python::def_vectorized(
+      legacy, "entropy", &d2o::entropy, {"p", "T"},
+      "Specific entropy, kJ/(kg K), at p in kPa and T in K; range and errors of density.");
+  python::def_vectorized(
+      legacy, "saturated_liquid_volume", &d2o::saturated_liquid_volume, {"T"},
       "Specific volume of saturated liquid, m3/kg, at T in K, 276.949 <= T < 643.89. Outside: "
       "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  def_numbers(m, "saturated_vapour_volume", &d2o::saturated_vapour_volume, {"T"},
-              "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. "
-              "Outside: as saturation_pressure(T).");
-  def_numbers(m, "saturated_liquid_enthalpy", &d2o::saturated_liquid_enthalpy, {"T"},
-              "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. "
-              "Outside: as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
-  def_numbers(m, "saturated_vapour_enthalpy", &d2o::saturated_vapour_enthalpy, {"T"},
-              "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
-              "Outside: as saturation_pressure(T).");
-  def_numbers(m, "saturation_row_by_temperature", &d2o::saturation_row_by_temperature, {"T"},
-              "The SaturationRow of the temperature-based table at T in K; range and errors of "
-              "saturated_liquid_volume.");
-  def_numbers(
-      m, "saturation_row_by_pressure", &d2o::saturation_row_by_pressure, {"P"},
-      "The SaturationRow of the pressure-based table at P in kPa (internal energies with this "
-      "P); range and errors of saturation_temperature.");
-  def_numbers(
-      m, "single_phase_row", &d2o::single_phase_row, {"P", "T"},
-      "The SinglePhaseRow of the single-phase table at P in kPa and T in K; range and errors "
+  python::def_vectorized(
+      legacy, "saturated_vapour_volume", &d2o::saturated_vapour_volume, {"T"},
+      "Specific volume of saturated vapour, m3/kg, at T in K, 276.949 <= T <= 643.89. Outside: "
+      "as saturation_pressure(T).");
+  python::def_vectorized(
+      legacy, "saturated_liquid_enthalpy", &d2o::saturated_liquid_enthalpy, {"T"},
+      "Specific enthalpy of saturated liquid, kJ/kg, at T in K, 276.949 <= T < 643.89. Outside: "
+      "as saturation_pressure(T); at 643.89 K and just below: d2o.Error 2104.");
+  python::def_vectorized(
+      legacy, "saturated_vapour_enthalpy", &d2o::saturated_vapour_enthalpy, {"T"},
+      "Specific enthalpy of saturated vapour, kJ/kg, at T in K, 276.949 <= T <= 643.89. "
+      "Outside: as saturation_pressure(T).");
+  python::def_vectorized(
+      legacy, "saturation_row_by_temperature", &d2o::saturation_row_by_temperature, {"T"},
+      "The SaturationRow of the temperature-based table at T in K; range and errors of "
+      "saturated_liquid_volume.");
+  python::def_vectorized(
+      legacy, "saturation_row_by_pressure", &d2o::saturation_row_by_pressure, {"p"},
+      "The SaturationRow of the pressure-based table at p in kPa (internal energies with this "
+      "p); range and errors of saturation_temperature.");
+  python::def_vectorized(
+      legacy, "single_phase_row", &d2o::single_phase_row, {"p", "T"},
+      "The SinglePhaseRow of the single-phase table at p in kPa and T in K; range and errors "
       "of density.");
 }
 

@@ -170,17 +170,10 @@ NOT_NUMBERS = [
     ("list of str", lambda v: [str(v)], "list"),
     ("list of a huge int", lambda v: [10**400], "list"),
 ]
-# The legacy functions take no arrays.
-NOT_LEGACY_NUMBERS = [
-    ("1-d array", lambda v: np.array([v]), "numpy.ndarray of shape (1,)"),
-    ("2-d array", lambda v: np.full((2, 3), v), "numpy.ndarray of shape (2, 3)"),
-    ("list", lambda v: [v], "list"),
-    ("tuple", lambda v: (v,), "tuple"),
-]
 TYPE_ERRORS = [pytest.param(module, name, args, key, made, shown,
                             id=f"{call_id(module, name, args)}-{key}-{kind}")
                for module, name, args in CALLS for key in args
-               for kind, made, shown in NOT_NUMBERS + (NOT_LEGACY_NUMBERS if module is d2o else [])
+               for kind, made, shown in NOT_NUMBERS
                # saturation(T=None) means no T given.
                if not (name == "saturation" and kind == "None")]
 
