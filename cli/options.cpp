@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/decimal.h"
@@ -92,6 +93,34 @@ std::string one_of(const std::vector<std::string>& names) {
   for (std::size_t k = 0; k < names.size(); ++k)
     text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + names[k];
   return text;
+}
+
+// CLI11 takes a word such as "-.5" for the short option "-." and a negative number only when a
+// digit follows the sign: the command line as it is given to CLI11, with "-0.5" for "-.5", and
+// the typed words of the numbers it rewrote, to put back into the argument texts.
+struct ParserWords {
+  std::vector<std::string> words;
+  std::vector<const char*> argv;
+  std::vector<std::pair<std::string, std::string>> rewritten;  // (given to CLI11, typed)
+};
+
+ParserWords parser_words(int argc, const char* const* argv) {
+  ParserWords p;
+  p.words.assign(argv, argv + argc);
+  for (std::string& word : p.words) {
+    if (word.size() > 2 && word[0] == '-' && word[1] == '.' && word[2] >= '0' && word[2] <= '9') {
+      p.rewritten.emplace_back("-0" + word.substr(1), word);
+      word = p.rewritten.back().first;
+    }
+  }
+  for (const std::string& word : p.words) p.argv.push_back(word.c_str());
+  return p;
+}
+
+// The typed word of an argument text that parser_words rewrote.
+void restore_typed(std::string& text, const ParserWords& p) {
+  for (const auto& [given, typed] : p.rewritten)
+    if (text == given) text = typed;
 }
 
 // What CLI11 would not say well, said before it reads the command line: a table name or an
@@ -287,7 +316,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
   try {
     check_words(app, argc, argv);
-    app.parse(argc, argv);
+    const ParserWords words = parser_words(argc, argv);
+    app.parse(argc, words.argv.data());
+    for (std::string* text : {&texts.pressure, &texts.from, &texts.to, &texts.step})
+      restore_typed(*text, words);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));
     invocation.request.viscosity = viscosity_of(viscosity);

@@ -38,6 +38,7 @@ void PrintTo(const RangeCase& c, std::ostream* os) {
 const RangeCase kRangeCases[] = {
     {"last_row_does_not_pass_the_final_value", {"100", "125", "10"}, {"100", "110", "120"}},
     {"negative_step_counts_down", {"120", "100", "-10"}, {"120", "110", "100"}},
+    {"a_step_without_a_digit_before_its_point", {"2", "1", "-.5"}, {"2", "1.5", "1"}},
     {"a_single_row", {"50", "50", "1"}, {"50"}},
     {"decimals_are_exact_hundredths", {"0.7", "0.9", "0.1"}, {"0.7", "0.8", "0.9"}},
     {"exponents_and_signs", {"+1e2", "1.1E2", "0.05e2"}, {"100", "105", "110"}},
