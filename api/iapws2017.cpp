@@ -205,11 +205,11 @@ SaturationRow saturation_row(const formulation::Saturation& s) {
 }  // namespace
 
 double saturation_pressure(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).p; });
+  return at_temperature(T, [T] { return formulation::saturation_pressure_at_t(T); });
 }
 
 double saturation_temperature(double P) {
-  return at_pressure(P, [P] { return formulation::saturation_at_p(P).T; });
+  return at_pressure(P, [P] { return formulation::saturation_temperature_at_p(P); });
 }
 
 double density(double P, double T) {

@@ -1,6 +1,7 @@
 // The IAPWS-2017 formulation through the public API d2o/iapws2017.h: all properties of one
 // (p, T) state on each side of the saturation curve, above the critical point and in the cold
-// liquid; the saturation state (both phases, all properties) by temperature and by pressure;
+// liquid; the saturation pressure and temperature alone; the saturation state (both phases, all
+// properties) by temperature and by pressure;
 // and states by (p, h), (p, s) and (T, rho). Each benchmark alternates between two inputs, as
 // consecutive rows of a table differ.
 #include <benchmark/benchmark.h>
@@ -50,6 +51,28 @@ void BM_iapws2017_state_pt_cold_liquid(benchmark::State& state) {
   state_pt(state, 200000.0, 265.0);
 }
 BENCHMARK(BM_iapws2017_state_pt_cold_liquid);
+
+// The saturation pressure alone at T and T + 0.01 K in turn, and the saturation temperature at
+// 1000 and 1000.01 kPa.
+void BM_iapws2017_saturation_pressure(benchmark::State& state) {
+  const double temperatures[2] = {450.0, 450.01};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::saturation_pressure(temperatures[next]));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_saturation_pressure);
+
+void BM_iapws2017_saturation_temperature(benchmark::State& state) {
+  const double pressures[2] = {1000.0, 1000.01};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::saturation_temperature(pressures[next]));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_saturation_temperature);
 
 // The saturation state at T and T + 0.01 K in turn.
 void BM_iapws2017_saturation_by_temperature(benchmark::State& state) {

@@ -76,6 +76,12 @@ Saturation saturation_at_t(double T);
 // point up to that at max_saturation_temperature.
 Saturation saturation_at_p(double p);
 
+// The saturation pressure (kPa) at T (K) and the saturation temperature (K) at p (kPa) alone:
+// the numbers and the refusals of saturation_at_t(T).p and saturation_at_p(p).T, from the
+// superancillary expansions without the states of the two phases.
+double saturation_pressure_at_t(double T);
+double saturation_temperature_at_p(double p);
+
 }  // namespace formulation2017
 
 namespace formulation2017 {

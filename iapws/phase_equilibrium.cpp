@@ -18,11 +18,20 @@ double highest_saturation_pressure() {
   return saturation_curve_pressure(max_saturation_temperature);
 }
 
+void require_saturation_temperature(double T) {
+  require_within(T, min_temperature, max_saturation_temperature, Quantity::temperature,
+                 "saturation temperature", "K");
+}
+
+void require_saturation_pressure(double p) {
+  require_within(p, lowest_saturation_pressure(), highest_saturation_pressure(), Quantity::pressure,
+                 "saturation pressure", "kPa");
+}
+
 }  // namespace
 
 Saturation saturation_at_t(double T) {
-  require_within(T, min_temperature, max_saturation_temperature, Quantity::temperature,
-                 "saturation temperature", "K");
+  require_saturation_temperature(T);
   const SaturationCurve curve = saturation_curve(T);
   const ResidualIsotherm residual(critical_temperature / T);
   Saturation s{T, curve.p, properties(residual, T, curve.delta_liquid),
@@ -34,13 +43,20 @@ Saturation saturation_at_t(double T) {
 }
 
 Saturation saturation_at_p(double p) {
-  require_within(p, lowest_saturation_pressure(), highest_saturation_pressure(), Quantity::pressure,
-                 "saturation pressure", "kPa");
-  Saturation s =
-      saturation_at_t(saturation_curve_temperature(p, min_temperature, max_saturation_temperature));
+  Saturation s = saturation_at_t(saturation_temperature_at_p(p));
   // The pressure asked for, not its image through the temperature (a few roundings off).
   s.p = s.liquid.p = s.vapour.p = p;
   return s;
+}
+
+double saturation_pressure_at_t(double T) {
+  require_saturation_temperature(T);
+  return saturation_curve_pressure(T);
+}
+
+double saturation_temperature_at_p(double p) {
+  require_saturation_pressure(p);
+  return saturation_curve_temperature(p, min_temperature, max_saturation_temperature);
 }
 
 }  // namespace formulation2017

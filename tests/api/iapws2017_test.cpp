@@ -59,6 +59,35 @@ TEST(ApiIapws2017, SaturationByPressure) {
   expect_near_relative(modern::saturation_temperature(c.p), c.T, "saturation_temperature");
 }
 
+// The saturation pressure and temperature alone are those of the saturation states, to the bit,
+// across the whole curve, and refuse what the states refuse, in the same words.
+TEST(ApiIapws2017, SaturationPressureAndTemperatureAloneAreTheStates) {
+  const double low = 276.969, high = 643.847 - 1e-4;
+  for (int k = 0; k <= 2000; ++k) {
+    const double T = low + (high - low) * k / 2000.0;
+    const modern::Saturation by_t = modern::saturation_by_temperature(T);
+    EXPECT_EQ(modern::saturation_pressure(T), by_t.p) << T;
+    EXPECT_EQ(modern::saturation_temperature(by_t.p), modern::saturation_by_pressure(by_t.p).T)
+        << by_t.p;
+  }
+  auto refusal = [](auto call) {
+    try {
+      call();
+    } catch (const d2o::Error& e) {
+      return std::string(d2o::to_string(e.kind())) + ": " + e.what();
+    }
+    return std::string("not refused");
+  };
+  for (double T : {276.9, 643.847, 700.0, std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(refusal([T] { modern::saturation_pressure(T); }),
+              refusal([T] { modern::saturation_by_temperature(T); }))
+        << T;
+  for (double p : {0.5, 21700.0, -1.0, std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(refusal([p] { modern::saturation_temperature(p); }),
+              refusal([p] { modern::saturation_by_pressure(p); }))
+        << p;
+}
+
 // Rows of iapws2017-d2o-single-phase.csv: liquid below the saturation temperature, vapour above
 // it; 640 K at 1000 kPa is where a liquid-like root also exists far from the stable one.
 struct SinglePhaseCase {

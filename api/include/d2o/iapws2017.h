@@ -29,10 +29,11 @@
 
 namespace d2o::iapws2017 {
 
-// Saturation pressure, kPa, at T in K on the saturation curve.
+// Saturation pressure, kPa, at T in K on the saturation curve, and saturation temperature, K, at
+// P in kPa: those of saturation_by_temperature(T).p and saturation_by_pressure(P).T, from the
+// superancillary expansion of the saturation pressure alone (within 1e-13 relative of the
+// formulation's phase equilibrium), without the states of the two phases.
 double saturation_pressure(double T);
-
-// Saturation temperature, K, at P in kPa on the saturation curve.
 double saturation_temperature(double P);
 
 // Density, kg/m3, of the stable phase at P in kPa and T in K: below the critical temperature the
