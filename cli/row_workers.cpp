@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "console/console_state.h"
 #include "console/guard.h"
 
 namespace cli {
@@ -31,7 +32,11 @@ RowWorkers::RowWorkers(const TableRequest& request, const RowSource& source,
   for (unsigned k = 0; k < workers; ++k) writers_.push_back(writer.rows_writer(texts_[k]));
   threads_.reserve(workers);
   try {
-    for (unsigned k = 0; k < workers; ++k) threads_.emplace_back([this, k] { work(k); });
+    for (unsigned k = 0; k < workers; ++k)
+      threads_.emplace_back([this, k] {
+        const console::ThreadConsole console;
+        work(k);
+      });
   } catch (...) {
     stop();
     throw;

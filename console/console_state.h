@@ -77,6 +77,17 @@ struct ThreadResources {
 // The resources of the calling thread, created at its first use (console/streams.cpp).
 ThreadResources& first_thread_resources();
 
+// Held by a thread that does console work for as long as the thread runs: its destructor, run
+// before the thread ends, releases the thread's resources where the end of the thread could not
+// (MinGW); elsewhere the resources end with the thread and it does nothing.
+class ThreadConsole {
+ public:
+  ThreadConsole() = default;
+  ThreadConsole(const ThreadConsole&) = delete;
+  ThreadConsole& operator=(const ThreadConsole&) = delete;
+  ~ThreadConsole();
+};
+
 // The one console state object of a thread. It is constant-initialized and trivially destroyed,
 // so that the writes of every table row reach it without a thread-local initialization check;
 // the resources that need construction and destruction hang off it, created at their first use.

@@ -58,11 +58,32 @@ ByteSource* set_byte_source(ByteSource* source) {
   return previous;
 }
 
+#if defined(__MINGW32__)
+// With MinGW the storage of a thread's thread_local objects may be freed before their destructors
+// run when the thread ends (its emulated thread-local storage and the destructors are two
+// separate clean-ups of the thread library, in no fixed order), and a destructor then works on
+// memory another thread reuses. The resources are allocated instead, and a thread that starts
+// console work releases them before it ends (ThreadConsole); the main thread's last until the
+// process ends, which flushes its output itself before it ends.
+ThreadResources& first_thread_resources() {
+  console_state.resources = new ThreadResources;
+  return *console_state.resources;
+}
+
+ThreadConsole::~ThreadConsole() {
+  ThreadResources* resources = console_state.resources;
+  console_state.resources = nullptr;
+  delete resources;
+}
+#else
 ThreadResources& first_thread_resources() {
   thread_local ThreadResources resources;
   console_state.resources = &resources;
   return resources;
 }
+
+ThreadConsole::~ThreadConsole() = default;
+#endif
 
 ByteSink& byte_sink() {
   ConsoleState& state = console_state;
