@@ -29,14 +29,21 @@ inline void require_pressure(double p) {
   require_within(p, min_pressure, max_pressure, Quantity::pressure, "pressure", "kPa");
 }
 
-// The pressure limits as a state given by its density meets them: the pressure of a state solved
-// at a limit, recomputed from its density, carries the density's rounding, so the limits hold to
-// 1e-9 relative there.
+// p <= limit and p >= limit (kPa), up to 1e-9 relative: a state solved at a limit pressure lies
+// within it although its pressure, recomputed from its density, carries the density's rounding.
+inline bool at_most_pressure(double p, double limit) {
+  return p <= limit * (1.0 + 1e-9);
+}
+inline bool at_least_pressure(double p, double limit) {
+  return p >= limit * (1.0 - 1e-9);
+}
+
+// The pressure limits as a state given by its density meets them.
 inline bool at_most_max_pressure(double p) {
-  return p <= max_pressure * (1.0 + 1e-9);
+  return at_most_pressure(p, max_pressure);
 }
 inline bool pressure_within_range(double p) {
-  return p >= min_pressure * (1.0 - 1e-9) && at_most_max_pressure(p);
+  return at_least_pressure(p, min_pressure) && at_most_max_pressure(p);
 }
 
 // Throws Error out_of_range unless min_density <= rho <= max_density (kg/m3).

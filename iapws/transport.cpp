@@ -20,12 +20,6 @@ constexpr Limit viscosity_limits[] = {{1.0e5, 775.0}, {2.0e5, 473.0}, {9.6e5, 37
 // IAPWS R18-21.
 constexpr Limit thermal_conductivity_limit = {2.5e5, 825.0};
 
-// p <= limit (kPa), up to 1e-9 relative: a state solved at a limit pressure lies within it
-// although its pressure, recomputed from the density, carries the density's rounding.
-bool within(double p, double limit) {
-  return p <= limit * (1.0 + 1e-9);
-}
-
 // Pressure, kPa, of the triple point liquid-ice V-ice VI, where the ice VI melting curve starts.
 constexpr double ice_vi_lowest_pressure = 634530.0;
 
@@ -68,12 +62,12 @@ bool viscosity_in_range(double T, double p) {
   // Above the triple point liquid-ice V-ice VI the liquid borders on ice VI.
   if (p > ice_vi_lowest_pressure && !(p <= ice_vi_melting_pressure(T))) return false;
   for (const Limit& limit : viscosity_limits)
-    if (within(p, limit.p) && T <= limit.T) return true;
+    if (at_most_pressure(p, limit.p) && T <= limit.T) return true;
   return false;
 }
 
 bool thermal_conductivity_in_range(double T, double p) {
-  return within(p, thermal_conductivity_limit.p) && T <= thermal_conductivity_limit.T;
+  return at_most_pressure(p, thermal_conductivity_limit.p) && T <= thermal_conductivity_limit.T;
 }
 
 Transport transport(const State& state, ViscosityForm form) {
