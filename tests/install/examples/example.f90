@@ -4,7 +4,7 @@ program example
   type(iapws2017_state) :: s
   type(refusal) :: r
   character(len=200) :: msg
-  real(8) :: p(2) = [100d0, 1d6]  ! kPa: liquid at 300 K, then ice VI
+  double precision :: p(2) = [100d0, 1d6]  ! kPa: liquid at 300 K, then ice VI
   integer :: i, ios
   do i = 1, 2
     call iapws2017_state_pt(p(i), 300d0, s, stat=ios, errmsg=msg)  ! no stat: error stop
