@@ -8,9 +8,10 @@
 #
 # Usage: pkg_config_test.sh PCDIR LIBDIR EXAMPLES WORK [FC]
 set -euo pipefail
-pcdir=$1 libdir=$2 examples=$3 work=$4 fc=${5:-}
+pcdir=$1 libdir=$2 examples=$(cd "$3" && pwd) work=$4 fc=${5:-}
 export PKG_CONFIG_PATH=$pcdir
 mkdir -p "$work"
+work=$(cd "$work" && pwd)
 read -ra flags <<<"${LDFLAGS:-}"
 
 # shellcheck disable=SC2046  # pkg-config's flags are words
