@@ -84,26 +84,26 @@ d2o_iapws2017_single_phase_values c_row(const iapws::SinglePhaseRow& r) {
 }
 
 d2o_iapws2017_state c_state(const iapws::State& s) {
-  return {s.p,
-          s.T,
-          s.rho,
-          s.v,
-          s.u,
-          s.h,
-          s.s,
-          s.cv,
-          s.cp,
-          s.w,
-          static_cast<int>(s.phase),
-          s.x,
-          s.mu,
-          s.k,
-          s.nu,
-          s.a,
-          s.Pr,
-          s.sigma,
-          s.mu_extrapolated ? 1 : 0,
-          s.k_extrapolated ? 1 : 0};
+  return {.p = s.p,
+          .T = s.T,
+          .rho = s.rho,
+          .v = s.v,
+          .u = s.u,
+          .h = s.h,
+          .s = s.s,
+          .cv = s.cv,
+          .cp = s.cp,
+          .w = s.w,
+          .phase = static_cast<int>(s.phase),
+          .x = s.x,
+          .mu = s.mu,
+          .k = s.k,
+          .nu = s.nu,
+          .a = s.a,
+          .Pr = s.Pr,
+          .sigma = s.sigma,
+          .mu_extrapolated = s.mu_extrapolated ? 1 : 0,
+          .k_extrapolated = s.k_extrapolated ? 1 : 0};
 }
 
 d2o_iapws2017_saturation c_saturation(const iapws::Saturation& s) {

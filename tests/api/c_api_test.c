@@ -235,7 +235,7 @@ static void per_thread_failures(void) {
 
 int main(void) {
   check(strcmp(d2o_version(), D2O_EXPECTED_VERSION) == 0, "d2o_version");
-  check(c_api_header_compiles_as_cxx(), "the header in C++");
+  check(c_api_header_compiles_as_cxx(), "the header in C++: the C states hold the C++ fields");
   verification_values();
   legacy_values();
   invalid_arguments_refused();

@@ -1,5 +1,6 @@
 ! The Fortran module d2o: the release's verification values through a state given by (T, rho)
-! and back by (p, T), the saturation state, the elemental functions on an array, a legacy value,
+! and back by (p, T), the saturation state, the fields of the states as the single functions give
+! them, the elemental functions on an array, a legacy value,
 ! and failures taken with stat and errmsg, after which the program goes on. Prints one line per
 ! failed check and stops with status 1 when any failed.
 program fortran_test
@@ -37,7 +38,7 @@ contains
   subroutine verification_values()
     type(iapws2017_state) :: by_density, by_pressure
     type(iapws2017_saturation) :: saturation
-    real(c_double) :: pressures(2)
+    real(c_double) :: pressures(2), single(3)
     integer :: ios
 
     ! 300 K, 55.126 mol/dm3: p = 0.0529123711 MPa, cv = 83.3839128 J/(mol K), w = 1403.74625 m/s,
@@ -61,6 +62,23 @@ contains
     call check(agrees(saturation%p, 0.921212105d3), 'saturation: p')
     call check(agrees(saturation%liquid%rho, 0.492937575d2 * molar_mass), 'saturation: liquid rho')
     call check(agrees(saturation%vapour%rho, 0.264075691d0 * molar_mass), 'saturation: vapour rho')
+
+    ! The type's fields where the C struct has them: those of the single functions, bit for bit
+    ! (each evaluated apart: the functions are impure, for their record of the last failure).
+    single = [iapws2017_surface_tension(450d0), iapws2017_saturated_liquid_enthalpy(450d0), &
+              iapws2017_saturated_vapour_enthalpy(450d0)]
+    call check(saturation%sigma == single(1) .and. saturation%liquid%sigma == single(1) .and. &
+               saturation%liquid%h == single(2) .and. saturation%vapour%h == single(3), &
+               'saturation: sigma and h as the single functions give them')
+    ! 100 MPa, 800 K: beyond the viscosity's range (775 K), within the conductivity's (825 K).
+    call iapws2017_state_pt(1d5, 800d0, by_pressure)
+    single = [iapws2017_density(1d5, 800d0), &
+              iapws2017_thermal_conductivity(800d0, by_pressure%rho), &
+              iapws2017_viscosity(800d0, by_pressure%rho)]
+    call check(by_pressure%rho == single(1) .and. by_pressure%k == single(2) .and. &
+               by_pressure%mu == single(3) .and. ieee_is_nan(by_pressure%sigma) .and. &
+               by_pressure%mu_extrapolated == 1 .and. by_pressure%k_extrapolated == 0, &
+               'state_pt: rho, k, mu as the single functions give them, the flags')
 
     ! Elemental, on an array: the saturation pressures at 450 K and at 280 K (0.823054058 kPa).
     pressures = iapws2017_saturation_pressure([450d0, 280d0])
