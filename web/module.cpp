@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <string>
+
+#include "web/diagram_data.h"
 #include "web/page_request.h"
 
 namespace {
@@ -60,6 +63,14 @@ EMSCRIPTEN_KEEPALIVE const char* d2o_page_usage() {
 // The message of the last table if it stopped before its end, else empty.
 EMSCRIPTEN_KEEPALIVE const char* d2o_page_failure() {
   return last.failure.c_str();
+}
+
+// The property diagram of that name ("T-s", "p-h", "h-s", "p-T") as JSON (web/diagram_data.h);
+// the text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* d2o_page_diagram(const char* kind) {
+  static std::string diagram;
+  diagram = web::diagram_json(kind);
+  return diagram.c_str();
 }
 
 // The rows the last table wrote.

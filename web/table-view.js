@@ -1,7 +1,8 @@
 // The rows of a table as a sortable HTML table that holds only the rows in sight: the headings
 // are buttons that sort by their column, and scrolling draws the rows around the view, so a
-// table of any length costs a few dozen rows of the page. It remembers the columns it shows
-// and their order.
+// table of any length costs a few dozen rows of the page. Numbers show NumberFormat's digits,
+// aligned on their decimal points; a copy keeps every digit. It remembers the columns it shows,
+// their order and the widths of their numbers.
 'use strict';
 
 class TableView {
@@ -15,6 +16,7 @@ class TableView {
     this.ascending = true;
     this.rowHeight = 0;
     this.pending = false;
+    this.widths = null;
     scroller.addEventListener('scroll', () => this.schedule());
     window.addEventListener('resize', () => this.schedule());
   }
@@ -25,6 +27,7 @@ class TableView {
     this.order = Uint32Array.from(columns.lines.keys());
     this.sortColumn = -1;
     this.ascending = true;
+    this.widths = null;
     this.drawHead();
     this.scroller.scrollTop = 0;
     this.draw();
@@ -71,6 +74,28 @@ class TableView {
     this.draw();
   }
 
+  // Draws the rows again at NumberFormat's digits.
+  refresh() {
+    this.widths = null;
+    this.draw();
+  }
+
+  // The widths of each column's numbers as shown (NumberFormat.widths), over every row.
+  columnWidths() {
+    const width = this.columns.names.length;
+    const widths = Array.from({ length: width }, () => [0, 0]);
+    for (const line of this.columns.lines) {
+      const fields = line.split(',');
+      for (let c = 0; c < width; ++c) {
+        if (!this.columns.values[c] || !fields[c]) continue;
+        const [l, r] = NumberFormat.parts(NumberFormat.shown(fields[c]));
+        if (l > widths[c][0]) widths[c][0] = l;
+        if (r > widths[c][1]) widths[c][1] = r;
+      }
+    }
+    return widths;
+  }
+
   schedule() {
     if (this.pending) return;
     this.pending = true;
@@ -93,9 +118,15 @@ class TableView {
     const last = Math.min(count, first + inSight + 2 * overscan);
     const html = [];
     if (first > 0) html.push(`<tr class="spacer"><td colspan="${width}" style="height:${first * h}px"></td></tr>`);
+    if (!this.widths) this.widths = this.columnWidths();
+    const cell = (f, c) => {
+      if (f === '') return '<td>n/a</td>';
+      if (!this.columns.values[c]) return `<td>${f}</td>`;
+      return `<td data-full="${f}">${NumberFormat.align(NumberFormat.shown(f), this.widths[c])}</td>`;
+    };
     for (let k = first; k < last; ++k) {
       const fields = this.columns.lines[this.order[k]].split(',');
-      html.push('<tr><td>' + fields.map((f) => (f === '' ? 'n/a' : f)).join('</td><td>') + '</td></tr>');
+      html.push(`<tr>${fields.map(cell).join('')}</tr>`);
     }
     if (last < count) html.push(`<tr class="spacer"><td colspan="${width}" style="height:${(count - last) * h}px"></td></tr>`);
     this.body.innerHTML = html.join('');
