@@ -44,14 +44,14 @@ EMSCRIPTEN_KEEPALIVE int d2o_page_run(const char* arguments) {
       [&](const web::PageOutputs& outputs) { return web::run_page_request(arguments, outputs); });
 }
 
-// Runs the request of the page's form (its table, formulation and fields, UTF-8) as
+// Runs the request of the page's form (its table, formulation, fields and viscosity, UTF-8) as
 // d2o_page_run runs arguments; fields d2o-table would refuse leave the outputs empty and say
 // what is wrong with them in the form's words (d2o_page_usage).
 EMSCRIPTEN_KEEPALIVE int d2o_page_run_form(const char* table, const char* formulation,
                                            const char* pressure, const char* from, const char* to,
-                                           const char* step) {
+                                           const char* step, const char* viscosity) {
   return run([&](const web::PageOutputs& outputs) {
-    return web::run_page_form({table, formulation, pressure, from, to, step}, outputs);
+    return web::run_page_form({table, formulation, pressure, from, to, step, viscosity}, outputs);
   });
 }
 

@@ -52,8 +52,10 @@ const NumberFormat = {
   copyFullDigits(event) {
     const selection = document.getSelection();
     if (!selection || selection.isCollapsed) return;
-    const table = selection.anchorNode && selection.anchorNode.parentElement
-      && selection.anchorNode.parentElement.closest('table.numbers');
+    const node = selection.getRangeAt(0).commonAncestorContainer;
+    const element = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+    const table = [element.closest('table.numbers'), ...element.querySelectorAll('table.numbers')]
+      .find((t) => t && selection.containsNode(t, true));
     if (!table) return;
     const lines = [];
     for (const row of table.rows) {

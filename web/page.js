@@ -18,6 +18,7 @@ const page = {
   form: document.getElementById('request'),
   table: document.getElementById('table'),
   formulation: document.getElementById('formulation'),
+  viscosity: document.getElementById('viscosity'),
   pressureField: document.getElementById('pressure-field'),
   pressure: document.getElementById('pressure'),
   from: document.getElementById('from'),
@@ -65,12 +66,14 @@ function showKind() {
 function formArguments() {
   const words = [page.table.value, ...rangeFields().map((field) => field.value.trim())];
   if (page.formulation.value !== 'legacy') words.push('--formulation', page.formulation.value);
+  if (page.viscosity.value !== 'full') words.push('--viscosity', page.viscosity.value);
   return words.join(' ');
 }
 
 // The request of the form as its fields, for the module to check in the form's words.
 function formFields() {
-  const fields = { table: page.table.value, formulation: page.formulation.value };
+  const fields = { table: page.table.value, formulation: page.formulation.value,
+    viscosity: page.viscosity.value };
   for (const name of ['pressure', 'from', 'to', 'step']) fields[name] = page[name].value.trim();
   return fields;
 }
@@ -81,11 +84,14 @@ function fillForm(args) {
   const words = args.trim().split(/\s+/);
   let kind = null;
   let formulation = 'legacy';
+  let viscosity = 'full';
   const values = [];
   for (let k = 0; k < words.length; ++k) {
     const word = words[k];
     if (word === '--formulation') formulation = words[++k];
     else if (word.startsWith('--formulation=')) formulation = word.slice('--formulation='.length);
+    else if (word === '--viscosity') viscosity = words[++k];
+    else if (word.startsWith('--viscosity=')) viscosity = word.slice('--viscosity='.length);
     else if (['--format', '-o', '--output'].includes(word)) ++k;
     else if (word.startsWith('--')) continue;
     else if (!kind && word in kTables) kind = word;
@@ -93,6 +99,7 @@ function fillForm(args) {
   }
   if (kind) page.table.value = kind;
   if (kFormulations.includes(formulation)) page.formulation.value = formulation;
+  if (['full', 'industrial'].includes(viscosity)) page.viscosity.value = viscosity;
   showKind();
   rangeFields().forEach((field, k) => { field.value = values[k] ?? ''; });
 }

@@ -58,8 +58,8 @@ self.onmessage = async (event) => {
     return;
   }
   const status = form
-    ? module.ccall('d2o_page_run_form', 'number', Array(6).fill('string'),
-      [form.table, form.formulation, form.pressure, form.from, form.to, form.step])
+    ? module.ccall('d2o_page_run_form', 'number', Array(7).fill('string'),
+      [form.table, form.formulation, form.pressure, form.from, form.to, form.step, form.viscosity])
     : module.ccall('d2o_page_run', 'number', ['string'], [args]);
   const computeMs = performance.now() - started;
   const usage = module.ccall('d2o_page_usage', 'string', [], []);

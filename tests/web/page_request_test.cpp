@@ -161,10 +161,12 @@ TEST(PageRequestTest, WordsMaySitBetweenAnyBlanks) {
   EXPECT_EQ(page.text, run_table("saturation-t 20 40 10", "text").out);
 }
 
-// The command's arguments for a form (the table's, then the formulation), with "--" before the
-// values so that a field that looks like an option is a value there too.
+// The command's arguments for a form (the table's, then the formulation and the viscosity), with
+// "--" before the values so that a field that looks like an option is a value there too.
 std::vector<std::string> command_words(const web::PageForm& form) {
-  std::vector<std::string> words = {form.table, "--formulation", form.formulation, "--"};
+  std::vector<std::string> words = {form.table, "--formulation", form.formulation};
+  if (!form.viscosity.empty()) words.insert(words.end(), {"--viscosity", form.viscosity});
+  words.push_back("--");
   if (form.table == "single-phase") words.push_back(form.pressure);
   words.insert(words.end(), {form.from, form.to, form.step});
   return words;
@@ -187,6 +189,7 @@ TEST(PageFormTest, FieldsTheCommandTakesGiveItsBytes) {
       {"saturation-t", "legacy", "", "20", "40", "10"},
       {"saturation-p", "compare", "", "12000", "5000", "-1000"},
       {"single-phase", "iapws2017", "1e3", "150", "200", "5"},
+      {"saturation-t", "compare", "", "360", "370", "2", "industrial"},
       // A value the command reads as an option unless it follows "--".
       {"saturation-t", "legacy", "", "40", "-.5", "-10"},
       // Tables that stop: above the critical temperature, and at a fixed pressure above the
