@@ -169,13 +169,13 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(
             "const m = document.getElementById('message'); return m.hidden ? '' : m.textContent")
 
-    def download(self, fmt):
-        """The bytes of the page's download of the format, saved by the browser. A click that
-        starts no download within 10 s (headless Chromium drops one now and then) is repeated,
-        and said so in the log."""
+    def download(self, fmt, view=""):
+        """The bytes of the page's download of the format (of the view: "state-" for the
+        calculator's), saved by the browser. A click that starts no download within 10 s
+        (headless Chromium drops one now and then) is repeated, and said so in the log."""
         for old in self.downloads.iterdir():
             old.unlink()
-        link = self.driver.find_element(By.ID, f"download-{fmt}")
+        link = self.driver.find_element(By.ID, f"{view}download-{fmt}")
         for attempt in range(3):
             link.click()
             deadline = time.monotonic() + 10
@@ -418,7 +418,7 @@ class ForEngineers(PageTest):
             print("no Python module given: the values are checked against d2o-table alone",
                   file=sys.stderr)
         for fmt in ["text", "csv", "json"]:
-            self.assertEqual(self.download_of("state", fmt), command(args, fmt)[0], fmt)
+            self.assertEqual(self.download(fmt, "state-"), command(args, fmt)[0], fmt)
         # A copy of the selected table holds every digit.
         copied = self.driver.execute_script("""
             const range = document.createRange();
@@ -434,23 +434,6 @@ class ForEngineers(PageTest):
             self.driver.execute_script(
                 "document.getSelection().removeAllRanges(); window.scrollTo(0, 0)")
             self.driver.save_screenshot(str(pathlib.Path(ARGS.screenshots, "web-calculator.png")))
-
-    def download_of(self, view, fmt):
-        """The bytes of a download link of the view (state-download-csv, ...)."""
-        for old in self.downloads.iterdir():
-            old.unlink()
-        link = self.driver.find_element(By.ID, f"{view}-download-{fmt}")
-        self.driver.execute_script("arguments[0].scrollIntoView()", link)
-        for _ in range(3):
-            link.click()
-            deadline = time.monotonic() + 10
-            while time.monotonic() < deadline:
-                names = [f.name for f in self.downloads.iterdir()]
-                done = [n for n in names if not n.endswith(".crdownload")]
-                if done and len(done) == len(names):
-                    return (self.downloads / done[0]).read_bytes()
-                time.sleep(0.05)
-        self.fail(f"no {fmt} download")
 
     def test_the_calculator_by_keyboard_and_a_two_phase_state(self):
         self.open_view("state p=1000 T=453.15", "calculator")
