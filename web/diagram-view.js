@@ -1,8 +1,9 @@
 // The property diagrams of IAPWS-2017 (T-s, p-h, h-s, p-T), computed by the worker and drawn by
 // Chart.js: the saturation dome with its lines of constant quality, isobars or isotherms, the
 // critical and triple points, on p-T the melting and sublimation curves, and the calculator's
-// state marked. The range shown is chosen in the fields beside it. It remembers the diagram
-// drawn, the state marked and its latest request.
+// state marked. The range shown is chosen in the fields beside it. A diagram is asked for when
+// its section comes into sight, so that drawing it never holds up a table being computed. It
+// remembers the diagram drawn, the state marked, its latest request and one waiting for sight.
 'use strict';
 
 const kDiagramStyles = {
@@ -36,6 +37,12 @@ class DiagramView {
       for (const field of this.range) field.value = '';
       this.draw();
     });
+    this.waiting = null;
+    this.inSight = false;
+    new IntersectionObserver((entries) => {
+      this.inSight = entries.some((entry) => entry.isIntersecting);
+      if (this.inSight && this.waiting) this.request(this.waiting, false);
+    }).observe($('diagrams'));
   }
 
   // Asks the worker for the diagram of that kind; asked: the user's, which the address then
@@ -43,6 +50,8 @@ class DiagramView {
   request(kind, asked) {
     if ([...this.kind.options].some((option) => option.value === kind)) this.kind.value = kind;
     if (asked) history.replaceState(null, '', `#${encodeURIComponent(`diagram ${this.kind.value}`)}`);
+    this.waiting = this.inSight ? null : this.kind.value;
+    if (this.waiting) return;
     for (const field of this.range) field.value = '';
     this.latest += 1;
     this.requested = performance.now();
