@@ -47,7 +47,7 @@ const kStateRows = {
   a: 'Thermal diffusivity a',
   Pr: 'Prandtl number Pr',
   sigma: 'Surface tension σ',
-  extrapolated: 'Extrapolated (outside the range of validity)',
+  extrapolated: 'Extrapolated (beyond validity)',
 };
 
 class Calculator {
