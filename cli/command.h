@@ -23,15 +23,16 @@ struct Invocation {
   std::string output_path;  // empty: standard output
   const RowSource* source = &kLegacyRows;
   bool quiet = false;  // no progress indicator
-  // One state instead of a table (d2o-table state): its request.
+  // One state instead of a table (d2o-table state): its request. It is written as a table of
+  // one row is written, its refusal as a stop.
   std::optional<StateRequest> state;
 };
 
-// Writes the table (or the state) to the output; on a stop, the rows written so far stay in the
-// output and the message goes to standard error after them. A long table shows its progress on
-// standard error when that is a terminal and the table itself does not go to a terminal, unless
-// quiet. Returns the exit status; a table interrupted by a signal (cli/interruption.h) ends as a
-// stopped one (JSON with its "error" member) and then the process ends by that signal.
+// Writes the table to the output; on a stop, the rows written so far stay in the output and the
+// message goes to standard error after them. A long table shows its progress on standard error
+// when that is a terminal and the table itself does not go to a terminal, unless quiet. Returns
+// the exit status; a table interrupted by a signal (cli/interruption.h) ends as a stopped one
+// (JSON with its "error" member) and then the process ends by that signal.
 int run_command(const Invocation& invocation);
 
 // Ends a run that writes no table: the text of error to standard error, then that of output to

@@ -10,7 +10,7 @@
 
 #include "cli/decimal.h"
 #include "cli/progress.h"
-#include "cli/state_request.h"
+#include "cli/state_command.h"
 #include "cli/usage_words.h"
 #include "console/guard.h"
 
@@ -252,44 +252,6 @@ std::string help_footer() {
   return footer + "Example: d2o-table saturation-t 20 100 10 --format csv > sat.csv";
 }
 
-// The command "state NAME=VALUE NAME=VALUE": one IAPWS-2017 state instead of a table.
-const CLI::App* add_state_command(CLI::App& app, std::string& one, std::string& other) {
-  std::string pairs;
-  for (const StatePair& pair : state_pairs())
-    pairs += std::string(pairs.empty() ? "" : ", ") + std::string(pair.first) + " " +
-             std::string(pair.second);
-  std::string units;
-  for (const StateQuantity& q : state_quantities())
-    units +=
-        std::string(units.empty() ? "" : ", ") + std::string(q.name) + " " + std::string(q.unit);
-  CLI::App* sub = app.add_subcommand(
-      "state", "Every IAPWS-2017 property of one state, given by two quantities (" + pairs + ")");
-  sub->fallthrough();
-  sub->footer("Units: " + units +
-              "; T may end in C or K, p in kPa, MPa or bar (T=180C p=10bar). Example: d2o-table "
-              "state p=1000 T=453.15. The options --format FORMAT, --viscosity FORM, -o FILE may "
-              "come before or after the arguments.");
-  for (auto [name, text] : {std::pair{"FIRST", &one}, std::pair{"SECOND", &other}})
-    sub->add_option(name, *text, "A quantity and its value, NAME=VALUE")
-        ->type_name("NAME=VALUE")
-        ->required();
-  return sub;
-}
-
-// The state's request; a usage error names what is wrong. Only IAPWS-2017 has states by pairs.
-StateRequest state_request_of(const ArgumentTexts& texts, formulation2017::ViscosityForm viscosity,
-                              const CLI::App& app) {
-  if (app.count("--formulation") && app["--formulation"]->as<std::string>() != "iapws2017")
-    throw CLI::ValidationError("--formulation",
-                               "a state is computed by IAPWS-2017 alone: --formulation iapws2017");
-  ReadStateRequest read = read_state_request(texts.one, texts.other);
-  if (!read.error.empty()) throw CLI::ValidationError("state", read.error);
-  read.request.viscosity = viscosity == formulation2017::ViscosityForm::industrial
-                               ? d2o::iapws2017::ViscosityForm::industrial
-                               : d2o::iapws2017::ViscosityForm::full;
-  return read.request;
-}
-
 std::string usage_failure(const CLI::App*, const CLI::Error& e) {
   return "d2o-table: " + printable(e.what()) + "\nRun 'd2o-table --help' for more information.\n";
 }
@@ -366,8 +328,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     invocation.source = &row_source(formulation_of(formulation));
     invocation.request.viscosity = viscosity_of(viscosity);
     if (state->parsed()) {
-      invocation.state = state_request_of(texts, viscosity_of(viscosity), app);
-      invocation.source = &kIapwsRows;
+      invocation.state = state_request_of(texts.one, texts.other, viscosity_of(viscosity), app);
     } else {
       invocation.request.range = range_of(texts);
     }
