@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages of the build tree BUILD_DIR with CPack (d2o, libd2o-dev and, when
-# the module is built, python3-d2o), checks them with lintian (when installed), installs them
+# Builds the Debian packages of the build tree BUILD_DIR with CPack (d2o, libd2o0, libd2o-dev
+# and, when the module is built, python3-d2o), checks them with lintian (when installed), installs them
 # with dpkg, and checks each: the golden dialogue GOLDEN_DIR/sat-temperature-first-pass through
 # the installed /usr/bin/d2o byte for byte and its manual page; the consumer project CONSUMER_DIR
 # built against the installed library and run; the module imported by /usr/bin/python3. Then
@@ -18,7 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "deb_test: needs root to install the packages; skipped"
   exit 77
 fi
-for name in d2o libd2o-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev python3-d2o; do
   if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
     echo "deb_test: a $name package is already installed; not replacing it"
     exit 1
@@ -36,7 +36,7 @@ trap cleanup EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; exit 1; }
 packages=()
-for name in d2o libd2o-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev python3-d2o; do
   package=$(find "$work" -maxdepth 1 -name "${name}_*.deb")
   if [ -z "$package" ]; then
     [ "$name" = python3-d2o ] && continue
@@ -81,7 +81,7 @@ fi
 
 dpkg -r "${installed[@]}"
 installed=()
-for file in /usr/bin/d2o /usr/include/d2o /usr/lib/*/libd2o.a; do
+for file in /usr/bin/d2o /usr/include/d2o /usr/lib/*/libd2o.a /usr/lib/*/libd2o.so*; do
   if [ -e "$file" ]; then echo "deb_test: $file left after removal"; exit 1; fi
 done
 echo "deb_test: packages installed, used and removed cleanly"
