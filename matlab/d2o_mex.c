@@ -394,6 +394,35 @@ static mxArray* result_of(const field* fields, mxArray** arrays) {
   return result;
 }
 
+/* Computes the entry's function, of n arguments, at every element of the broadcast b and
+ * stores the results in the arrays. Returns D2O_OK, or at the first failure its kind, with its
+ * linear index in *element (the calling thread's d2o_error_message() says why). */
+static int compute_elements(const entry* e, int n, const broadcast* b, mxArray** arrays,
+                            size_t* element) {
+  mwSize* subscript = mxCalloc(b->ndim, sizeof(mwSize));
+  size_t index[2] = {0, 0};
+  result_storage out;
+  size_t i;
+  for (i = 0; i < b->count; ++i) {
+    const int status = call(e, b->data[0][index[0]], n == 2 ? b->data[1][index[1]] : 0.0, &out);
+    mwSize d;
+    if (status != D2O_OK) {
+      *element = i;
+      return status;
+    }
+    store(e->fields, (const char*)&out, i, b->count, arrays);
+    /* The next element's subscripts, the first dimension fastest. */
+    for (d = 0; d < b->ndim; ++d) {
+      int j;
+      for (j = 0; j < n; ++j) index[j] += b->steps[j][d];
+      if (++subscript[d] < b->dims[d]) break;
+      for (j = 0; j < n; ++j) index[j] -= b->steps[j][d] * (size_t)b->dims[d];
+      subscript[d] = 0;
+    }
+  }
+  return D2O_OK;
+}
+
 /* Sets the outputs to [], identifier and message. */
 static void fail(mxArray* plhs[], const char* identifier, const char* message) {
   plhs[0] = mxCreateDoubleMatrix(0, 0, mxREAL);
@@ -406,9 +435,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const entry* e;
   broadcast b;
   mxArray** arrays;
-  result_storage out;
-  size_t i, k;
-  int n;
+  size_t element;
+  int n, k, status;
   (void)nlhs;
   if (nrhs < 2 || mxGetString(prhs[0], model, sizeof model) != 0 ||
       mxGetString(prhs[1], name, sizeof name) != 0 || !(e = find_entry(model, name))) {
@@ -423,7 +451,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     fail(plhs, "d2o:invalid_argument", message);
     return;
   }
-  for (k = 0; k < (size_t)n; ++k) {
+  for (k = 0; k < n; ++k) {
     const mxArray* a = prhs[2 + k];
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a)) {
       fail(plhs, "d2o:invalid_argument", "the arguments must be real numeric arrays");
@@ -436,30 +464,15 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   }
   arrays = mxCalloc(count_arrays(e->fields), sizeof(mxArray*));
   create_arrays(e->fields, &b, arrays);
-  {
-    size_t* subscript = mxCalloc(b.ndim, sizeof(size_t));
-    size_t index[2] = {0, 0};
-    for (i = 0; i < b.count; ++i) {
-      const int status = call(e, b.data[0][index[0]], n == 2 ? b.data[1][index[1]] : 0.0, &out);
-      if (status != D2O_OK) {
-        snprintf(identifier, sizeof identifier, "d2o:%s", d2o_error_kind_name(status));
-        if (b.count == 1)
-          snprintf(message, sizeof message, "%s", d2o_error_message());
-        else
-          snprintf(message, sizeof message, "at element %zu: %s", i + 1, d2o_error_message());
-        fail(plhs, identifier, message);
-        return;
-      }
-      store(e->fields, (const char*)&out, i, b.count, arrays);
-      /* The next element's subscripts, the first dimension fastest. */
-      for (k = 0; k < b.ndim; ++k) {
-        int j;
-        for (j = 0; j < n; ++j) index[j] += b.steps[j][k];
-        if (++subscript[k] < b.dims[k]) break;
-        for (j = 0; j < n; ++j) index[j] -= b.steps[j][k] * b.dims[k];
-        subscript[k] = 0;
-      }
-    }
+  status = compute_elements(e, n, &b, arrays, &element);
+  if (status != D2O_OK) {
+    snprintf(identifier, sizeof identifier, "d2o:%s", d2o_error_kind_name(status));
+    if (b.count == 1)
+      snprintf(message, sizeof message, "%s", d2o_error_message());
+    else
+      snprintf(message, sizeof message, "at element %zu: %s", element + 1, d2o_error_message());
+    fail(plhs, identifier, message);
+    return;
   }
   plhs[0] = result_of(e->fields, arrays);
   plhs[1] = mxCreateString("");

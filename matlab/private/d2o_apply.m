@@ -5,8 +5,12 @@ function result = d2o_apply(caller, model, name, varargin)
 % that cannot be computed with the identifier d2o:<kind> and the library's words.
   for k = 1:numel(varargin)
     if ~isnumeric(varargin{k}) || ~isreal(varargin{k})
+      kind = class(varargin{k});
+      if isnumeric(varargin{k})
+        kind = ['complex ' kind];
+      end
       error('d2o:invalid_argument', '%s: argument %d must be a real numeric array, not %s', ...
-            caller, k, class(varargin{k}));
+            caller, k, kind);
     end
     varargin{k} = full(double(varargin{k}));
   end

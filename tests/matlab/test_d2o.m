@@ -51,6 +51,8 @@ function test_d2o(reference)
   assert(isequal(size(s.h), [2 3]) && isequal(size(s.phase), [2 3]) && iscellstr(s.phase));
   assert(isequal(s.phase, {'liquid', 'vapour', 'vapour'; 'liquid', 'vapour', 'vapour'}));
   assert(islogical(s.mu_extrapolated) && isequal(size(s.k_extrapolated), [2 3]));
+  s = d2o_state('p', zeros(0, 3), 'T', 300);  % no state: arrays of no element
+  assert(isequal(size(s.h), [0 3]) && iscell(s.phase) && isequal(size(s.phase), [0 3]));
   % The saturation state at a pressure is the one at its temperature.
   sat = d2o_saturation('p', [1 100 10000]);
   back = d2o_saturation('T', sat.T);
@@ -69,6 +71,8 @@ function test_d2o(reference)
   expect_error(@() d2o_state('p', 1e6, 'T', 280), 'd2o:solid_phase', 'ice VI');
   expect_error(@() d2o_state('p', NaN, 'T', 300), 'd2o:invalid_argument', '');
   expect_error(@() d2o_state('p', 'a', 'T', 300), 'd2o:invalid_argument', 'not char');
+  expect_error(@() d2o_state('p', 1000i, 'T', 300), 'd2o:invalid_argument', 'not complex double');
+  expect_error(@() d2o_viscosity(300, true), 'd2o:invalid_argument', 'not logical');
   expect_error(@() d2o_state('h', 1000, 's', 2), 'd2o:invalid_argument', 'no state by (h, s)');
   expect_error(@() d2o_state('p', [1 2 3], 'T', [300 400]), 'd2o:invalid_argument', 'sizes');
   expect_error(@() d2o_surface_tension(650), 'd2o:temperature_out_of_range', '');
