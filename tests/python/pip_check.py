@@ -1,6 +1,6 @@
 """The module as pip installed it into a virtual environment: imported from there, its version
-and its declared dependency; then the README's example (argument 3) on a verification point of
-the release, IAPWS R16-17(2018) Table 7, and a refused state."""
+and its declared dependency; then the README's example (argument 3): a state of the reference
+tables and a refused one."""
 
 import contextlib
 import importlib.metadata
@@ -21,12 +21,16 @@ assert importlib.metadata.requires("d2o") == ["numpy"], importlib.metadata.requi
 output = io.StringIO()
 with contextlib.redirect_stdout(output):
     runpy.run_path(example)
-# Table 7 at T = 500 K, rho = 46.26 mol/dm3: p = 0.835329492e1 MPa, w = 0.117888631e4 m/s,
-# printed to the release's digits; the refusal: the formulation's range ends at 825 K.
+# The state of the reference table iapws2017-d2o-single-phase.csv at 100 kPa, 300 K
+# (rho = 1104.06044981 kg/m3, h = 97.10046488 kJ/kg, s = 0.3364835209 kJ/(kg K)); at 1e6 kPa
+# ice VI, above its melting pressure at 300 K, 634530 (1 - 1.276026 (1 - (300/275.748)^4)) kPa
+# = 959203.5938 kPa.
 expected = [
     f"d2o {version}",
-    "p = 8353.29492 kPa, w = 1178.88631 m/s, liquid",
-    "d2o.Error (temperature_out_of_range): iapws2017: temperature 900 K outside 210 to 825 K",
+    "liquid: rho = 1104.0604 kg/m3, h = 97.1005 kJ/kg, s = 0.33648 kJ/(kg K)",
+    "error solid_phase: iapws2017: p = 1000000 kPa, T = 300 K is solid (ice VI): its melting "
+    "pressure at 300 K is 959203.5938 kPa",
+    "  refused pressure 1000000.0, limit 959203.6",
 ]
 assert output.getvalue().splitlines() == expected, output.getvalue()
 print("pip_check: the installed module passed")

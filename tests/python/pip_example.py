@@ -1,8 +1,9 @@
 import d2o
 print("d2o", d2o.__version__)
-s = d2o.iapws2017.state(T=500.0, rho=46.26 * 20.027508)  # K, kg/m3 (46.26 mol/dm3)
-print(f"p = {s.p:.5f} kPa, w = {s.w:.5f} m/s, {s.phase}")
-try:
-    d2o.iapws2017.state(p=1000.0, T=900.0)  # kPa, K: above the formulation's 825 K
-except d2o.Error as e:
-    print(f"d2o.Error ({e.kind.name}): {e}")
+for p in (100.0, 1e6):  # kPa: liquid at 300 K, then ice VI
+    try:
+        s = d2o.iapws2017.state(p=p, T=300.0)
+        print(f"{s.phase}: rho = {s.rho:.4f} kg/m3, h = {s.h:.4f} kJ/kg, s = {s.s:.5f} kJ/(kg K)")
+    except d2o.Error as e:
+        print(f"error {e.kind.name}: {e}")
+        print(f"  refused {e.quantity} {e.value:.1f}, limit {e.limit:.1f}")
