@@ -5,6 +5,7 @@
 #   shared library is built);
 # - libd2o-dev_<version>_<arch>.deb: the static library, the shared library's link, the headers,
 #   the CMake package and the pkg-config file;
+# - libd2o-fortran-dev_<version>_<arch>.deb: the Fortran module (when it is built);
 # - python3-d2o_<version>_<arch>.deb: the Python module (when it is built).
 # Each installs under /usr, with its run-time dependencies found by dpkg-shlibdeps, its manual
 # pages compressed, a copyright file and a Debian changelog, as Debian wants them.
@@ -23,6 +24,9 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL d2o libd2o-dev)
 if(D2O_SHARED_LIBRARY)
   list(APPEND CPACK_COMPONENTS_ALL libd2o0)
+endif()
+if(TARGET d2o_fortran)
+  list(APPEND CPACK_COMPONENTS_ALL libd2o-fortran-dev)
 endif()
 if(TARGET d2o_python)
   list(APPEND CPACK_COMPONENTS_ALL python3-d2o)
@@ -63,6 +67,24 @@ string(CONCAT CPACK_COMPONENT_LIBD2O-DEV_DESCRIPTION
   "pkg-config file (pkg-config --cflags --libs d2o).")
 if(D2O_SHARED_LIBRARY)
   set(CPACK_DEBIAN_LIBD2O-DEV_PACKAGE_DEPENDS "libd2o0 (= ${PROJECT_VERSION})")
+endif()
+
+set(CPACK_DEBIAN_LIBD2O-FORTRAN-DEV_PACKAGE_NAME libd2o-fortran-dev)
+set(CPACK_DEBIAN_LIBD2O-FORTRAN-DEV_PACKAGE_SECTION libdevel)
+string(CONCAT CPACK_COMPONENT_LIBD2O-FORTRAN-DEV_DESCRIPTION
+  "heavy-water property library for Fortran (development files)\n"
+  "The properties of heavy water (D2O) of the d2o tables, value for value, and\n"
+  "those of the IAPWS-2017 formulation, for Fortran programs: the module d2o\n"
+  "(use d2o) with elemental functions and subroutines taking stat and errmsg,\n"
+  "its library and a pkg-config file (pkg-config --cflags --libs d2o-fortran).")
+if(TARGET d2o_fortran)
+  set(CPACK_DEBIAN_LIBD2O-FORTRAN-DEV_PACKAGE_DEPENDS "libd2o-dev (= ${PROJECT_VERSION})")
+  # The compiler that built it (gfortran-12), or another that reads the format (gfortran-mod-15).
+  if(D2O_FORTRAN_MODULE_FORMAT MATCHES "^gfortran-mod-")
+    string(REGEX MATCH "^[0-9]+" gfortran_major "${CMAKE_Fortran_COMPILER_VERSION}")
+    string(APPEND CPACK_DEBIAN_LIBD2O-FORTRAN-DEV_PACKAGE_DEPENDS
+      ", gfortran-${gfortran_major} | ${D2O_FORTRAN_MODULE_FORMAT}")
+  endif()
 endif()
 
 set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_NAME python3-d2o)

@@ -1,7 +1,8 @@
 /* The C interface, from C11: the release's verification values through a state given by (T, rho)
  * and by (p, T), the saturation state, the legacy functions' values, and the failures (a state out
  * of range, a NULL result pointer, an argument that is not finite, an option out of its
- * enumeration), each returned as its kind and kept per thread with its words and refusal.
+ * enumeration; every function given NaN, an infinity or NULL), each returned as its kind and kept
+ * per thread with its words and refusal.
  * Prints one line per failed check and exits 1 when any failed. */
 #include <d2o/c_api.h>
 #include <math.h>
@@ -138,6 +139,77 @@ static void failures_reported(void) {
       "viscosity of form 7: invalid_argument");
 }
 
+/* Every function of one or two numbers refuses a NaN in each argument and a NULL result pointer
+ * as D2O_INVALID_ARGUMENT. */
+typedef int (*float_of_1)(float, float*);
+typedef int (*float_of_2)(float, float, float*);
+typedef int (*double_of_1)(double, double*);
+typedef int (*double_of_2)(double, double, double*);
+typedef int (*state_of_2)(double, double, d2o_iapws2017_state*);
+
+static void invalid_arguments_refused(void) {
+  static const float_of_1 legacy_1[] = {
+      d2o_saturation_pressure,     d2o_saturation_temperature,    d2o_saturated_liquid_volume,
+      d2o_saturated_vapour_volume, d2o_saturated_liquid_enthalpy, d2o_saturated_vapour_enthalpy};
+  static const float_of_2 legacy_2[] = {d2o_density, d2o_internal_energy, d2o_enthalpy,
+                                        d2o_entropy};
+  static const double_of_1 modern_1[] = {d2o_iapws2017_saturation_pressure,
+                                         d2o_iapws2017_saturation_temperature,
+                                         d2o_iapws2017_saturated_liquid_volume,
+                                         d2o_iapws2017_saturated_vapour_volume,
+                                         d2o_iapws2017_saturated_liquid_enthalpy,
+                                         d2o_iapws2017_saturated_vapour_enthalpy,
+                                         d2o_iapws2017_surface_tension};
+  static const double_of_2 modern_2[] = {d2o_iapws2017_density, d2o_iapws2017_internal_energy,
+                                         d2o_iapws2017_enthalpy, d2o_iapws2017_entropy,
+                                         d2o_iapws2017_thermal_conductivity};
+  static const state_of_2 states[] = {d2o_iapws2017_state_pt, d2o_iapws2017_state_trho,
+                                      d2o_iapws2017_state_ph, d2o_iapws2017_state_ps,
+                                      d2o_iapws2017_state_px, d2o_iapws2017_state_tx};
+  float f;
+  double d;
+  d2o_iapws2017_state state;
+  int refused = 1;
+  for (size_t i = 0; i < sizeof legacy_1 / sizeof legacy_1[0]; ++i)
+    refused &= legacy_1[i](NAN, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_1[i](500.0f, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof legacy_2 / sizeof legacy_2[0]; ++i)
+    refused &= legacy_2[i](NAN, 500.0f, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_2[i](1000.0f, NAN, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_2[i](1000.0f, 500.0f, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof modern_1 / sizeof modern_1[0]; ++i)
+    refused &= modern_1[i](NAN, &d) == D2O_INVALID_ARGUMENT &&
+               modern_1[i](500.0, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof modern_2 / sizeof modern_2[0]; ++i)
+    refused &= modern_2[i](NAN, 500.0, &d) == D2O_INVALID_ARGUMENT &&
+               modern_2[i](500.0, NAN, &d) == D2O_INVALID_ARGUMENT &&
+               modern_2[i](500.0, 500.0, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof states / sizeof states[0]; ++i)
+    refused &= states[i](NAN, 0.5, &state) == D2O_INVALID_ARGUMENT &&
+               states[i](500.0, -INFINITY, &state) == D2O_INVALID_ARGUMENT &&
+               states[i](500.0, 0.5, NULL) == D2O_INVALID_ARGUMENT;
+  check(refused, "every function refuses NaN, an infinity and NULL as invalid_argument");
+
+  d2o_saturation_row row;
+  d2o_single_phase_values values;
+  d2o_iapws2017_saturation_row modern_row;
+  d2o_iapws2017_single_phase_values modern_values;
+  d2o_iapws2017_saturation saturation;
+  d2o_iapws2017_helmholtz_energy helmholtz;
+  check(
+      d2o_saturation_row_by_temperature(NAN, &row) == D2O_INVALID_ARGUMENT &&
+          d2o_saturation_row_by_pressure(1000.0f, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_single_phase_row(1000.0f, NAN, &values) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_row_by_temperature(NAN, &modern_row) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_row_by_pressure(1000.0, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_single_phase_row(NAN, 500.0, &modern_values) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_by_temperature(INFINITY, &saturation) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_by_pressure(1000.0, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_reduced_helmholtz(500.0, NAN, &helmholtz) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_viscosity(NAN, 1000.0, D2O_VISCOSITY_FULL, &d) == D2O_INVALID_ARGUMENT,
+      "the rows, saturation states and Helmholtz energy refuse NaN, an infinity and NULL");
+}
+
 /* Each thread sees its own last failure: two threads fail differently, each reads its own, and
  * the main thread's stays as it was. */
 static int fail_and_read(void* temperature) {
@@ -166,6 +238,7 @@ int main(void) {
   check(c_api_header_compiles_as_cxx(), "the header in C++");
   verification_values();
   legacy_values();
+  invalid_arguments_refused();
   failures_reported();
   per_thread_failures();
   if (failures == 0) printf("c_api_test: all checks passed\n");

@@ -1,10 +1,10 @@
 # Checks the staged install tree STAGE, laid out in BINDIR, LIBDIR, INCLUDEDIR and MANDIR: the
-# files a user and a consumer project rely on are in place (d2o-table when TABLE is ON), the
-# library is the one libd2o (libd2o.a, and with SHARED the shared libd2o.so.0, whose SONAME is
-# checked with READELF and whose exports are the public names alone, checked with NM), which
-# calls no process end (checked with NM when given), the
-# headers are include/d2o/ alone, and the installed d2o answers a golden dialogue from GOLDEN
-# byte for byte.
+# files a user and a consumer project rely on are in place (d2o-table when TABLE is ON, the
+# Fortran module in FORTRAN_MODULE_DIR when FORTRAN is ON), the library is the one libd2o
+# (libd2o.a, and when SHARED is ON the shared libd2o.so.0, whose SONAME is checked with READELF and
+# whose exports are the public names alone), which calls no process end (both checked with NM
+# when given), the headers are include/d2o/ alone, and the installed d2o answers a golden
+# dialogue from GOLDEN byte for byte.
 set(expected
   ${BINDIR}/d2o
   ${MANDIR}/man1/d2o.1
@@ -15,9 +15,14 @@ set(expected
   ${LIBDIR}/libd2o.a
   ${LIBDIR}/cmake/d2o/d2oConfig.cmake
   ${LIBDIR}/cmake/d2o/d2oConfigVersion.cmake
-  ${LIBDIR}/cmake/d2o/d2oTargets.cmake)
+  ${LIBDIR}/cmake/d2o/d2oTargets.cmake
+  ${LIBDIR}/pkgconfig/d2o.pc)
 if(SHARED)
   list(APPEND expected ${LIBDIR}/libd2o.so ${LIBDIR}/libd2o.so.0)
+endif()
+if(FORTRAN)
+  list(APPEND expected ${LIBDIR}/libd2o_fortran.a ${FORTRAN_MODULE_DIR}/d2o.mod
+    ${LIBDIR}/pkgconfig/d2o-fortran.pc)
 endif()
 if(TABLE)
   list(APPEND expected ${BINDIR}/d2o-table ${MANDIR}/man1/d2o-table.1)
@@ -37,9 +42,10 @@ foreach(header IN LISTS headers)
 endforeach()
 file(GLOB_RECURSE libraries RELATIVE "${STAGE}" "${STAGE}/*.a" "${STAGE}/*.so" "${STAGE}/*.so.*")
 foreach(library IN LISTS libraries)
-  if(NOT library MATCHES "^${LIBDIR}/libd2o[.](a|so|so[.][0-9.]+)$" AND
+  if(NOT library MATCHES "^${LIBDIR}/libd2o([.]a|[.]so|[.]so[.][0-9.]+|_fortran[.]a)$" AND
      NOT library MATCHES "/d2o[.][^/]*[.]so$")
-    message(SEND_ERROR "installed library other than libd2o and the Python module: ${library}")
+    message(SEND_ERROR
+      "installed library other than libd2o, the Fortran module's and the Python module: ${library}")
   endif()
 endforeach()
 
