@@ -1,5 +1,4 @@
 import d2o
-print("d2o", d2o.__version__)
 for p in (100.0, 1e6):  # kPa: liquid at 300 K, then ice VI
     try:
         s = d2o.iapws2017.state(p=p, T=300.0)
