@@ -22,7 +22,8 @@ def project_version():
 
 class CMakeBuild(build_ext):
     """Builds the extension d2o as the CMake target d2o_python, for the running interpreter, in
-    build_temp (kept, so that a second `pip install .` builds only what changed)."""
+    build_temp below out/pip, beside the presets' build trees (kept, so that a second
+    `pip install .` builds only what changed)."""
 
     def build_extension(self, ext):
         build = Path(self.build_temp).resolve() / "cmake"
@@ -45,4 +46,5 @@ setup(
     packages=[],
     ext_modules=[Extension("d2o", sources=[])],
     cmdclass={"build_ext": CMakeBuild},
+    options={"build": {"build_base": str(SOURCE / "out" / "pip")}},
 )

@@ -80,6 +80,19 @@ function test_d2o(reference)
                '21660.1 kPa');
   expect_error(@() d2o_legacy('no_such_function', 1), 'd2o:invalid_argument', ...
                'no function ''no_such_function''');
+  % Each function's help says what it computes and in which units.
+  help_words = {'d2o_state', {'kPa', 'kg/m3', 'kJ/(kg K)', 'uPa s', 'mW/(m K)'};
+                'd2o_saturation', {'kPa', 'liquid', 'vapour'};
+                'd2o_viscosity', {'uPa s', 'industrial'};
+                'd2o_thermal_conductivity', {'mW/(m K)'};
+                'd2o_surface_tension', {'mN/m'};
+                'd2o_legacy', {'saturation_pressure', 'single_phase_row', 'kPa'}};
+  for k = 1:size(help_words, 1)
+    text = help(help_words{k, 1});
+    for word = help_words{k, 2}
+      assert(~isempty(strfind(text, word{1})), 'help %s lacks %s', help_words{k, 1}, word{1});
+    end
+  end
   printf('test_d2o: all checks passed\n');
 end
 
