@@ -94,7 +94,8 @@ string(CONCAT CPACK_COMPONENT_PYTHON3-D2O_DESCRIPTION
   "The properties of heavy water (D2O) of the d2o tables, value for value, and\n"
   "those of the IAPWS-2017 formulation, as the Python 3 module d2o.")
 if(TARGET d2o_python)
-  # The module is built for one Python version: the interpreter of that version; it imports numpy.
+  # The module is built for one Python version: the interpreter of that version. Its arrays are
+  # NumPy's.
   list(GET D2O_PYTHON_VERSIONS 0 python_version)
   list(GET D2O_PYTHON_VERSIONS 1 python_next_version)
   set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_DEPENDS
