@@ -150,4 +150,24 @@ struct Description<d2o::iapws2017::ReducedHelmholtz> {
   };
 };
 
+template <>
+struct Description<d2o::iapws2017::SaturationDerivatives> {
+  using Slopes = d2o::iapws2017::SaturationDerivatives;
+  static constexpr const char* name = "SaturationDerivatives";
+  static constexpr const char* doc =
+      "The slopes along the saturation curve: dp_dT (kPa/K), drho_liquid_dT and drho_vapour_dT "
+      "(kg/(m3 K)), dh_liquid_dp and dh_vapour_dp ((kJ/kg)/kPa).";
+  static constexpr auto fields = std::tuple{
+      field("dp_dT", &Slopes::dp_dT, "slope of the saturation pressure, kPa/K"),
+      field("drho_liquid_dT", &Slopes::drho_liquid_dT,
+            "slope of the saturated liquid's density, kg/(m3 K)"),
+      field("drho_vapour_dT", &Slopes::drho_vapour_dT,
+            "slope of the saturated vapour's density, kg/(m3 K)"),
+      field("dh_liquid_dp", &Slopes::dh_liquid_dp,
+            "slope of the saturated liquid's enthalpy in pressure, (kJ/kg)/kPa"),
+      field("dh_vapour_dp", &Slopes::dh_vapour_dp,
+            "slope of the saturated vapour's enthalpy in pressure, (kJ/kg)/kPa"),
+  };
+};
+
 }  // namespace python
