@@ -385,17 +385,26 @@ const char* variable_name(Variable variable) {
   return formulation::variable_name(internal_variable(variable));
 }
 
+namespace {
+
+// "(dh/dp)_T", for the messages.
+std::string derivative_name(Variable of, Variable with_respect_to, Variable holding) {
+  return std::string("(d") + variable_name(of) + "/d" + variable_name(with_respect_to) + ")_" +
+         variable_name(holding);
+}
+
+}  // namespace
+
 double derivative(const State& state, Variable of, Variable with_respect_to, Variable holding) {
-  const std::string name = std::string("(d") + variable_name(of) + "/d" +
-                           variable_name(with_respect_to) + ")_" + variable_name(holding);
   if (!formulation::independent(internal_variable(with_respect_to), internal_variable(holding))) {
-    const std::string message = "iapws2017: " + name + ": " + variable_name(with_respect_to) +
-                                " cannot vary while " + variable_name(holding) + " is held";
+    const std::string message = "iapws2017: " + derivative_name(of, with_respect_to, holding) +
+                                ": " + variable_name(with_respect_to) + " cannot vary while " +
+                                variable_name(holding) + " is held";
     throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "");
   }
   if (std::isnan(state.kappa_T)) {
     const std::string message =
-        "iapws2017: " + name +
+        "iapws2017: " + derivative_name(of, with_respect_to, holding) +
         " of a two-phase state (x = " + formulation::message_number(state.x) +
         "): single-phase derivatives only; saturation_derivatives() gives the slopes along the "
         "saturation curve";
