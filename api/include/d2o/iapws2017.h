@@ -21,8 +21,9 @@
 // "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
 // Threads: the functions remember nothing between calls (the bounds of the saturation pressure
-// range, and for the transport properties the residual Helmholtz energy on the isotherm 1.5 T*,
-// are computed once, on first use) and may be called from any number of threads at once.
+// range, the expansions of the saturation temperature, and for the transport properties the
+// residual Helmholtz energy on the isotherm 1.5 T*, are computed once, on first use) and may be
+// called from any number of threads at once.
 #pragma once
 
 #include "d2o/d2o.h"
@@ -32,7 +33,8 @@ namespace d2o::iapws2017 {
 // Saturation pressure, kPa, at T in K on the saturation curve, and saturation temperature, K, at
 // P in kPa: those of saturation_by_temperature(T).p and saturation_by_pressure(P).T, from the
 // superancillary expansion of the saturation pressure alone (within 1e-13 relative of the
-// formulation's phase equilibrium), without the states of the two phases.
+// formulation's phase equilibrium), without the states of the two phases; the temperature from
+// an expansion of its inverse, within a few units in the last place of its root.
 double saturation_pressure(double T);
 double saturation_temperature(double P);
 
