@@ -365,6 +365,8 @@ ReducedHelmholtz reduced_helmholtz(double T, double rho) {
   });
 }
 
+namespace {
+
 // The public variables: the two enumerations name the same quantities in the same order.
 constexpr bool same_variable(formulation::Variable internal, Variable variable) {
   return static_cast<int>(internal) == static_cast<int>(variable);
@@ -381,19 +383,18 @@ formulation::Variable internal_variable(Variable variable) {
   return static_cast<formulation::Variable>(variable);
 }
 
-const char* variable_name(Variable variable) {
-  return formulation::variable_name(internal_variable(variable));
-}
-
-namespace {
-
 // "(dh/dp)_T", for the messages.
 std::string derivative_name(Variable of, Variable with_respect_to, Variable holding) {
-  return std::string("(d") + variable_name(of) + "/d" + variable_name(with_respect_to) + ")_" +
-         variable_name(holding);
+  return std::string("(d") + formulation::variable_name(internal_variable(of)) + "/d" +
+         formulation::variable_name(internal_variable(with_respect_to)) + ")_" +
+         formulation::variable_name(internal_variable(holding));
 }
 
 }  // namespace
+
+const char* variable_name(Variable variable) {
+  return formulation::variable_name(internal_variable(variable));
+}
 
 double derivative(const State& state, Variable of, Variable with_respect_to, Variable holding) {
   if (!formulation::independent(internal_variable(with_respect_to), internal_variable(holding))) {

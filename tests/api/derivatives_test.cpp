@@ -3,8 +3,10 @@
 // tests/tools/iapws2017_derivatives.py), and the refusals of derivative().
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "d2o/iapws2017.h"
 #include "tests/iapws/reference_csv.h"
@@ -51,11 +53,11 @@ TEST(Derivatives, EveryFirstDerivativeAgreesWithTheCentralDifferences) {
     const modern::State state = modern::state_pt(p, T);
     const std::string b = csv.text(row, "b"), c = csv.text(row, "c");
     for (const Named& a : kVariables) {
-      const std::string what = "(d" + std::string(a.name) + "/d" + b + ")_" + c +
-                               " at p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
-                               " K";
+      std::string what = std::string("(d") + a.name;
+      what += "/d" + b + ")_" + c + " at p = " + csv.text(row, "p") +
+              " kPa, T = " + csv.text(row, "T") + " K";
       expect_relative(modern::derivative(state, a.variable, variable(b), variable(c)),
-                      csv.number(row, "d" + std::string(a.name)), what);
+                      csv.number(row, std::string("d") + a.name), what);
     }
   }
 }
@@ -95,6 +97,41 @@ TEST(Derivatives, AlongTheSaturationCurve) {
     expect_relative(d.dh_liquid_dp, csv.number(row, "dh_liquid_dp"), "dh'/dp" + at);
     expect_relative(d.dh_vapour_dp, csv.number(row, "dh_vapour_dp"), "dh''/dp" + at);
   }
+}
+
+// Across the range, liquid, vapour and supercritical, every derivative of every independent pair
+// is a finite number, and none raises a floating-point flag.
+TEST(Derivatives, FiniteAcrossTheRangeWithoutFloatingPointFlags) {
+#if !defined(FE_DIVBYZERO)
+  GTEST_SKIP() << "no floating-point exception flags on this platform";
+#else
+  std::feclearexcept(FE_ALL_EXCEPT);
+  int states = 0;
+  for (double T = 256.1; T <= 825.0; T += 23.7) {
+    for (const double p : {1e-3, 1.0, 100.0, 3000.0, 21661.8, 1e5, 1.2e6}) {
+      modern::State s;
+      try {
+        s = modern::state_pt(p, T);
+      } catch (const d2o::Error&) {
+        continue;  // solid
+      }
+      ++states;
+      for (const Named& a : kVariables)
+        for (const Named& b : kVariables)
+          for (const Named& c : kVariables) {
+            if (b.variable == c.variable ||
+                (b.variable == Variable::rho && c.variable == Variable::v) ||
+                (b.variable == Variable::v && c.variable == Variable::rho))
+              continue;
+            EXPECT_TRUE(std::isfinite(modern::derivative(s, a.variable, b.variable, c.variable)))
+                << "(d" << a.name << "/d" << b.name << ")_" << c.name << " at p = " << p
+                << " kPa, T = " << T << " K";
+          }
+    }
+  }
+  EXPECT_GT(states, 150);
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
+#endif
 }
 
 d2o::Error refusal(const modern::State& s, Variable of, Variable wrt, Variable holding) {
