@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "iapws/derivatives.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/range.h"
@@ -148,9 +149,31 @@ formulation::ViscosityForm modern_form(ViscosityForm form) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The public state of s with its transport properties (none where cp is NaN, two phases) and,
-// for a two-phase or saturated state (x not NaN), the surface tension at its temperature.
+// The formulation's state of a public one, its slopes from the named coefficients.
+formulation::State internal_state(const State& s) {
+  formulation::State out{.T = s.T,
+                         .rho = s.rho,
+                         .p = s.p,
+                         .u = s.u,
+                         .h = s.h,
+                         .s = s.s,
+                         .cv = s.cv,
+                         .cp = s.cp,
+                         .w = s.w,
+                         .dp_dT = kNaN,
+                         .dp_drho = kNaN,
+                         .du_drho = kNaN,
+                         .dh_drho = kNaN};
+  formulation::set_slopes(
+      out, {s.kappa_T, s.alpha_p, s.mu_JT, s.isentropic_exponent, s.internal_pressure});
+  return out;
+}
+
+// The public state of s with its named coefficients and transport properties (none where cp is
+// NaN, two phases) and, for a two-phase or saturated state (x not NaN), the surface tension at
+// its temperature.
 State public_state(const formulation::State& s, Phase phase, double x, ViscosityForm form) {
+  const formulation::Coefficients c = formulation::coefficients(s);
   State out{.p = s.p,
             .T = s.T,
             .rho = s.rho,
@@ -170,7 +193,12 @@ State public_state(const formulation::State& s, Phase phase, double x, Viscosity
             .Pr = kNaN,
             .sigma = kNaN,
             .mu_extrapolated = false,
-            .k_extrapolated = false};
+            .k_extrapolated = false,
+            .kappa_T = c.kappa_T,
+            .alpha_p = c.alpha_p,
+            .mu_JT = c.mu_JT,
+            .isentropic_exponent = c.isentropic_exponent,
+            .internal_pressure = c.internal_pressure};
   if (!std::isnan(s.cp)) {
     const formulation::Transport t = formulation::transport(s, modern_form(form));
     out.mu = t.mu;
@@ -335,6 +363,66 @@ ReducedHelmholtz reduced_helmholtz(double T, double rho) {
     return ReducedHelmholtz{delta, tau, public_part(formulation::ideal_part(delta, tau)),
                             public_part(formulation::residual_part(delta, tau))};
   });
+}
+
+namespace {
+
+// The public variables: the two enumerations name the same quantities in the same order.
+constexpr bool same_variable(formulation::Variable internal, Variable variable) {
+  return static_cast<int>(internal) == static_cast<int>(variable);
+}
+static_assert(same_variable(formulation::Variable::p, Variable::p) &&
+              same_variable(formulation::Variable::T, Variable::T) &&
+              same_variable(formulation::Variable::rho, Variable::rho) &&
+              same_variable(formulation::Variable::v, Variable::v) &&
+              same_variable(formulation::Variable::u, Variable::u) &&
+              same_variable(formulation::Variable::h, Variable::h) &&
+              same_variable(formulation::Variable::s, Variable::s));
+
+formulation::Variable internal_variable(Variable variable) {
+  return static_cast<formulation::Variable>(variable);
+}
+
+// "(dh/dp)_T", for the messages.
+std::string derivative_name(Variable of, Variable with_respect_to, Variable holding) {
+  return std::string("(d") + formulation::variable_name(internal_variable(of)) + "/d" +
+         formulation::variable_name(internal_variable(with_respect_to)) + ")_" +
+         formulation::variable_name(internal_variable(holding));
+}
+
+}  // namespace
+
+const char* variable_name(Variable variable) {
+  return formulation::variable_name(internal_variable(variable));
+}
+
+double derivative(const State& state, Variable of, Variable with_respect_to, Variable holding) {
+  if (!formulation::independent(internal_variable(with_respect_to), internal_variable(holding))) {
+    const std::string message = "iapws2017: " + derivative_name(of, with_respect_to, holding) +
+                                ": " + variable_name(with_respect_to) + " cannot vary while " +
+                                variable_name(holding) + " is held";
+    throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "");
+  }
+  if (std::isnan(state.kappa_T)) {
+    const std::string message =
+        "iapws2017: " + derivative_name(of, with_respect_to, holding) +
+        " of a two-phase state (x = " + formulation::message_number(state.x) +
+        "): single-phase derivatives only; saturation_derivatives() gives the slopes along the "
+        "saturation curve";
+    throw Error(ErrorKind::no_phase, message, 0, message, 0, "",
+                {Quantity::vapour_fraction, state.x});
+  }
+  return formulation::partial_derivative(internal_state(state), internal_variable(of),
+                                         internal_variable(with_respect_to),
+                                         internal_variable(holding));
+}
+
+SaturationDerivatives saturation_derivatives(const Saturation& saturation) {
+  const formulation::SaturationSlopes slopes =
+      formulation::saturation_slopes({saturation.T, saturation.p, internal_state(saturation.liquid),
+                                      internal_state(saturation.vapour)});
+  return {slopes.dp_dT, slopes.drho_liquid_dT, slopes.drho_vapour_dT, slopes.dh_liquid_dp,
+          slopes.dh_vapour_dp};
 }
 
 }  // namespace d2o::iapws2017

@@ -1,7 +1,8 @@
 // The IAPWS-2017 formulation through the public API d2o/iapws2017.h: all properties of one
 // (p, T) state on each side of the saturation curve, above the critical point and in the cold
-// liquid; the saturation pressure and temperature alone; the saturation state (both phases, all
-// properties) by temperature and by pressure;
+// liquid; a derivative of a state, with its state and alone; the saturation pressure and
+// temperature alone; the saturation state (both phases, all properties) by temperature and by
+// pressure;
 // and states by (p, h), (p, s) and (T, rho). Each benchmark alternates between two inputs, as
 // consecutive rows of a table differ.
 #include <benchmark/benchmark.h>
@@ -51,6 +52,33 @@ void BM_iapws2017_state_pt_cold_liquid(benchmark::State& state) {
   state_pt(state, 200000.0, 265.0);
 }
 BENCHMARK(BM_iapws2017_state_pt_cold_liquid);
+
+// A state at 10 MPa and 573.15 K (or 573.16 K) with one derivative of it, (dh/dp)_T, beside the
+// state alone (BM_iapws2017_state_pt_liquid): what a derivative adds to its state; and the
+// derivative alone, of the two states in turn.
+void BM_iapws2017_state_pt_liquid_with_derivative(benchmark::State& state) {
+  const double temperatures[2] = {573.15, 573.16};
+  int next = 0;
+  for (auto _ : state) {
+    const modern::State s = modern::state_pt(10000.0, temperatures[next]);
+    benchmark::DoNotOptimize(
+        modern::derivative(s, modern::Variable::h, modern::Variable::p, modern::Variable::T));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_state_pt_liquid_with_derivative);
+
+void BM_iapws2017_derivative(benchmark::State& state) {
+  const modern::State states[2] = {modern::state_pt(10000.0, 573.15),
+                                   modern::state_pt(10000.0, 573.16)};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modern::derivative(states[next], modern::Variable::h,
+                                                modern::Variable::p, modern::Variable::s));
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_iapws2017_derivative);
 
 // The saturation pressure alone at T and T + 0.01 K in turn, and the saturation temperature at
 // 1000 and 1000.01 kPa.

@@ -26,7 +26,8 @@ StableState mixture(const Saturation& saturation, double x) {
   const State& g = saturation.vapour;
   auto mean = [x](double liquid, double vapour) { return liquid + x * (vapour - liquid); };
   State s = x == 0.0 ? f : x == 1.0 ? g : State{};
-  if (x != 0.0 && x != 1.0) s.cv = s.cp = s.w = not_a_number;
+  if (x != 0.0 && x != 1.0)
+    s.cv = s.cp = s.w = s.dp_dT = s.dp_drho = s.du_drho = s.dh_drho = not_a_number;
   s.T = saturation.T;
   s.p = saturation.p;
   s.rho = 1.0 / mean(f.v(), g.v());

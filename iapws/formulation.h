@@ -36,6 +36,11 @@ struct State {
   double cv;   // isochoric heat capacity, kJ/(kg K)
   double cp;   // isobaric heat capacity, kJ/(kg K)
   double w;    // speed of sound, m/s
+  // The slopes in temperature and density from which every first partial derivative of the
+  // state follows (iapws/derivatives.h): dp_dT = (dp/dT) at constant rho, kPa/K; dp_drho,
+  // du_drho and dh_drho = (dp/drho), (du/drho) and (dh/drho) at constant T, kPa and kJ/kg per
+  // kg/m3. NaN for a mixture of two phases.
+  double dp_dT, dp_drho, du_drho, dh_drho;
 
   double v() const { return 1.0 / rho; }  // specific volume, m3/kg
 };

@@ -1,6 +1,8 @@
 // Saturation states of the IAPWS-2017 formulation: liquid and vapour of equal temperature,
 // pressure and Gibbs energy, at given temperature or at given pressure, from the superancillary
 // expansions of the formulation's phase equilibrium.
+#include <algorithm>
+
 #include "iapws/formulation.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
@@ -10,12 +12,14 @@ namespace formulation2017 {
 namespace {
 
 // Saturation pressures, kPa, at the two ends of the saturation temperature range: they bound
-// the input of saturation_at_p.
+// the input of saturation_at_p. Computed once, on first use.
 double lowest_saturation_pressure() {
-  return saturation_curve_pressure(min_temperature);
+  static const double p = saturation_curve_pressure(min_temperature);
+  return p;
 }
 double highest_saturation_pressure() {
-  return saturation_curve_pressure(max_saturation_temperature);
+  static const double p = saturation_curve_pressure(max_saturation_temperature);
+  return p;
 }
 
 void require_saturation_temperature(double T) {
@@ -56,7 +60,9 @@ double saturation_pressure_at_t(double T) {
 
 double saturation_temperature_at_p(double p) {
   require_saturation_pressure(p);
-  return saturation_curve_temperature(p, min_temperature, max_saturation_temperature);
+  // Within the range whose end pressures bound p: the inverse's rounding may leave the ends'
+  // own pressures a unit in the last place outside it.
+  return std::clamp(saturation_curve_temperature(p), min_temperature, max_saturation_temperature);
 }
 
 }  // namespace formulation2017

@@ -1,6 +1,9 @@
 // Thermodynamic properties from the reduced Helmholtz energy: p = rho R T (1 + delta phir_d),
 // u = R T tau phi_t, h = R T (1 + tau phi_t + delta phir_d), s = R (tau phi_t - phi),
-// cv = -R tau^2 phi_tt, cp and w from the standard relations. R in kJ/(kg K).
+// cv = -R tau^2 phi_tt, cp and w from the standard relations; the slopes (dp/dT)_rho =
+// rho R (1 + delta phir_d - delta tau phir_dt), (dp/drho)_T = R T (1 + 2 delta phir_d + delta^2
+// phir_dd), (du/drho)_T = (R T / rho) delta tau phir_dt and (dh/drho)_T = (R T / rho) (delta phir_d
+// + delta^2 phir_dd + delta tau phir_dt). R in kJ/(kg K).
 #include "iapws/properties.h"
 
 #include <cmath>
@@ -33,6 +36,15 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
   // without raising a floating-point exception flag.
   s.cp = d != 0.0 ? cv + gas_constant * e * e / d : std::numeric_limits<double>::infinity();
   s.w = w2 >= 0.0 ? std::sqrt(w2) : not_a_number;
+  // The energies' slopes in density from the residual part alone: their ideal-gas parts do
+  // not depend on density, and writing them as differences of p / rho^2 and dp/drho / rho
+  // would cancel to their residual parts in a dilute gas.
+  const double rt_over_rho = rt / s.rho;
+  const double r_dt = delta * tau * r.dt;
+  s.dp_dT = s.rho * gas_constant * e;
+  s.dp_drho = rt * d;
+  s.du_drho = rt_over_rho * r_dt;
+  s.dh_drho = rt_over_rho * (delta * r.d + delta * delta * r.dd + r_dt);
   return s;
 }
 

@@ -40,6 +40,20 @@ double chebyshev(const Coefficients& c, double x) {
   return x * b1 - b2 + c[0];
 }
 
+// sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
+// the chain from one step to the next (c_k - b2 is formed beside it): the expansions of the
+// inverse, evaluated where a call waits for nothing else.
+double chebyshev_short_chain(const Coefficients& c, double x) {
+  const double two_x = 2.0 * x;
+  double b1 = 0.0, b2 = 0.0;
+  for (int k = superancillary_degree; k >= 1; --k) {
+    const double b0 = (c[k] - b2) + two_x * b1;
+    b2 = b1;
+    b1 = b0;
+  }
+  return (c[0] - b2) + x * b1;
+}
+
 // The series and its derivative in x, by the forward recurrences of T_k and T_k'.
 std::pair<double, double> chebyshev_with_slope(const Coefficients& c, double x) {
   double t0 = 1.0, t1 = x, d0 = 0.0, d1 = 1.0;
@@ -55,6 +69,76 @@ std::pair<double, double> chebyshev_with_slope(const Coefficients& c, double x) 
     d1 = d2;
   }
   return {value, slope};
+}
+
+// The inverse of the pressure's expansion on one interval: its reduced argument x as an
+// expansion in y = (ln p - log_centre) * scale, -1 <= y <= 1 between the interval's pressures.
+// Its error is below the rounding of the expansion it inverts.
+struct InverseInterval {
+  double p_high;  // kPa, the pressure at the interval's upper end
+  double log_centre, scale;
+  Coefficients x;
+};
+
+using InverseTable = std::array<InverseInterval, std::size(superancillary_intervals)>;
+
+// The x in [-1, 1] at which the interval's expansion of the pressure has the logarithm log_p:
+// bracketed Newton steps on ln p(x) - log_p, which rises with x.
+double root_in_interval(const SuperancillaryInterval& interval, double log_p) {
+  return newton_in_bracket(
+      [&interval, log_p](double x) {
+        const auto [value, slope] = chebyshev_with_slope(interval.p, x);
+        return std::pair{binary64::log(value) - log_p, slope / value};
+      },
+      -1.0, 1.0, 0.0, [](double) { return std::numeric_limits<double>::epsilon(); },
+      "the saturation temperature");
+}
+
+// The Chebyshev points y_j = cos(pi (j + 1/2) / 17), j = 0 to 16, of an expansion of degree 16,
+// correctly rounded.
+static_assert(superancillary_degree == 16);
+constexpr std::array<double, 17> chebyshev_points = {
+    0.9957341762950345,   0.961825643172819,   0.8951632913550623,
+    0.7980172272802395,   0.6736956436465572,  0.5264321628773558,
+    0.3612416661871529,   0.18374951781657034, 0.0,
+    -0.18374951781657034, -0.3612416661871529, -0.5264321628773558,
+    -0.6736956436465572,  -0.7980172272802395, -0.8951632913550623,
+    -0.961825643172819,   -0.9957341762950345};
+
+// The inverse on each interval, interpolating the roots at the Chebyshev points: the
+// coefficients c_k = (2 / 17) sum_j x_j T_k(y_j), c_0 halved, T_k by its recurrence.
+InverseTable make_inverse_table() {
+  constexpr int n = superancillary_degree;
+  InverseTable table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const SuperancillaryInterval& interval = superancillary_intervals[i];
+    InverseInterval& inverse = table[i];
+    inverse.p_high = chebyshev(interval.p, 1.0);
+    const double log_low = binary64::log(chebyshev(interval.p, -1.0));
+    const double log_high = binary64::log(inverse.p_high);
+    inverse.log_centre = 0.5 * (log_low + log_high);
+    inverse.scale = 2.0 / (log_high - log_low);
+    Coefficients sums{};
+    for (const double y : chebyshev_points) {
+      const double x = root_in_interval(interval, inverse.log_centre + y / inverse.scale);
+      double t0 = 1.0, t1 = y;
+      sums[0] += x;
+      sums[1] += x * y;
+      for (int k = 2; k <= n; ++k) {
+        const double t2 = 2.0 * y * t1 - t0;
+        sums[k] += x * t2;
+        t0 = t1;
+        t1 = t2;
+      }
+    }
+    for (int k = 0; k <= n; ++k) inverse.x[k] = (k == 0 ? 1.0 : 2.0) * sums[k] / (n + 1);
+  }
+  return table;
+}
+
+const InverseTable& inverse_table() {
+  static const InverseTable table = make_inverse_table();
+  return table;
 }
 
 }  // namespace
@@ -79,23 +163,17 @@ double saturation_curve_pressure(double T) {
   return chebyshev(interval.p, reduced_argument(interval, T));
 }
 
-double saturation_curve_temperature(double p, double T_low, double T_high) {
-  // ln p is nearly linear in 1/T: the start interpolates between the ends.
-  const double p_low = saturation_curve_pressure(T_low);
-  const double p_high = saturation_curve_pressure(T_high);
-  const double share = binary64::log(p / p_low) / binary64::log(p_high / p_low);
-  const double start = 1.0 / (1.0 / T_low + share * (1.0 / T_high - 1.0 / T_low));
-  // f(T) = ln(psat(T) / p), rising with T.
-  return newton_in_bracket(
-      [p](double T) {
-        const SuperancillaryInterval& interval = interval_of(T);
-        const auto [value, slope] = chebyshev_with_slope(interval.p, reduced_argument(interval, T));
-        return std::pair{binary64::log(value / p),
-                         slope * 2.0 / (interval.high - interval.low) / value};
-      },
-      T_low, T_high, std::clamp(start, T_low, T_high),
-      [](double T) { return 4.0 * std::numeric_limits<double>::epsilon() * T; },
-      "the saturation temperature");
+double saturation_curve_temperature(double p) {
+  const InverseTable& table = inverse_table();
+  // The interval whose pressures hold p: the first whose upper end is not below p.
+  const auto inverse = std::lower_bound(
+      table.begin(), table.end() - 1, p,
+      [](const InverseInterval& interval, double q) { return interval.p_high < q; });
+  const SuperancillaryInterval& interval =
+      superancillary_intervals[static_cast<std::size_t>(inverse - table.begin())];
+  const double x =
+      chebyshev_short_chain(inverse->x, (binary64::log(p) - inverse->log_centre) * inverse->scale);
+  return 0.5 * (interval.low + interval.high) + 0.5 * x * (interval.high - interval.low);
 }
 
 }  // namespace formulation2017

@@ -23,9 +23,10 @@ SaturationCurve saturation_curve(double T);
 // The saturation pressure, kPa, alone at T (K), as saturation_curve(T).p.
 double saturation_curve_pressure(double T);
 
-// The temperature, K, at which the expansion of the saturation pressure equals p (kPa), for
-// p between its values at T_low and T_high (K), both within the expansions' range (the caller
-// checks).
-double saturation_curve_temperature(double p, double T_low, double T_high);
+// The temperature, K, at which the expansion of the saturation pressure equals p (kPa), for p
+// within the expansions' range (the caller checks): from an expansion of the inverse on each
+// interval, in the logarithm of the pressure, interpolated once, on first use, at the
+// expansion's own roots, to within a few units in the last place of the root.
+double saturation_curve_temperature(double p);
 
 }  // namespace formulation2017

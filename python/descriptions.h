@@ -65,7 +65,10 @@ struct Description<d2o::iapws2017::State> {
       "R5-85(1994)) at the saturation temperature of a two-phase or saturated state, NaN "
       "elsewhere; mu_extrapolated and k_extrapolated, True outside the ranges of validity "
       "(viscosity: above the melting curve to 775 K at p <= 100 MPa, to 473 K at p <= 200 "
-      "MPa, to 373 K at p <= 960 MPa; thermal conductivity: to 825 K at p <= 250 MPa).";
+      "MPa, to 373 K at p <= 960 MPa; thermal conductivity: to 825 K at p <= 250 MPa). Named "
+      "coefficients, NaN where cp is: kappa_T, the isothermal compressibility (1/MPa), alpha_p, "
+      "the isobaric expansivity (1/K), mu_JT, the Joule-Thomson coefficient (K/MPa), "
+      "isentropic_exponent, -(v/p)(dp/dv)_s, and internal_pressure, (du/dv)_T (MPa).";
   static constexpr auto fields = std::tuple{
       field("p", &State::p, "pressure, kPa"),
       field("T", &State::T, "temperature, K"),
@@ -90,6 +93,13 @@ struct Description<d2o::iapws2017::State> {
             "True outside the viscosity's range of validity"),
       field("k_extrapolated", &State::k_extrapolated,
             "True outside the thermal conductivity's range of validity"),
+      field("kappa_T", &State::kappa_T, "isothermal compressibility -(1/v)(dv/dp)_T, 1/MPa"),
+      field("alpha_p", &State::alpha_p, "isobaric expansivity (1/v)(dv/dT)_p, 1/K"),
+      field("mu_JT", &State::mu_JT, "Joule-Thomson coefficient (dT/dp)_h, K/MPa"),
+      field("isentropic_exponent", &State::isentropic_exponent,
+            "isentropic exponent -(v/p)(dp/dv)_s = rho w^2 / p"),
+      field("internal_pressure", &State::internal_pressure,
+            "internal pressure (du/dv)_T = T (dp/dT)_v - p, MPa"),
   };
 };
 
@@ -137,6 +147,26 @@ struct Description<d2o::iapws2017::ReducedHelmholtz> {
       field("tau", &Helmholtz::tau, "inverse reduced temperature Tc / T"),
       field("ideal", &Helmholtz::ideal, "the ideal-gas part, a HelmholtzPart"),
       field("residual", &Helmholtz::residual, "the residual part, a HelmholtzPart"),
+  };
+};
+
+template <>
+struct Description<d2o::iapws2017::SaturationDerivatives> {
+  using Slopes = d2o::iapws2017::SaturationDerivatives;
+  static constexpr const char* name = "SaturationDerivatives";
+  static constexpr const char* doc =
+      "The slopes along the saturation curve: dp_dT (kPa/K), drho_liquid_dT and drho_vapour_dT "
+      "(kg/(m3 K)), dh_liquid_dp and dh_vapour_dp ((kJ/kg)/kPa).";
+  static constexpr auto fields = std::tuple{
+      field("dp_dT", &Slopes::dp_dT, "slope of the saturation pressure, kPa/K"),
+      field("drho_liquid_dT", &Slopes::drho_liquid_dT,
+            "slope of the saturated liquid's density, kg/(m3 K)"),
+      field("drho_vapour_dT", &Slopes::drho_vapour_dT,
+            "slope of the saturated vapour's density, kg/(m3 K)"),
+      field("dh_liquid_dp", &Slopes::dh_liquid_dp,
+            "slope of the saturated liquid's enthalpy in pressure, (kJ/kg)/kPa"),
+      field("dh_vapour_dp", &Slopes::dh_vapour_dp,
+            "slope of the saturated vapour's enthalpy in pressure, (kJ/kg)/kPa"),
   };
 };
 

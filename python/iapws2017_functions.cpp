@@ -6,7 +6,9 @@
 #include <pybind11/pybind11.h>
 
 #include <array>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "d2o/iapws2017.h"
 #include "python/arguments.h"
@@ -53,6 +55,20 @@ const Pair kPairs[] = {
     {"p", "s", modern::state_ps}, {"p", "x", modern::state_px},     {"T", "x", modern::state_tx},
 };
 
+// The pair of keywords inputs holds, or TypeError naming the function (its short name).
+const Pair& given_pair(const py::dict& inputs, const char* name) {
+  for (const Pair& pair : kPairs)
+    if (inputs.size() == 2 && inputs.contains(pair.first) && inputs.contains(pair.second))
+      return pair;
+  std::string pairs;
+  for (std::size_t k = 0; k < std::size(kPairs); ++k)
+    pairs += std::string(k == 0                       ? ""
+                         : k + 1 == std::size(kPairs) ? " or "
+                                                      : ", ") +
+             "(" + kPairs[k].first + ", " + kPairs[k].second + ")";
+  throw py::type_error(std::string(name) + "() takes one pair of keywords: " + pairs);
+}
+
 py::object state(const py::kwargs& given) {
   static const std::string function = qualified("state");
   py::object errors = py::str("raise");
@@ -68,17 +84,80 @@ py::object state(const py::kwargs& given) {
       inputs[key] = value;
     }
   }
-  for (const Pair& pair : kPairs) {
-    if (inputs.size() == 2 && inputs.contains(pair.first) && inputs.contains(pair.second)) {
-      const auto f = pair.function;
-      const py::object first = inputs[pair.first], second = inputs[pair.second];
-      return python::vectorized<2>(
-          function.c_str(), {pair.first, pair.second}, {first, second}, errors, kWords,
-          [f, form](const std::array<double, 2>& x) { return f(x[0], x[1], form); });
-    }
+  const Pair& pair = given_pair(inputs, "state");
+  const auto f = pair.function;
+  const py::object first = inputs[pair.first], second = inputs[pair.second];
+  return python::vectorized<2>(
+      function.c_str(), {pair.first, pair.second}, {first, second}, errors, kWords,
+      [f, form](const std::array<double, 2>& x) { return f(x[0], x[1], form); });
+}
+
+// The quantities of derivative(), by their names in State.
+constexpr std::pair<const char*, modern::Variable> kVariables[] = {
+    {"p", modern::Variable::p}, {"T", modern::Variable::T}, {"rho", modern::Variable::rho},
+    {"v", modern::Variable::v}, {"u", modern::Variable::u}, {"h", modern::Variable::h},
+    {"s", modern::Variable::s}};
+
+// The quantity an argument of derivative() names: a str among kVariables, else ValueError (a
+// str) or TypeError.
+modern::Variable variable_named(py::handle given, const char* argument) {
+  const std::string function = qualified("derivative");
+  const char* expected = "'p', 'T', 'rho', 'v', 'u', 'h' or 's'";
+  if (!py::isinstance<py::str>(given))
+    throw py::type_error(function + "() argument '" + argument + "' must be one of " + expected +
+                         ", not " + Py_TYPE(given.ptr())->tp_name);
+  const std::string name = given.cast<std::string>();
+  for (const auto& [each, variable] : kVariables)
+    if (name == each) return variable;
+  throw py::value_error(function + "() argument '" + argument + "' must be one of " + expected +
+                        ", not " + std::string(py::repr(given)));
+}
+
+py::object derivative(const py::object& of_given, const py::object& with_respect_to_given,
+                      const py::object& holding_given, const py::kwargs& given) {
+  static const std::string function = qualified("derivative");
+  const modern::Variable of = variable_named(of_given, "of");
+  const modern::Variable with_respect_to = variable_named(with_respect_to_given, "with_respect_to");
+  const modern::Variable holding = variable_named(holding_given, "holding");
+  const auto density = [](modern::Variable x) {
+    return x == modern::Variable::rho || x == modern::Variable::v;
+  };
+  if (with_respect_to == holding || (density(with_respect_to) && density(holding)))
+    throw py::value_error(function + "(): " + modern::variable_name(with_respect_to) +
+                          " cannot vary while " + modern::variable_name(holding) + " is held");
+  py::object errors = py::str("raise");
+  py::dict inputs;
+  for (const auto& [key, value] : given) {
+    if (key.cast<std::string>() == "errors")
+      errors = py::reinterpret_borrow<py::object>(value);
+    else
+      inputs[key] = value;
   }
-  throw py::type_error(
-      "state() takes one pair of keywords: (p, T), (T, rho), (p, h), (p, s), (p, x) or (T, x)");
+  const Pair& pair = given_pair(inputs, "derivative");
+  const auto f = pair.function;
+  const py::object first = inputs[pair.first], second = inputs[pair.second];
+  return python::vectorized<2>(
+      function.c_str(), {pair.first, pair.second}, {first, second}, errors, kWords,
+      [f, of, with_respect_to, holding](const std::array<double, 2>& x) {
+        return modern::derivative(f(x[0], x[1], modern::ViscosityForm::full), of, with_respect_to,
+                                  holding);
+      });
+}
+
+py::object saturation_derivatives(const py::object& T, const py::object& p,
+                                  python::ErrorsArgument errors) {
+  static const std::string function = qualified("saturation_derivatives");
+  if (T.is_none() == p.is_none())
+    throw py::type_error("saturation_derivatives() takes either T or p");
+  if (!T.is_none())
+    return python::vectorized<1>(
+        function.c_str(), {"T"}, {T}, errors.value, kWords, [](const std::array<double, 1>& x) {
+          return modern::saturation_derivatives(modern::saturation_by_temperature(x[0]));
+        });
+  return python::vectorized<1>(
+      function.c_str(), {"p"}, {p}, errors.value, kWords, [](const std::array<double, 1>& x) {
+        return modern::saturation_derivatives(modern::saturation_by_pressure(x[0]));
+      });
 }
 
 py::object saturation(const py::object& T, const py::object& p, python::ErrorsArgument errors,
@@ -139,6 +218,7 @@ void bind_iapws2017_functions(py::module_& m) {
   python::bind_class<modern::Saturation>(m);
   python::bind_class<modern::HelmholtzPart>(m);
   python::bind_class<modern::ReducedHelmholtz>(m);
+  python::bind_class<modern::SaturationDerivatives>(m);
   python::Module module{m, "d2o.iapws2017.", kWords};
 
   m.def("state", &state,
@@ -152,6 +232,19 @@ void bind_iapws2017_functions(py::module_& m) {
         py::arg("form") = modern::ViscosityForm::full,
         "The Saturation at T (K) or p (kPa); form as state(). On arrays: a namespace of "
         "arrays.");
+  m.def("derivative", &derivative, py::arg("of"), py::arg("with_respect_to"), py::arg("holding"),
+        "derivative(of, with_respect_to, holding, *, errors='raise', **pair): the first "
+        "partial derivative (d of / d with_respect_to) at constant holding, each one of 'p', "
+        "'T', 'rho', 'v', 'u', 'h', 's', of the State the pair of keywords gives (as state()), "
+        "in the units of the two quantities (for example ('h', 'p', 'T') in (kJ/kg)/kPa), in "
+        "closed form from the formulation. A two-phase state (0 < x < 1) has none: d2o.Error "
+        "(saturation_derivatives() gives the slopes along the saturation curve); "
+        "errors='ignore' gives NaN instead. The quantities held and varied must be independent "
+        "(not the same, nor rho and v), else ValueError. On arrays: an array.");
+  m.def("saturation_derivatives", &saturation_derivatives, py::kw_only(), py::arg("T") = py::none(),
+        py::arg("p") = py::none(), py::arg("errors") = "raise",
+        "The SaturationDerivatives at T (K) or p (kPa): the slopes along the saturation curve, "
+        "by Clausius-Clapeyron from the two phases. On arrays: a namespace of arrays.");
   python::def_vectorized(module, "helmholtz", modern::reduced_helmholtz, {"T", "rho"},
                          "The ReducedHelmholtz energy at T (K) and rho (kg/m3).");
   python::def_vectorized(module, "saturation_pressure", modern::saturation_pressure, {"T"},

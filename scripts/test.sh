@@ -20,8 +20,8 @@ cd "$(dirname "$0")/.."
 # copied in, Chromium with its WebDriver and Selenium test it.
 packages=(cmake make g++ libfast-float-dev libgtest-dev libgmock-dev libcli11-dev libfmt-dev
   libbenchmark-dev libmpfr-dev dpkg-dev file lintian groff-base pkgconf gfortran pybind11-dev
-  python3-dev python3-pytest python3-numpy python3-venv python3-setuptools python3-wheel
-  liboctave-dev octave emscripten libjs-chart.js chromium chromium-driver python3-selenium)
+  python3-dev python3-pytest python3-numpy python3-mpmath python3-venv python3-setuptools
+  python3-wheel liboctave-dev octave emscripten libjs-chart.js chromium chromium-driver python3-selenium)
 # install_packages: installs what is missing, or says what to install and fails.
 install_packages() {
   local missing=() p

@@ -35,7 +35,11 @@ double ReferenceCsv::number(std::size_t row, std::string_view name) const {
 }
 
 std::optional<ReferenceCsv> load_reference_csv(std::string_view file_name) {
-  std::ifstream in(std::string(IAPWS_REFERENCE_DIR) + "/" + std::string(file_name));
+  return load_csv(std::string(IAPWS_REFERENCE_DIR) + "/" + std::string(file_name));
+}
+
+std::optional<ReferenceCsv> load_csv(const std::string& path) {
+  std::ifstream in(path);
   if (!in) return std::nullopt;
   ReferenceCsv csv;
   for (std::string line; std::getline(in, line);) {

@@ -22,4 +22,7 @@ struct ReferenceCsv {
 // The file of that name in the reference folder given to the build, or nothing if it is absent.
 std::optional<ReferenceCsv> load_reference_csv(std::string_view file_name);
 
+// The file at path, or nothing if it is absent.
+std::optional<ReferenceCsv> load_csv(const std::string& path);
+
 }  // namespace iapws2017_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,17 @@ TEST(Superancillary, SolvesThePhaseEquilibriumToDoublePrecision) {
   }
 }
 
+// The inverse's temperature is the expansion's own root to a few units in the last place: the
+// expansion's rounding, up to some 60 ulp of p at the low end of its widest intervals, moves its
+// root by as much.
 TEST(Superancillary, PressureInvertsToItsTemperature) {
-  for (const double T : check_temperatures()) {
+  std::vector<double> temperatures = check_temperatures();
+  for (double T = min_temperature; T < max_saturation_temperature; T += 0.0731)
+    temperatures.push_back(T);
+  for (const double T : temperatures) {
     const double p = saturation_curve_pressure(T);
-    EXPECT_NEAR(saturation_curve_temperature(p, min_temperature, max_saturation_temperature), T,
-                1e-11 * T)
+    EXPECT_NEAR(saturation_curve_temperature(p), T,
+                8.0 * std::numeric_limits<double>::epsilon() * T)
         << "T = " << T << " K";
   }
 }

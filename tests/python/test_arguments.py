@@ -48,7 +48,13 @@ MODERN_CALLS = LEGACY_CALLS + [
     ("viscosity", {"T": 450.0, "rho": 900.0}),
     ("thermal_conductivity", {"T": 450.0, "rho": 900.0}),
     ("surface_tension", {"T": 450.0}),
+    ("saturation_derivatives", {"T": 450.0}),
+    ("saturation_derivatives", {"p": 1000.0}),
+    ("derivative", {"p": 1000.0, "T": 450.0}),
+    ("derivative", {"p": 1000.0, "h": 3000.0}),
 ]
+# The arguments before the numbers: the quantities of a derivative, (dh/dp)_T.
+LEADING = {"derivative": ("h", "p", "T")}
 CALLS = [(d2o, name, args) for name, args in LEGACY_CALLS] + [
     (modern, name, args) for name, args in MODERN_CALLS]
 
@@ -69,7 +75,7 @@ def arguments(modules=(d2o, modern)):
 
 
 def call(module, name, args, **changed):
-    return getattr(module, name)(**{**args, **changed})
+    return getattr(module, name)(*LEADING.get(name, ()), **{**args, **changed})
 
 
 def fields(result):
@@ -175,7 +181,7 @@ TYPE_ERRORS = [pytest.param(module, name, args, key, made, shown,
                for module, name, args in CALLS for key in args
                for kind, made, shown in NOT_NUMBERS
                # saturation(T=None) means no T given.
-               if not (name == "saturation" and kind == "None")]
+               if not (name.startswith("saturation") and kind == "None")]
 
 
 def assert_short_message(message, module, name, key):

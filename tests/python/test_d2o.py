@@ -224,9 +224,9 @@ def test_units_are_kelvin_and_kilopascal():
     assert as_float32(modern) != modern
 
 
-# d2o.iapws2017 has the 13 functions of d2o, state, saturation and helmholtz, and viscosity,
-# thermal_conductivity and surface_tension.
-@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 19)])
+# d2o.iapws2017 has the 13 functions of d2o, state, saturation and helmholtz, viscosity,
+# thermal_conductivity and surface_tension, and derivative and saturation_derivatives.
+@pytest.mark.parametrize("scope, count", [(d2o, 13), (d2o.iapws2017, 21)])
 def test_every_function_says_its_units(scope, count):
     functions = [name for name in dir(scope)
                  if callable(getattr(scope, name)) and not name[0].isupper()

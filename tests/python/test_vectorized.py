@@ -166,6 +166,8 @@ STRUCTS = [
      lambda **k: modern.helmholtz(450.0, 900.0, **k)),
     ("iapws2017.h", "HelmholtzPart", modern.HelmholtzPart,
      lambda **k: modern.helmholtz(450.0, 900.0, **k).residual),
+    ("iapws2017.h", "SaturationDerivatives", modern.SaturationDerivatives,
+     lambda **k: modern.saturation_derivatives(T=450.0, **k)),
 ]
 
 
@@ -194,5 +196,7 @@ def test_array_results_have_the_fields_of_their_struct():
     phi = modern.helmholtz([300.0], 900.0)
     assert list(vars(phi)) == struct_fields("iapws2017.h", "ReducedHelmholtz")
     assert list(vars(phi.ideal)) == struct_fields("iapws2017.h", "HelmholtzPart")
+    slopes = modern.saturation_derivatives(p=[1000.0])
+    assert list(vars(slopes)) == struct_fields("iapws2017.h", "SaturationDerivatives")
     rows = d2o.single_phase_row(1000.0, [450.0])
     assert list(vars(rows)) == struct_fields("d2o.h", "BasicSinglePhaseRow")

@@ -55,7 +55,8 @@ enum class ErrorKind {
                              // curve or below the sublimation curve
   floating_point,            // a floating-point condition of the arithmetic (division by zero,
                              // overflow, invalid operation) no refusal explains
-  invalid_argument,          // an argument that is not a finite number
+  invalid_argument,          // an argument that is not a finite number, or a derivative whose
+                             // quantities held and varied cannot vary apart (the same, rho and v)
 };
 
 // The name of a kind as written in the enumeration, for example "temperature_out_of_range".

@@ -21,8 +21,9 @@
 // "iapws2017: saturation temperature 700 K outside 276.969 to 643.8469 K".
 //
 // Threads: the functions remember nothing between calls (the bounds of the saturation pressure
-// range, and for the transport properties the residual Helmholtz energy on the isotherm 1.5 T*,
-// are computed once, on first use) and may be called from any number of threads at once.
+// range, the expansions of the saturation temperature, and for the transport properties the
+// residual Helmholtz energy on the isotherm 1.5 T*, are computed once, on first use) and may be
+// called from any number of threads at once.
 #pragma once
 
 #include "d2o/d2o.h"
@@ -36,7 +37,8 @@ namespace d2o::iapws2017 {
 // Saturation pressure, kPa, at T in K on the saturation curve, and saturation temperature, K, at
 // P in kPa: those of saturation_by_temperature(T).p and saturation_by_pressure(P).T, from the
 // superancillary expansion of the saturation pressure alone (within 1e-13 relative of the
-// formulation's phase equilibrium), without the states of the two phases.
+// formulation's phase equilibrium), without the states of the two phases; the temperature from
+// an expansion of its inverse, within a few units in the last place of its root.
 double saturation_pressure(double T);
 double saturation_temperature(double P);
 
@@ -147,6 +149,14 @@ struct State {
   // conductivity (above): the value is an extrapolation. False where the value is NaN.
   bool mu_extrapolated;
   bool k_extrapolated;
+  // Named coefficients, from the formulation's derivatives in closed form; NaN wherever cp is
+  // NaN (a two-phase state with 0 < x < 1). derivative() forms every first derivative from
+  // them and the fields above.
+  double kappa_T;              // isothermal compressibility -(1/v)(dv/dp)_T, 1/MPa
+  double alpha_p;              // isobaric expansivity (1/v)(dv/dT)_p, 1/K
+  double mu_JT;                // Joule-Thomson coefficient (dT/dp)_h, K/MPa
+  double isentropic_exponent;  // -(v/p)(dp/dv)_s = rho w^2 / p
+  double internal_pressure;    // (du/dv)_T = T (dp/dT)_v - p, MPa
 };
 
 // The stable state at P (kPa) and T (K); on the saturation curve itself, the vapour.
@@ -174,6 +184,35 @@ struct Saturation {
 };
 Saturation saturation_by_temperature(double T, ViscosityForm form = ViscosityForm::full);
 Saturation saturation_by_pressure(double P, ViscosityForm form = ViscosityForm::full);
+
+// First partial derivatives of a state: (d of / d with_respect_to) at constant holding, any three
+// of p, T, rho, v, u, h, s (as CoolProp's first_partial_deriv), in closed form from the
+// formulation's derivatives (no finite differences), in the units of the two quantities, for
+// example (dh/dp)_T in (kJ/kg)/kPa = m3/kg and (dp/dT)_rho in kPa/K. The quantity held and the
+// one varied must be independent: neither the same nor rho and v, else d2o::Error
+// invalid_argument. Of a single-phase state, or of a saturated phase (x = 0 or 1, where the
+// derivative is that of the saturated liquid or vapour on its own side of the curve), as a
+// state function returned it; it costs a few divisions (the state's Helmholtz derivatives are
+// in its fields). A two-phase state (0 < x < 1) has no single-phase derivatives: d2o::Error
+// no_phase, its refusal() the vapour fraction; saturation_derivatives() gives the slopes along
+// the saturation curve that homogeneous two-phase models use.
+enum class Variable { p, T, rho, v, u, h, s };
+
+// "p", "T", "rho", "v", "u", "h", "s".
+const char* variable_name(Variable variable);
+
+double derivative(const State& state, Variable of, Variable with_respect_to, Variable holding);
+
+// The slopes along the saturation curve at a saturation state, by Clausius-Clapeyron from the
+// states of its two phases: dp/dT = (h'' - h') / (T (v'' - v')), kPa/K; the saturated densities'
+// drho'/dT and drho''/dT, kg/(m3 K); the saturated enthalpies' dh'/dp and dh''/dp, (kJ/kg)/kPa.
+// For a two-phase state, those of saturation_by_temperature(state.T).
+struct SaturationDerivatives {
+  double dp_dT;
+  double drho_liquid_dT, drho_vapour_dT;
+  double dh_liquid_dp, dh_vapour_dp;
+};
+SaturationDerivatives saturation_derivatives(const Saturation& saturation);
 
 // The reduced Helmholtz energy phi = f / (R T) = phi0 + phir of the formulation at T (K) and
 // rho (kg/m3), 210 K <= T <= 825 K, 1e-150 <= rho <= 1e4 kg/m3, wherever the equation is
