@@ -122,6 +122,21 @@ StableState stable_state_trho(double T, double rho);
 StableState stable_state_ph(double p, double h);
 StableState stable_state_ps(double p, double s);
 
+// The state at pressure p (kPa) with specific internal energy u (kJ/kg), as stable_state_ph.
+StableState stable_state_pu(double p, double u);
+
+// The state at density rho (kg/m3) with specific internal energy u (kJ/kg): two-phase where the
+// isochore's mixture has u, else the single phase whose temperature gives u at rho (with the
+// checks of stable_state_trho).
+StableState stable_state_rhou(double rho, double u);
+
+// The state with specific enthalpy h (kJ/kg) and entropy s (kJ/(kg K)): along an isentrope h
+// rises with the pressure, and the search in the pressure of stable_state_ps(p, s) returns the
+// state of the isentrope s whose h is h. Where the isentrope leaves the fluid region (into an
+// ice) and comes back, two states may have the pair; the search returns one of them, and
+// stable_state_ps at a pressure on the other stretch gives the other.
+StableState stable_state_hs(double h, double s);
+
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure p (kPa) or
 // saturation temperature T (K), ranges as saturation_at_p and saturation_at_t.
 StableState stable_state_px(double p, double x);

@@ -9,6 +9,10 @@
 namespace formulation2017 {
 
 State properties(const ResidualIsotherm& residual, double T, double delta) {
+  return properties_with_parts(residual, T, delta).state;
+}
+
+StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
   const double tau = residual.tau();
   const Derivatives i = ideal_part(delta, tau);
   const Derivatives r = residual.at(delta);
@@ -33,7 +37,7 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
   // without raising a floating-point exception flag.
   s.cp = d != 0.0 ? cv + gas_constant * e * e / d : std::numeric_limits<double>::infinity();
   s.w = w2 >= 0.0 ? std::sqrt(w2) : not_a_number;
-  return s;
+  return {s, i, r};
 }
 
 }  // namespace formulation2017

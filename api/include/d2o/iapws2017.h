@@ -151,15 +151,53 @@ State state_pt(double P, double T, ViscosityForm form = ViscosityForm::full);
 // The state at T (K) and rho (kg/m3): two-phase between the saturated densities.
 State state_trho(double T, double rho, ViscosityForm form = ViscosityForm::full);
 
-// The state at P (kPa) with specific enthalpy h (kJ/kg) or specific entropy s (kJ/(kg K)):
-// two-phase between the saturated values at P.
+// The state at P (kPa) with specific enthalpy h (kJ/kg), specific entropy s (kJ/(kg K)) or
+// specific internal energy u (kJ/kg): two-phase between the saturated values at P. Each takes
+// exactly the states state_pt takes, each with its own h, s or u: from the lowest temperature of
+// the fluid at P (on a melting or the sublimation curve, or 210 K below the sublimation pressure
+// at 210 K) to 825 K; a value outside is refused naming the side it passed and the fluid's value
+// there, for example "iapws2017: enthalpy 50 kJ/kg at p = 200000 kPa below the fluid's
+// 96.4 kJ/kg at 254.5 K" (d2o::Error of kind solid_phase below an ice curve,
+// pressure_out_of_range otherwise; refusal() quantity enthalpy, entropy or internal_energy).
 State state_ph(double P, double h, ViscosityForm form = ViscosityForm::full);
 State state_ps(double P, double s, ViscosityForm form = ViscosityForm::full);
+State state_pu(double P, double u, ViscosityForm form = ViscosityForm::full);
+
+// The state at density rho (kg/m3) with specific internal energy u (kJ/kg), as a density-based
+// solver has them: two-phase where the mixture of that density at a saturation temperature has
+// u (u rises with T along an isochore, two-phase too), else the single phase of state_trho.
+// A u outside the isochore's values from 210 K to 825 K is refused naming the side and the value
+// there (kind invalid_argument), a state state_trho refuses as state_trho refuses it.
+State state_rhou(double rho, double u, ViscosityForm form = ViscosityForm::full);
+
+// The state with specific enthalpy h (kJ/kg) and specific entropy s (kJ/(kg K)). Along an
+// isentrope h rises with the pressure (dh = v dp at constant s, two-phase too), so a pair names
+// one state of the isentrope s; where the isentrope of a cold liquid runs into an ice and out of
+// it again, h may be reached on both stretches: the state returned is the one the search in
+// the pressure (from 100 kPa, in ln P) ends on, and state_ps(P, s) at a pressure on the other
+// stretch gives the other. A pair with no state in the range is refused (kind invalid_argument,
+// refusal() quantity enthalpy).
+State state_hs(double h, double s, ViscosityForm form = ViscosityForm::full);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure P (kPa) or
 // saturation temperature T (K), on the saturation curve's range (above).
 State state_px(double P, double x, ViscosityForm form = ViscosityForm::full);
 State state_tx(double T, double x, ViscosityForm form = ViscosityForm::full);
+
+// Every pair of the functions above, for a call that chooses the pair at run time or asks for
+// fewer properties: (P, T), (T, rho), (P, h), (P, s), (P, u), (rho, u), (h, s), (P, x), (T, x),
+// in that order of the arguments a and b.
+enum class Pair { pT, Trho, ph, ps, pu, rhou, hs, px, Tx };
+
+// Which properties a state computes: all (as the functions above), or the thermodynamic ones
+// alone, without the transport properties mu, k, nu, a and Pr (NaN, their flags false), at
+// about half the cost of a (P, T) state; sigma stays.
+enum class Properties { all, thermodynamic };
+
+// The state of pair at (a, b), with the properties asked for; the functions above are
+// state(pair, a, b, Properties::all, form).
+State state(Pair pair, double a, double b, Properties properties = Properties::all,
+            ViscosityForm form = ViscosityForm::full);
 
 // The saturation state at T (K) or P (kPa): the saturated liquid (phase liquid, x = 0) and
 // vapour (phase vapour, x = 1), both at the saturation pressure, and the surface tension at T.

@@ -1,0 +1,159 @@
+// States given by the density and the internal energy, and by the enthalpy and the entropy.
+//
+// (rho, u): along an isochore u rises with T, by cv in the single phase and through the
+// two-phase region too, so one temperature has it. Newton steps in T on the equation at the
+// density find it when it lies outside the saturation curve; when they end inside it the state
+// is two-phase, and the temperature whose mixture of that density has u is searched between the
+// ends of the isochore's stretch inside the curve.
+//
+// (h, s): along an isentrope h rises with p (dh = v dp at constant s, in the two-phase region
+// too), so the search in ln p of the state (p, s) whose h is the one given finds the one state
+// of the isentrope with that h.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "binary64/binary64.h"
+#include "iapws/formulation.h"
+#include "iapws/ice.h"
+#include "iapws/mixture.h"
+#include "iapws/properties.h"
+#include "iapws/range.h"
+#include "iapws/root_finding.h"
+#include "iapws/stable_state.h"
+#include "iapws/superancillary.h"
+
+namespace formulation2017 {
+namespace {
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+double temperature_tolerance(double T) {
+  return 4.0 * epsilon * T;
+}
+
+// Whether reduced density delta at T (K) lies strictly between the saturated densities.
+bool inside_saturation(double T, double delta) {
+  if (!(T >= min_temperature && T <= max_saturation_temperature)) return false;
+  const SaturationCurve curve = saturation_curve(T);
+  return delta > curve.delta_vapour && delta < curve.delta_liquid;
+}
+
+// The temperature between inside (where the isochore delta is inside the saturation curve) and
+// outside (where it is not) at which it crosses the curve, to the double, on the inside.
+double saturation_crossing(double delta, double inside, double outside) {
+  for (;;) {
+    const double middle = 0.5 * (inside + outside);
+    if (middle == inside || middle == outside) return inside;
+    (inside_saturation(middle, delta) ? inside : outside) = middle;
+  }
+}
+
+// The two-phase state of density rho (kg/m3) at T (K).
+StableState mixture_at(double T, double rho) {
+  const Saturation saturation = saturation_at_t(T);
+  const double x =
+      (1.0 / rho - saturation.liquid.v()) / (saturation.vapour.v() - saturation.liquid.v());
+  return mixture(saturation, x);
+}
+
+[[noreturn]] void refuse_energy(double rho, double u, const char* bound, double limit, double T,
+                                ErrorKind kind) {
+  throw Error(kind,
+              "internal energy " + message_number(u) + " kJ/kg at rho = " + message_number(rho) +
+                  " kg/m3 " + bound + " the fluid's " + message_number(limit) + " kJ/kg at " +
+                  message_number(T) + " K",
+              {Quantity::internal_energy, u, limit});
+}
+
+// The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
+// the saturation curve at T_inside (K).
+StableState two_phase_rhou(double rho, double u, double T_inside) {
+  const double delta = rho / critical_density;
+  const double low = inside_saturation(min_temperature, delta)
+                         ? min_temperature
+                         : saturation_crossing(delta, T_inside, min_temperature);
+  const double high = inside_saturation(max_saturation_temperature, delta)
+                          ? max_saturation_temperature
+                          : saturation_crossing(delta, T_inside, max_saturation_temperature);
+  const StableState bottom = mixture_at(low, rho), top = mixture_at(high, rho);
+  if (u < bottom.state.u) refuse_energy(rho, u, "below", bottom.state.u, low, ErrorKind::solid);
+  if (u > top.state.u) refuse_energy(rho, u, "above", top.state.u, high, ErrorKind::out_of_range);
+  std::optional<StableState> last;
+  const double T = illinois_in_bracket(
+      [&](double t) {
+        last = mixture_at(t, rho);
+        return last->state.u - u;
+      },
+      low, bottom.state.u - u, high, top.state.u - u, temperature_tolerance, "the temperature");
+  return T == last->state.T ? *last : mixture_at(T, rho);
+}
+
+}  // namespace
+
+StableState stable_state_rhou(double rho, double u) {
+  require_density(rho);
+  const double delta = rho / critical_density;
+  std::optional<State> last;
+  const double T = newton_in_bracket(
+      [&](double t) {
+        const ResidualIsotherm residual(critical_temperature / t);
+        last = properties(residual, t, delta);
+        return std::pair{last->u - u, last->cv};
+      },
+      min_vapour_temperature, max_temperature, 500.0, temperature_tolerance, "the temperature");
+  if (inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
+  const State state = std::abs(T - last->T) <= temperature_tolerance(T)
+                          ? *last
+                          : properties(ResidualIsotherm(critical_temperature / T), T, delta);
+  if (!(std::abs(state.u - u) <= 1e-9 * std::max(1.0, std::abs(u)))) {
+    const bool below = u < state.u;
+    refuse_energy(rho, u, below ? "below" : "above", state.u, T, ErrorKind::out_of_range);
+  }
+  return single_phase_trho(T, rho, state);
+}
+
+StableState stable_state_hs(double h, double s) {
+  std::optional<StableState> last;
+  const double log_p = newton_in_bracket(
+      [&](double x) {
+        const double p = binary64::exp(x);
+        try {
+          last = stable_state_ps(p, s);
+        } catch (const Error& error) {
+          if (error.kind() == ErrorKind::no_convergence) throw;
+          // s below the fluid's at p: the isentrope lies at higher pressures; above its value
+          // at 825 K: at lower ones.
+          last.reset();
+          return std::pair{s < error.refused().limit ? -1.0 : 1.0, 0.0};
+        }
+        return std::pair{last->state.h - h, p / last->state.rho};
+      },
+      binary64::log(min_pressure), binary64::log(max_pressure), binary64::log(100.0),
+      [&](double) {
+        // The pressure is known to the rounding of h over dh/dp = v.
+        if (!last) return 1e-14;
+        const double slope = last->state.p / last->state.rho;
+        return 1e-15 + 16.0 * epsilon * (std::abs(h) + 1.0) / slope;
+      },
+      "the pressure");
+  const double p = binary64::exp(log_p);
+  std::optional<StableState> state = last && last->state.p == p ? last : std::nullopt;
+  if (!state) {
+    try {
+      state = stable_state_ps(p, s);
+    } catch (const Error& error) {
+      if (error.kind() == ErrorKind::no_convergence) throw;
+    }
+  }
+  if (!state || !(std::abs(state->state.h - h) <= 1e-9 * std::max(1.0, std::abs(h))))
+    throw Error(ErrorKind::out_of_range,
+                "no state of enthalpy " + message_number(h) + " kJ/kg and entropy " +
+                    message_number(s) + " kJ/(kg K) in the range",
+                {Quantity::enthalpy, h});
+  return *state;
+}
+
+}  // namespace formulation2017
