@@ -81,6 +81,8 @@ StableState two_phase_rhou(double rho, double u, double T_inside) {
   const StableState bottom = mixture_at(low, rho), top = mixture_at(high, rho);
   if (u < bottom.state.u) refuse_energy(rho, u, "below", bottom.state.u, low, ErrorKind::solid);
   if (u > top.state.u) refuse_energy(rho, u, "above", top.state.u, high, ErrorKind::out_of_range);
+  if (u == bottom.state.u) return bottom;
+  if (u == top.state.u) return top;
   std::optional<StableState> last;
   const double T = illinois_in_bracket(
       [&](double t) {
@@ -104,11 +106,20 @@ StableState stable_state_rhou(double rho, double u) {
         return std::pair{last->u - u, last->cv};
       },
       min_vapour_temperature, max_temperature, 500.0, temperature_tolerance, "the temperature");
-  if (inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
   const State state = std::abs(T - last->T) <= temperature_tolerance(T)
                           ? *last
                           : properties(ResidualIsotherm(critical_temperature / T), T, delta);
-  if (!(std::abs(state.u - u) <= 1e-9 * std::max(1.0, std::abs(u)))) {
+  const bool reached =
+      std::abs(state.u - u) <= 4.0 * (state.cv * temperature_tolerance(T) + epsilon * std::abs(u));
+  // From the triple point up the isochore's states rise in u through the two-phase stretch
+  // and beyond it: a root there outside the saturation curve is the state. Below the triple
+  // point, or without a root of the equation, the mixtures from the triple point up decide
+  // when the isochore starts inside the curve.
+  if (reached && inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
+  if (!(reached && T >= min_temperature) && inside_saturation(min_temperature, delta) &&
+      u >= mixture_at(min_temperature, rho).state.u)
+    return two_phase_rhou(rho, u, min_temperature);
+  if (!reached) {
     const bool below = u < state.u;
     refuse_energy(rho, u, below ? "below" : "above", state.u, T, ErrorKind::out_of_range);
   }
@@ -116,7 +127,9 @@ StableState stable_state_rhou(double rho, double u) {
 }
 
 StableState stable_state_hs(double h, double s) {
-  std::optional<StableState> last;
+  // The last state evaluated, and of those the one nearest to h (the root at an end of the
+  // range lies next to pressures where s is refused).
+  std::optional<StableState> last, nearest;
   const double log_p = newton_in_bracket(
       [&](double x) {
         const double p = binary64::exp(x);
@@ -129,6 +142,8 @@ StableState stable_state_hs(double h, double s) {
           last.reset();
           return std::pair{s < error.refused().limit ? -1.0 : 1.0, 0.0};
         }
+        if (!nearest || std::abs(last->state.h - h) < std::abs(nearest->state.h - h))
+          nearest = last;
         return std::pair{last->state.h - h, p / last->state.rho};
       },
       binary64::log(min_pressure), binary64::log(max_pressure), binary64::log(100.0),
@@ -148,7 +163,9 @@ StableState stable_state_hs(double h, double s) {
       if (error.kind() == ErrorKind::no_convergence) throw;
     }
   }
-  if (!state || !(std::abs(state->state.h - h) <= 1e-9 * std::max(1.0, std::abs(h))))
+  if (nearest && (!state || std::abs(nearest->state.h - h) < std::abs(state->state.h - h)))
+    state = nearest;
+  if (!state || !(std::abs(state->state.h - h) <= 1e-11 * std::max(1.0, std::abs(h))))
     throw Error(ErrorKind::out_of_range,
                 "no state of enthalpy " + message_number(h) + " kJ/kg and entropy " +
                     message_number(s) + " kJ/(kg K) in the range",

@@ -70,33 +70,45 @@ struct Box {
   double T_low, T_high, delta_low, delta_high;
 };
 
+// The point (T, delta) of a Newton step and what the step needs there.
+StateWithParts evaluate(double T, double delta) {
+  return properties_with_parts(ResidualIsotherm(critical_temperature / T), T, delta);
+}
+
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in
-// (T, delta) from (T, delta) inside the box; nothing when the steps leave no converged state of
-// stable_state_pt's choice.
+// (T, delta) from the point evaluated at `start`, inside the box; nothing when the steps leave no
+// converged state of stable_state_pt's choice. Once a step is below 1e-9 relative the next point
+// is within the rounding of the root (the steps converge quadratically) and is taken unchecked.
 std::optional<StableState> newton_at_pressure(double p, double value, const Target& target,
-                                              double T, double delta, const Box& box) {
+                                              StateWithParts point, const Box& box) {
   constexpr int max_steps = 16;
+  bool last = false;
   for (int step = 0; step < max_steps; ++step) {
-    const ResidualIsotherm residual(critical_temperature / T);
-    const StateWithParts point = properties_with_parts(residual, T, delta);
+    const double T = point.state.T, delta = point.state.rho / critical_density;
     const Derivatives& r = point.residual;
-    const double tau = residual.tau();
+    const double tau = critical_temperature / T;
     const double stability = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
-    const double p_delta = critical_density * gas_constant * T * stability;
-    const double p_T =
-        critical_density * delta * gas_constant * (1.0 + delta * r.d - delta * tau * r.dt);
-    const auto [y_T, y_delta] = target.partials(point);
-    const double fp = point.state.p - p, fy = target.property(point.state) - value;
-    const double determinant = p_T * y_delta - p_delta * y_T;
-    if (!(std::abs(determinant) > 0.0) || !std::isfinite(determinant)) return std::nullopt;
-    const double dT = -(y_delta * fp - p_delta * fy) / determinant;
-    const double d_delta = -(p_T * fy - y_T * fp) / determinant;
     // The pressure is known to a few roundings of its terms: where the isotherm is flat (near
     // the critical point) that bounds the density more than its own rounding.
     const double reduced_p = p / (critical_density * gas_constant * T);
     const double delta_noise =
         stability > 0.0 ? 16.0 * epsilon * (delta + reduced_p) / stability : 0.0;
-    if (std::abs(dT) <= 1e-13 * T && std::abs(d_delta) <= 1e-13 * delta + delta_noise) {
+    double dT = 0.0, d_delta = 0.0;
+    if (!last) {
+      const double p_delta = critical_density * gas_constant * T * stability;
+      const double p_T =
+          critical_density * delta * gas_constant * (1.0 + delta * r.d - delta * tau * r.dt);
+      const auto [y_T, y_delta] = target.partials(point);
+      const double fp = point.state.p - p, fy = target.property(point.state) - value;
+      const double determinant = p_T * y_delta - p_delta * y_T;
+      if (!(std::abs(determinant) > 0.0) || !std::isfinite(determinant)) return std::nullopt;
+      dT = -(y_delta * fp - p_delta * fy) / determinant;
+      d_delta = -(p_T * fy - y_T * fp) / determinant;
+    }
+    const auto within = [&](double relative) {
+      return std::abs(dT) <= relative * T && std::abs(d_delta) <= relative * delta + delta_noise;
+    };
+    if (last || within(1e-13)) {
       const std::optional<bool> liquid = stable_root_side(p, T, delta, stability);
       if (!liquid) return std::nullopt;
       State state = point.state;
@@ -104,6 +116,7 @@ std::optional<StableState> newton_at_pressure(double p, double value, const Targ
       return StableState{state, fluid_phase(p, T, *liquid),
                          std::numeric_limits<double>::quiet_NaN()};
     }
+    last = within(1e-9);
     // A step that would leave the box goes half way to its side.
     double share = 1.0;
     auto limit = [&share](double x, double dx, double low, double high) {
@@ -113,8 +126,8 @@ std::optional<StableState> newton_at_pressure(double p, double value, const Targ
     limit(T, dT, box.T_low, box.T_high);
     limit(delta, d_delta, box.delta_low, box.delta_high);
     if (!(share > 0.0)) return std::nullopt;
-    T += share * dT;
-    delta += share * d_delta;
+    last = last && share == 1.0;
+    point = evaluate(T + share * dT, delta + share * d_delta);
   }
   return std::nullopt;
 }
@@ -161,9 +174,12 @@ StableState single_phase_at(double p, double value, const Target& target, double
   // tolerance; otherwise (a bisection ended the search) the root is evaluated.
   const StableState state =
       std::abs(T - last->state.T) <= temperature_tolerance(T) ? *last : stable_state_pt(p, T);
-  // A value above the fluid's at 825 K drives the search to that end without a root there.
+  // A value above the fluid's at 825 K drives the search to that end without a root there; a
+  // root is the value's to the rounding of its temperature.
   const double reached = target.property(state.state);
-  if (!(std::abs(reached - value) <= 1e-9 * std::max(1.0, std::abs(value))))
+  const double rounding =
+      4.0 * (target.slope(state.state) * temperature_tolerance(T) + epsilon * std::abs(value));
+  if (!(std::abs(reached - value) <= rounding))
     refuse_target(ErrorKind::out_of_range, p, value, target, "above",
                   target.property(stable_state_pt(p, high).state), high);
   return state;
@@ -178,13 +194,13 @@ StableState state_at_pressure(double p, double value, const Target& target) {
     const double T_sat = saturation_temperature_at_p(p);
     const SaturationCurve curve = saturation_curve(T_sat);
     const ResidualIsotherm residual(critical_temperature / T_sat);
-    Saturation saturation{T_sat, p, properties(residual, T_sat, curve.delta_liquid), {}};
+    const StateWithParts f = properties_with_parts(residual, T_sat, curve.delta_liquid);
+    Saturation saturation{T_sat, p, f.state, {}};
     saturation.liquid.p = p;
     const double liquid = target.property(saturation.liquid);
     if (value < liquid) {
       const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-      if (auto state = newton_at_pressure(p, value, target, T_sat, curve.delta_liquid, box))
-        return *state;
+      if (auto state = newton_at_pressure(p, value, target, f, box)) return *state;
       // Below the triple-point pressure the liquid starts at the triple point (the fluid below
       // it is vapour there, whose values lie within the two-phase range).
       const LowestState lowest = p < triple_point_pressure ? LowestState{min_temperature, true}
@@ -192,13 +208,13 @@ StableState state_at_pressure(double p, double value, const Target& target) {
       return single_phase_at(p, value, target, lowest.T, T_sat, lowest.on_ice,
                              T_sat + (value - liquid) / target.slope(saturation.liquid));
     }
-    saturation.vapour = properties(residual, T_sat, curve.delta_vapour);
+    const StateWithParts g = properties_with_parts(residual, T_sat, curve.delta_vapour);
+    saturation.vapour = g.state;
     saturation.vapour.p = p;
     const double vapour = target.property(saturation.vapour);
     if (value <= vapour) return mixture(saturation, (value - liquid) / (vapour - liquid));
     const Box box{T_sat, max_temperature, lowest_delta, curve.delta_vapour};
-    if (auto state = newton_at_pressure(p, value, target, T_sat, curve.delta_vapour, box))
-      return *state;
+    if (auto state = newton_at_pressure(p, value, target, g, box)) return *state;
     return single_phase_at(p, value, target, T_sat, max_temperature, std::nullopt,
                            T_sat + (value - vapour) / target.slope(saturation.vapour));
   }
@@ -210,7 +226,8 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   const double delta_start = low_pressure
                                  ? p / (critical_density * gas_constant * T_start)
                                  : stable_state_pt(p, T_start).state.rho / critical_density;
-  if (auto state = newton_at_pressure(p, value, target, T_start, delta_start, box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, evaluate(T_start, delta_start), box))
+    return *state;
   const LowestState lowest = lowest_state_temperature(p);
   return single_phase_at(p, value, target, lowest.T, max_temperature, lowest.on_ice,
                          0.5 * (lowest.T + max_temperature));
