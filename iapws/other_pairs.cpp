@@ -105,12 +105,13 @@ StableState stable_state_rhou(double rho, double u) {
         last = properties(residual, t, delta);
         return std::pair{last->u - u, last->cv};
       },
-      min_vapour_temperature, max_temperature, 500.0, temperature_tolerance, "the temperature");
-  const State state = std::abs(T - last->T) <= temperature_tolerance(T)
+      min_vapour_temperature, max_temperature, 500.0, [](double t) { return 1e-13 * t; },
+      "the temperature");
+  // The state last evaluated is within 1e-13 of the root: its own.
+  const State state = std::abs(T - last->T) <= 1e-13 * T
                           ? *last
                           : properties(ResidualIsotherm(critical_temperature / T), T, delta);
-  const bool reached =
-      std::abs(state.u - u) <= 4.0 * (state.cv * temperature_tolerance(T) + epsilon * std::abs(u));
+  const bool reached = std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u);
   // From the triple point up the isochore's states rise in u through the two-phase stretch
   // and beyond it: a root there outside the saturation curve is the state. Below the triple
   // point, or without a root of the equation, the mixtures from the triple point up decide
