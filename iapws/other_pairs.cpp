@@ -11,6 +11,7 @@
 // of the isentrope with that h.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -131,23 +132,42 @@ StableState stable_state_hs(double h, double s) {
   // The last state evaluated, and of those the one nearest to h (the root at an end of the
   // range lies next to pressures where s is refused).
   std::optional<StableState> last, nearest;
+  const auto residual = [&](double x) {
+    const double p = binary64::exp(x);
+    try {
+      last = stable_state_ps(p, s);
+    } catch (const Error& error) {
+      if (error.kind() == ErrorKind::no_convergence) throw;
+      // s below the fluid's at p: the fluid's lowest entropy, on the melting and sublimation
+      // curves, falls with the pressure up to the triple point of ice Ih, ice III and the
+      // liquid and rises beyond it, so the isentrope lies towards that point's pressure; s
+      // above the fluid's at 825 K: at lower pressures.
+      last.reset();
+      const bool below = s < error.refused().limit;
+      return std::pair{below && p < melting_pressure_ih(min_liquid_temperature) ? -1.0 : 1.0, 0.0};
+    }
+    if (!nearest || std::abs(last->state.h - h) < std::abs(nearest->state.h - h)) nearest = last;
+    return std::pair{last->state.h - h, p / last->state.rho};
+  };
+  // The pressures from 100 kPa up or down, a few decades apart, until h is passed: the bracket
+  // of the search.
+  constexpr double probes[] = {min_pressure, 1e-100, 1e-60,  1e-30,   1e-10, 1e-4, 0.01,
+                               1.0,          100.0,  2000.0, 20000.0, 1e5,   4e5,  max_pressure};
+  constexpr int start = 8;  // 100 kPa
+  double low = binary64::log(min_pressure), high = binary64::log(max_pressure);
+  double x = binary64::log(probes[start]);
+  const bool rising = residual(x).first < 0.0;
+  for (int i = start + (rising ? 1 : -1); i >= 0 && i < static_cast<int>(std::size(probes));
+       i += rising ? 1 : -1) {
+    (rising ? low : high) = x;
+    x = binary64::log(probes[i]);
+    if ((residual(x).first < 0.0) != rising) {
+      (rising ? high : low) = x;
+      break;
+    }
+  }
   const double log_p = newton_in_bracket(
-      [&](double x) {
-        const double p = binary64::exp(x);
-        try {
-          last = stable_state_ps(p, s);
-        } catch (const Error& error) {
-          if (error.kind() == ErrorKind::no_convergence) throw;
-          // s below the fluid's at p: the isentrope lies at higher pressures; above its value
-          // at 825 K: at lower ones.
-          last.reset();
-          return std::pair{s < error.refused().limit ? -1.0 : 1.0, 0.0};
-        }
-        if (!nearest || std::abs(last->state.h - h) < std::abs(nearest->state.h - h))
-          nearest = last;
-        return std::pair{last->state.h - h, p / last->state.rho};
-      },
-      binary64::log(min_pressure), binary64::log(max_pressure), binary64::log(100.0),
+      residual, low, high, x,
       [&](double) {
         // The pressure is known to the rounding of h over dh/dp = v.
         if (!last) return 1e-14;

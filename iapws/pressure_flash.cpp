@@ -149,8 +149,8 @@ double temperature_tolerance(double T) {
 // which the target property equals value, by a bracketed search in T from start, each step a
 // stable_state_pt. When the low end is the lowest temperature the fluid has at p it is evaluated
 // first and a value below its own is refused (`solid` says whether an ice or the range bounds
-// it); a value beyond 825 K is refused after the search; an end on the saturation curve is known
-// to lie below or above the value.
+// it); so is the end at 825 K, and a value above its own refused; an end on the saturation curve
+// is known to lie below or above the value.
 StableState single_phase_at(double p, double value, const Target& target, double low, double high,
                             std::optional<bool> solid_below, double start) {
   if (solid_below) {
@@ -161,6 +161,14 @@ StableState single_phase_at(double p, double value, const Target& target, double
       if (lowest - value <= target.slope(bottom.state) * temperature_tolerance(low)) return bottom;
       refuse_target(*solid_below ? ErrorKind::solid : ErrorKind::out_of_range, p, value, target,
                     "below", lowest, low);
+    }
+  }
+  if (high == max_temperature) {
+    const StableState top = stable_state_pt(p, high);
+    const double highest = target.property(top.state);
+    if (value > highest) {
+      if (value - highest <= target.slope(top.state) * temperature_tolerance(high)) return top;
+      refuse_target(ErrorKind::out_of_range, p, value, target, "above", highest, high);
     }
   }
   std::optional<StableState> last;

@@ -132,7 +132,8 @@ TEST(ApiIapws2017Pairs, EveryPairGivesTwoPhaseStatesBack) {
       for (const auto& [pair, state] : by) {
         EXPECT_EQ(state.phase, modern::Phase::two_phase) << what << " by " << pair;
         expect_relative(state.T, s.T, 1e-12, what + " by " + pair + ": T");
-        EXPECT_NEAR(state.x, x, 1e-12) << what << " by " << pair;
+        // Near the critical point x from (h, s) carries the rounding of h over h'' - h'.
+        EXPECT_NEAR(state.x, x, pair == "(h, s)" ? 3e-12 : 1e-12) << what << " by " << pair;
         // (h, s) gives the pressure to what the rounding of h moves it, as above.
         EXPECT_NEAR(state.p, p,
                     1e-12 * p + (pair == "(h, s)" ? 1e-12 * (std::abs(s.h) + 1000.0) * s.rho : 0.0))
