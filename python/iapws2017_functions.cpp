@@ -162,8 +162,8 @@ void bind_iapws2017_functions(py::module_& m) {
         "The State given by one pair of keywords: p (kPa) with T (K), h (kJ/kg), s "
         "(kJ/(kg K)), u (kJ/kg) or x (vapour mass fraction), T with rho (kg/m3) or x, rho "
         "with u, or h with s; errors='ignore' to get NaN instead of d2o.Error; "
-        "transport=False for the thermodynamic properties alone (mu, k, nu, a, Pr NaN, at about "
-        "half the cost); form=ViscosityForm.industrial for the viscosity without its critical "
+        "transport=False for the thermodynamic properties alone (mu, k, nu, a, Pr NaN); "
+        "form=ViscosityForm.industrial for the viscosity without its critical "
         "term. On arrays: a namespace of arrays with the State's attributes.");
   m.def("saturation", &saturation, py::kw_only(), py::arg("T") = py::none(),
         py::arg("p") = py::none(), py::arg("errors") = "raise",

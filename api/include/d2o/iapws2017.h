@@ -190,8 +190,8 @@ State state_tx(double T, double x, ViscosityForm form = ViscosityForm::full);
 enum class Pair { pT, Trho, ph, ps, pu, rhou, hs, px, Tx };
 
 // Which properties a state computes: all (as the functions above), or the thermodynamic ones
-// alone, without the transport properties mu, k, nu, a and Pr (NaN, their flags false), at
-// about half the cost of a (P, T) state; sigma stays.
+// alone, without the transport properties mu, k, nu, a and Pr (NaN, their flags false), which
+// add 0.2 to 0.4 us to a state; sigma stays.
 enum class Properties { all, thermodynamic };
 
 // The state of pair at (a, b), with the properties asked for; the functions above are
