@@ -254,19 +254,25 @@ double entropy(double P, double T) {
 }
 
 double saturated_liquid_volume(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.v(); });
+  return at_temperature(T, [T] {
+    return formulation::saturated_state_at_t(T, formulation::DensityRoot::liquid).v();
+  });
 }
 
 double saturated_vapour_volume(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.v(); });
+  return at_temperature(T, [T] {
+    return formulation::saturated_state_at_t(T, formulation::DensityRoot::vapour).v();
+  });
 }
 
 double saturated_liquid_enthalpy(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.h; });
+  return at_temperature(
+      T, [T] { return formulation::saturated_state_at_t(T, formulation::DensityRoot::liquid).h; });
 }
 
 double saturated_vapour_enthalpy(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.h; });
+  return at_temperature(
+      T, [T] { return formulation::saturated_state_at_t(T, formulation::DensityRoot::vapour).h; });
 }
 
 SaturationRow saturation_row_by_temperature(double T) {

@@ -63,9 +63,9 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           // two slopes: a step whose next one would be below the rounding ends the search.
           if (evaluations < 2 || !(last_stability > 0.0) || last_delta == previous_delta)
             return rounding;
-          const double curvature = std::abs((last_stability - previous_stability) /
-                                            (last_delta - previous_delta)) /
-                                   (2.0 * last_stability);
+          const double curvature =
+              std::abs((last_stability - previous_stability) / (last_delta - previous_delta)) /
+              (2.0 * last_stability);
           if (!(curvature > 0.0 && curvature < 1e300)) return rounding;
           return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * curvature)));
         },

@@ -72,6 +72,9 @@ struct Saturation {
 // Saturation at temperature T (K), triple_point_temperature <= T <= max_saturation_temperature.
 Saturation saturation_at_t(double T);
 
+// One phase of saturation_at_t(T), the same state, without evaluating the other.
+State saturated_state_at_t(double T, DensityRoot phase);
+
 // Saturation at pressure p (kPa), from the saturation pressure of the formulation at the triple
 // point up to that at max_saturation_temperature.
 Saturation saturation_at_p(double p);

@@ -133,7 +133,8 @@ StableState stable_state_hs(double h, double s) {
   // range lies next to pressures where s is refused).
   std::optional<StableState> last, nearest;
   const auto residual = [&](double x) {
-    const double p = binary64::exp(x);
+    // exp(log(p)) of a pressure at an end of the range may fall a rounding outside it.
+    const double p = std::clamp(binary64::exp(x), min_pressure, max_pressure);
     try {
       last = stable_state_ps(p, s);
     } catch (const Error& error) {
@@ -168,11 +169,12 @@ StableState stable_state_hs(double h, double s) {
   }
   const double log_p = newton_in_bracket(
       residual, low, high, x,
-      [&](double) {
-        // The pressure is known to the rounding of h over dh/dp = v.
-        if (!last) return 1e-14;
+      [&](double log_p) {
+        // The pressure is known to the rounding of h over dh/dp = v, ln p to its own rounding.
+        const double rounding = 1e-15 + 4.0 * epsilon * std::abs(log_p);
+        if (!last) return rounding + 1e-14;
         const double slope = last->state.p / last->state.rho;
-        return 1e-15 + 16.0 * epsilon * (std::abs(h) + 1.0) / slope;
+        return rounding + 16.0 * epsilon * (std::abs(h) + 1.0) / slope;
       },
       "the pressure");
   const double p = binary64::exp(log_p);

@@ -182,14 +182,10 @@ StableState single_phase_at(double p, double value, const Target& target, double
   // tolerance; otherwise (a bisection ended the search) the root is evaluated.
   const StableState state =
       std::abs(T - last->state.T) <= temperature_tolerance(T) ? *last : stable_state_pt(p, T);
-  // A value above the fluid's at 825 K drives the search to that end without a root there; a
-  // root is the value's to the rounding of its temperature.
+  // A search that ends without a root (the ends checked above, a fault) is refused.
   const double reached = target.property(state.state);
-  const double rounding =
-      4.0 * (target.slope(state.state) * temperature_tolerance(T) + epsilon * std::abs(value));
-  if (!(std::abs(reached - value) <= rounding))
-    refuse_target(ErrorKind::out_of_range, p, value, target, "above",
-                  target.property(stable_state_pt(p, high).state), high);
+  if (!(std::abs(reached - value) <= 1e-9 * std::max(1.0, std::abs(value))))
+    throw Error(ErrorKind::no_convergence, "no convergence for the temperature");
   return state;
 }
 

@@ -230,4 +230,32 @@ TEST(ApiIapws2017Pairs, ThermodynamicPropertiesAlone) {
   }
 }
 
+// The scalar saturated properties evaluate one phase alone: the numbers of the saturation state.
+TEST(ApiIapws2017Pairs, SaturatedPropertiesAloneAreThoseOfTheSaturationState) {
+  for (double T = 276.969; T < 643.8; T += 17.3) {
+    const modern::Saturation saturation = modern::saturation_by_temperature(T);
+    EXPECT_EQ(modern::saturated_liquid_volume(T), saturation.liquid.v) << T;
+    EXPECT_EQ(modern::saturated_vapour_volume(T), saturation.vapour.v) << T;
+    EXPECT_EQ(modern::saturated_liquid_enthalpy(T), saturation.liquid.h) << T;
+    EXPECT_EQ(modern::saturated_vapour_enthalpy(T), saturation.vapour.h) << T;
+  }
+  EXPECT_THROW(modern::saturated_liquid_volume(650.0), d2o::Error);
+}
+
+// States whose own values a search once missed: the vapour at 1e-108 kPa by (h, s) (its bracket
+// reached the range's lowest pressure), near the critical point by (p, u), and a liquid at a
+// supercritical pressure by (p, h) (both by the bracketed search along the isobar).
+TEST(ApiIapws2017Pairs, StatesWhoseSearchesEndAtTheirRangesEdges) {
+  const std::pair<double, double> states[] = {{6.9645804688463771e-109, 803.95742349548289},
+                                              {27984.542728888402, 661.74415959108285},
+                                              {23078.685895134418, 296.74775303696435}};
+  for (const auto& [p, T] : states) {
+    const modern::State s = modern::state_pt(p, T);
+    const std::string what = where(s);
+    for (const modern::State& state :
+         {modern::state_ph(p, s.h), modern::state_pu(p, s.u), modern::state_hs(s.h, s.s)})
+      expect_relative(state.T, T, 1e-12, what + ": T");
+  }
+}
+
 }  // namespace
