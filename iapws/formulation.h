@@ -135,9 +135,8 @@ StableState stable_state_rhou(double rho, double u);
 
 // The state with specific enthalpy h (kJ/kg) and entropy s (kJ/(kg K)): along an isentrope h
 // rises with the pressure, and the search in the pressure of stable_state_ps(p, s) returns the
-// state of the isentrope s whose h is h. Where the isentrope leaves the fluid region (into an
-// ice) and comes back, two states may have the pair; the search returns one of them, and
-// stable_state_ps at a pressure on the other stretch gives the other.
+// state of the isentrope s whose h is h (one state: the fluid's states of one entropy lie at one
+// range of pressures).
 StableState stable_state_hs(double h, double s);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure p (kPa) or

@@ -156,8 +156,8 @@ State state_trho(double T, double rho, ViscosityForm form = ViscosityForm::full)
 // exactly the states state_pt takes, each with its own h, s or u: from the lowest temperature of
 // the fluid at P (on a melting or the sublimation curve, or 210 K below the sublimation pressure
 // at 210 K) to 825 K; a value outside is refused naming the side it passed and the fluid's value
-// there, for example "iapws2017: enthalpy 50 kJ/kg at p = 200000 kPa below the fluid's
-// 96.4 kJ/kg at 254.5 K" (d2o::Error of kind solid_phase below an ice curve,
+// there, for example "iapws2017: enthalpy 50 kJ/kg at p = 222400 kPa below the fluid's
+// 96.32819508 kJ/kg at 254.415 K" (d2o::Error of kind solid_phase below an ice curve,
 // pressure_out_of_range otherwise; refusal() quantity enthalpy, entropy or internal_energy).
 State state_ph(double P, double h, ViscosityForm form = ViscosityForm::full);
 State state_ps(double P, double s, ViscosityForm form = ViscosityForm::full);
@@ -170,13 +170,17 @@ State state_pu(double P, double u, ViscosityForm form = ViscosityForm::full);
 // there (kind invalid_argument), a state state_trho refuses as state_trho refuses it.
 State state_rhou(double rho, double u, ViscosityForm form = ViscosityForm::full);
 
-// The state with specific enthalpy h (kJ/kg) and specific entropy s (kJ/(kg K)). Along an
-// isentrope h rises with the pressure (dh = v dp at constant s, two-phase too), so a pair names
-// one state of the isentrope s; where the isentrope of a cold liquid runs into an ice and out of
-// it again, h may be reached on both stretches: the state returned is the one the search in
-// the pressure (from 100 kPa, in ln P) ends on, and state_ps(P, s) at a pressure on the other
-// stretch gives the other. A pair with no state in the range is refused (kind invalid_argument,
-// refusal() quantity enthalpy).
+// The state with specific enthalpy h (kJ/kg) and specific entropy s (kJ/(kg K)), found as the
+// state_ps(P, s) whose h is h by a search in ln P (from 100 kPa). Along an isentrope h rises with
+// the pressure (dh = v dp at constant s, two-phase too), and the fluid's states of one entropy
+// lie at one range of pressures (the lowest entropy at a pressure, on the sublimation and melting
+// curves, falls up to the triple point of ice Ih, ice III and the liquid, 222.4 MPa, and rises
+// beyond it), so a pair names one state: a second state of the same (h, s) would need an
+// isentrope that leaves the fluid region and comes back (none was met over 20,000 states of the
+// range); were there one, the state returned is the one the search ends on and state_ps(P, s)
+// at the other's pressure gives the other. A liquid's pressure is known only to what the rounding
+// of h moves it (dh = v dp: about 1e-7 kPa). A pair with no state in the range is refused (kind
+// invalid_argument, refusal() quantity enthalpy).
 State state_hs(double h, double s, ViscosityForm form = ViscosityForm::full);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure P (kPa) or
