@@ -41,6 +41,8 @@ const char* to_string(Quantity quantity) {
       return "entropy";
     case Quantity::vapour_fraction:
       return "vapour_fraction";
+    case Quantity::internal_energy:
+      return "internal_energy";
   }
   return "unknown";
 }

@@ -53,7 +53,8 @@ static_assert(same_quantity(formulation::Quantity::none, Quantity::none) &&
               same_quantity(formulation::Quantity::density, Quantity::density) &&
               same_quantity(formulation::Quantity::enthalpy, Quantity::enthalpy) &&
               same_quantity(formulation::Quantity::entropy, Quantity::entropy) &&
-              same_quantity(formulation::Quantity::vapour_fraction, Quantity::vapour_fraction));
+              same_quantity(formulation::Quantity::vapour_fraction, Quantity::vapour_fraction) &&
+              same_quantity(formulation::Quantity::internal_energy, Quantity::internal_energy));
 
 Refusal public_refusal(const formulation::Refused& refused) {
   return {static_cast<Quantity>(refused.quantity), refused.value, refused.limit};
@@ -105,6 +106,24 @@ auto guarded(Given given, double P, double T, Compute compute) -> decltype(compu
   } catch (const formulation::Error& error) {
     throw Error(kind_of(error, given, T), error.what(), 0, error.what(), 0, "",
                 public_refusal(error.refused()));
+  }
+}
+
+// Runs compute() for a pair given neither as P nor as T: a refusal of the range is one of the
+// temperature or the pressure when it names that quantity, else an invalid argument.
+template <class Compute>
+auto by_refused_quantity(Compute compute) -> decltype(compute()) {
+  try {
+    return compute();
+  } catch (const formulation::Error& error) {
+    ErrorKind kind = kind_of(error, Given::state, 0.0);
+    if (error.kind() == formulation::ErrorKind::out_of_range) {
+      const formulation::Quantity refused = error.refused().quantity;
+      kind = refused == formulation::Quantity::temperature ? ErrorKind::temperature_out_of_range
+             : refused == formulation::Quantity::pressure  ? ErrorKind::pressure_out_of_range
+                                                           : ErrorKind::invalid_argument;
+    }
+    throw Error(kind, error.what(), 0, error.what(), 0, "", public_refusal(error.refused()));
   }
 }
 
@@ -169,10 +188,14 @@ formulation::State internal_state(const State& s) {
   return out;
 }
 
-// The public state of s with its named coefficients and transport properties (none where cp is
-// NaN, two phases) and, for a two-phase or saturated state (x not NaN), the surface tension at
-// its temperature.
-State public_state(const formulation::State& s, Phase phase, double x, ViscosityForm form) {
+// What a state computes besides its thermodynamic properties.
+enum class Extent { with_transport, thermodynamic };
+
+// The public state of s with its named coefficients, its transport properties (none where cp is
+// NaN, two phases, or when only the thermodynamic properties are asked for) and, for a two-phase or
+// saturated state (x not NaN), the surface tension at its temperature.
+State public_state(const formulation::State& s, Phase phase, double x, ViscosityForm form,
+                   Extent extent = Extent::with_transport) {
   const formulation::Coefficients c = formulation::coefficients(s);
   State out{.p = s.p,
             .T = s.T,
@@ -199,7 +222,7 @@ State public_state(const formulation::State& s, Phase phase, double x, Viscosity
             .mu_JT = c.mu_JT,
             .isentropic_exponent = c.isentropic_exponent,
             .internal_pressure = c.internal_pressure};
-  if (!std::isnan(s.cp)) {
+  if (extent == Extent::with_transport && !std::isnan(s.cp)) {
     const formulation::Transport t = formulation::transport(s, modern_form(form));
     out.mu = t.mu;
     out.k = t.k;
@@ -213,8 +236,9 @@ State public_state(const formulation::State& s, Phase phase, double x, Viscosity
   return out;
 }
 
-State public_state(const formulation::StableState& s, ViscosityForm form) {
-  return public_state(s.state, phase_of(s.phase), s.x, form);
+State public_state(const formulation::StableState& s, ViscosityForm form,
+                   Extent extent = Extent::with_transport) {
+  return public_state(s.state, phase_of(s.phase), s.x, form, extent);
 }
 
 HelmholtzPart public_part(const formulation::Derivatives& d) {
@@ -257,19 +281,25 @@ double entropy(double P, double T) {
 }
 
 double saturated_liquid_volume(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.v(); });
+  return at_temperature(T, [T] {
+    return formulation::saturated_state_at_t(T, formulation::DensityRoot::liquid).v();
+  });
 }
 
 double saturated_vapour_volume(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.v(); });
+  return at_temperature(T, [T] {
+    return formulation::saturated_state_at_t(T, formulation::DensityRoot::vapour).v();
+  });
 }
 
 double saturated_liquid_enthalpy(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).liquid.h; });
+  return at_temperature(
+      T, [T] { return formulation::saturated_state_at_t(T, formulation::DensityRoot::liquid).h; });
 }
 
 double saturated_vapour_enthalpy(double T) {
-  return at_temperature(T, [T] { return formulation::saturation_at_t(T).vapour.h; });
+  return at_temperature(
+      T, [T] { return formulation::saturated_state_at_t(T, formulation::DensityRoot::vapour).h; });
 }
 
 SaturationRow saturation_row_by_temperature(double T) {
@@ -315,32 +345,76 @@ const char* phase_name(Phase phase) {
 }
 
 State state_pt(double P, double T, ViscosityForm form) {
-  return at_state(P, T, [=] { return public_state(formulation::stable_state_pt(P, T), form); });
+  return state(Pair::pT, P, T, Properties::all, form);
 }
 
 State state_trho(double T, double rho, ViscosityForm form) {
-  return guarded_at_density(
-      T, rho, [=] { return public_state(formulation::stable_state_trho(T, rho), form); });
+  return state(Pair::Trho, T, rho, Properties::all, form);
 }
 
 State state_ph(double P, double h, ViscosityForm form) {
-  require_finite(Quantity::enthalpy, "specific enthalpy", h, "kJ/kg");
-  return at_pressure(P, [=] { return public_state(formulation::stable_state_ph(P, h), form); });
+  return state(Pair::ph, P, h, Properties::all, form);
 }
 
 State state_ps(double P, double s, ViscosityForm form) {
-  require_finite(Quantity::entropy, "specific entropy", s, "kJ/(kg K)");
-  return at_pressure(P, [=] { return public_state(formulation::stable_state_ps(P, s), form); });
+  return state(Pair::ps, P, s, Properties::all, form);
+}
+
+State state_pu(double P, double u, ViscosityForm form) {
+  return state(Pair::pu, P, u, Properties::all, form);
+}
+
+State state_rhou(double rho, double u, ViscosityForm form) {
+  return state(Pair::rhou, rho, u, Properties::all, form);
+}
+
+State state_hs(double h, double s, ViscosityForm form) {
+  return state(Pair::hs, h, s, Properties::all, form);
 }
 
 State state_px(double P, double x, ViscosityForm form) {
-  require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
-  return at_pressure(P, [=] { return public_state(formulation::stable_state_px(P, x), form); });
+  return state(Pair::px, P, x, Properties::all, form);
 }
 
 State state_tx(double T, double x, ViscosityForm form) {
-  require_finite(Quantity::vapour_fraction, "vapour fraction", x, "");
-  return at_temperature(T, [=] { return public_state(formulation::stable_state_tx(T, x), form); });
+  return state(Pair::Tx, T, x, Properties::all, form);
+}
+
+State state(Pair pair, double a, double b, Properties properties, ViscosityForm form) {
+  const Extent extent =
+      properties == Properties::all ? Extent::with_transport : Extent::thermodynamic;
+  auto made = [=](const formulation::StableState& s) { return public_state(s, form, extent); };
+  switch (pair) {
+    case Pair::pT:
+      return at_state(a, b, [=] { return made(formulation::stable_state_pt(a, b)); });
+    case Pair::Trho:
+      return guarded_at_density(a, b, [=] { return made(formulation::stable_state_trho(a, b)); });
+    case Pair::ph:
+      require_finite(Quantity::enthalpy, "specific enthalpy", b, "kJ/kg");
+      return at_pressure(a, [=] { return made(formulation::stable_state_ph(a, b)); });
+    case Pair::ps:
+      require_finite(Quantity::entropy, "specific entropy", b, "kJ/(kg K)");
+      return at_pressure(a, [=] { return made(formulation::stable_state_ps(a, b)); });
+    case Pair::pu:
+      require_finite(Quantity::internal_energy, "specific internal energy", b, "kJ/kg");
+      return at_pressure(a, [=] { return made(formulation::stable_state_pu(a, b)); });
+    case Pair::rhou:
+      require_finite(Quantity::density, "density", a, "kg/m3");
+      require_finite(Quantity::internal_energy, "specific internal energy", b, "kJ/kg");
+      return by_refused_quantity([=] { return made(formulation::stable_state_rhou(a, b)); });
+    case Pair::hs:
+      require_finite(Quantity::enthalpy, "specific enthalpy", a, "kJ/kg");
+      require_finite(Quantity::entropy, "specific entropy", b, "kJ/(kg K)");
+      return by_refused_quantity([=] { return made(formulation::stable_state_hs(a, b)); });
+    case Pair::px:
+      require_finite(Quantity::vapour_fraction, "vapour fraction", b, "");
+      return at_pressure(a, [=] { return made(formulation::stable_state_px(a, b)); });
+    case Pair::Tx:
+      require_finite(Quantity::vapour_fraction, "vapour fraction", b, "");
+      return at_temperature(a, [=] { return made(formulation::stable_state_tx(a, b)); });
+  }
+  const std::string message = "iapws2017: not a pair of the enumeration Pair";
+  throw Error(ErrorKind::invalid_argument, message, 0, message, 0, "", {});
 }
 
 Saturation saturation_by_temperature(double T, ViscosityForm form) {

@@ -2,9 +2,9 @@
 // (p, T) state on each side of the saturation curve, above the critical point and in the cold
 // liquid; a derivative of a state, with its state and alone; the saturation pressure and
 // temperature alone; the saturation state (both phases, all properties) by temperature and by
-// pressure;
-// and states by (p, h), (p, s) and (T, rho). Each benchmark alternates between two inputs, as
-// consecutive rows of a table differ.
+// pressure; states by (p, h), (p, s) and (T, rho); and a solver's calls, the thermodynamic
+// properties alone by each pair. Each benchmark alternates between two inputs, as consecutive rows
+// of a table differ.
 #include <benchmark/benchmark.h>
 
 #include "d2o/iapws2017.h"
@@ -161,5 +161,97 @@ void BM_iapws2017_state_trho_liquid(benchmark::State& state) {
   state_from(state, modern::state_trho, 500.0, 900.0, 0.01);
 }
 BENCHMARK(BM_iapws2017_state_trho_liquid);
+
+// A solver's calls: the thermodynamic properties alone (no transport) of one state by each pair,
+// its own values as the inputs, the second alternating by a small step: liquid at 10 MPa and
+// 573.15 K, vapour at 1 MPa and 500 K, supercritical at 25 MPa and 700 K, near the critical point
+// at 22 MPa and 645 K, and the two-phase state of x = 0.5 at 1 MPa. Run with
+// --benchmark_enable_random_interleaving=true to compare the pairs in one interleaved run.
+modern::State solver_state(int which) {
+  switch (which) {
+    case 0:
+      return modern::state_pt(10000.0, 573.15);
+    case 1:
+      return modern::state_pt(1000.0, 500.0);
+    case 2:
+      return modern::state_pt(25000.0, 700.0);
+    case 3:
+      return modern::state_pt(22000.0, 645.0);
+    default:
+      return modern::state_px(1000.0, 0.5);
+  }
+}
+
+void solver_call(benchmark::State& state, modern::Pair pair) {
+  const modern::State s = solver_state(static_cast<int>(state.range(0)));
+  double a = 0.0, b = 0.0, step = 0.0;
+  switch (pair) {
+    case modern::Pair::pT:
+      a = s.p, b = s.T, step = 0.01;
+      break;
+    case modern::Pair::Trho:
+      a = s.T, b = s.rho, step = 1e-3;
+      break;
+    case modern::Pair::ph:
+      a = s.p, b = s.h, step = 0.01;
+      break;
+    case modern::Pair::ps:
+      a = s.p, b = s.s, step = 1e-5;
+      break;
+    case modern::Pair::pu:
+      a = s.p, b = s.u, step = 0.01;
+      break;
+    case modern::Pair::rhou:
+      a = s.rho, b = s.u, step = 0.01;
+      break;
+    case modern::Pair::hs:
+      a = s.h, b = s.s, step = 1e-5;
+      break;
+    default:
+      break;
+  }
+  const double second[2] = {b, b + step};
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        modern::state(pair, a, second[next], modern::Properties::thermodynamic));
+    next ^= 1;
+  }
+}
+
+void solver_cases(benchmark::internal::Benchmark* b) {
+  b->ArgName("state");
+  for (int which = 0; which < 5; ++which) b->Arg(which);
+}
+
+void BM_iapws2017_solver_pT(benchmark::State& state) {
+  solver_call(state, modern::Pair::pT);
+}
+void BM_iapws2017_solver_ph(benchmark::State& state) {
+  solver_call(state, modern::Pair::ph);
+}
+void BM_iapws2017_solver_ps(benchmark::State& state) {
+  solver_call(state, modern::Pair::ps);
+}
+void BM_iapws2017_solver_pu(benchmark::State& state) {
+  solver_call(state, modern::Pair::pu);
+}
+void BM_iapws2017_solver_Trho(benchmark::State& state) {
+  solver_call(state, modern::Pair::Trho);
+}
+void BM_iapws2017_solver_rhou(benchmark::State& state) {
+  solver_call(state, modern::Pair::rhou);
+}
+void BM_iapws2017_solver_hs(benchmark::State& state) {
+  solver_call(state, modern::Pair::hs);
+}
+// (p, T) and (T, rho) of the two-phase state are not that state: four states for them.
+BENCHMARK(BM_iapws2017_solver_pT)->ArgName("state")->DenseRange(0, 3);
+BENCHMARK(BM_iapws2017_solver_Trho)->Apply(solver_cases);
+BENCHMARK(BM_iapws2017_solver_ph)->Apply(solver_cases);
+BENCHMARK(BM_iapws2017_solver_ps)->Apply(solver_cases);
+BENCHMARK(BM_iapws2017_solver_pu)->Apply(solver_cases);
+BENCHMARK(BM_iapws2017_solver_rhou)->Apply(solver_cases);
+BENCHMARK(BM_iapws2017_solver_hs)->Apply(solver_cases);
 
 }  // namespace

@@ -34,12 +34,18 @@ double relative_tolerance(double x) {
 std::optional<double> root(const ResidualIsotherm& residual, double target, double low, double high,
                            double start) {
   double last_stability = 0.0, last_residual = 0.0, last_delta = 0.0;
+  // The evaluation before the last: its point and slope, for the curvature.
+  double previous_delta = 0.0, previous_stability = 0.0;
+  int evaluations = 0;
   double delta;
   try {
     delta = newton_in_bracket(
         [&](double x) {
           // delta Z = delta (1 + delta phir_d) and its slope, the stability of properties.h.
           const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(x);
+          previous_delta = last_delta;
+          previous_stability = last_stability;
+          ++evaluations;
           last_delta = x;
           last_stability = 1.0 + 2.0 * x * r.d + x * x * r.dd;
           last_residual = x * (1.0 + x * r.d) - target;
@@ -51,7 +57,17 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           // the isotherm is flat (near the critical point) that limits the root more than the
           // rounding of x itself.
           const double noise = 4.0 * epsilon * (std::abs(x) + target);
-          return relative_tolerance(x) + (last_stability > 0.0 ? noise / last_stability : 0.0);
+          const double rounding =
+              relative_tolerance(x) + (last_stability > 0.0 ? noise / last_stability : 0.0);
+          // A Newton step s leaves an error of about c s^2, c = f'' / (2 f'), f'' from the last
+          // two slopes: a step whose next one would be below the rounding ends the search.
+          if (evaluations < 2 || !(last_stability > 0.0) || last_delta == previous_delta)
+            return rounding;
+          const double curvature =
+              std::abs((last_stability - previous_stability) / (last_delta - previous_delta)) /
+              (2.0 * last_stability);
+          if (!(curvature > 0.0 && curvature < 1e300)) return rounding;
+          return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * curvature)));
         },
         "the density");
   } catch (const Error&) {

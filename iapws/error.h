@@ -18,7 +18,16 @@ enum class ErrorKind {
 };
 
 // The quantity a refusal refused (the public API's Quantity, enumerator for enumerator).
-enum class Quantity { none, temperature, pressure, density, enthalpy, entropy, vapour_fraction };
+enum class Quantity {
+  none,
+  temperature,
+  pressure,
+  density,
+  enthalpy,
+  entropy,
+  vapour_fraction,
+  internal_energy,
+};
 
 // What a refusal refused: the quantity, the value and the limit it passed (NaN where none).
 struct Refused {

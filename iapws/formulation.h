@@ -77,6 +77,9 @@ struct Saturation {
 // Saturation at temperature T (K), triple_point_temperature <= T <= max_saturation_temperature.
 Saturation saturation_at_t(double T);
 
+// One phase of saturation_at_t(T), the same state, without evaluating the other.
+State saturated_state_at_t(double T, DensityRoot phase);
+
 // Saturation at pressure p (kPa), from the saturation pressure of the formulation at the triple
 // point up to that at max_saturation_temperature.
 Saturation saturation_at_p(double p);
@@ -126,6 +129,20 @@ StableState stable_state_trho(double T, double rho);
 // temperature gives h or s at p.
 StableState stable_state_ph(double p, double h);
 StableState stable_state_ps(double p, double s);
+
+// The state at pressure p (kPa) with specific internal energy u (kJ/kg), as stable_state_ph.
+StableState stable_state_pu(double p, double u);
+
+// The state at density rho (kg/m3) with specific internal energy u (kJ/kg): two-phase where the
+// isochore's mixture has u, else the single phase whose temperature gives u at rho (with the
+// checks of stable_state_trho).
+StableState stable_state_rhou(double rho, double u);
+
+// The state with specific enthalpy h (kJ/kg) and entropy s (kJ/(kg K)): along an isentrope h
+// rises with the pressure, and the search in the pressure of stable_state_ps(p, s) returns the
+// state of the isentrope s whose h is h (one state: the fluid's states of one entropy lie at one
+// range of pressures).
+StableState stable_state_hs(double h, double s);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure p (kPa) or
 // saturation temperature T (K), ranges as saturation_at_p and saturation_at_t.

@@ -141,4 +141,33 @@ LowestFluid lowest_fluid_temperature(double p) {
   return {};
 }
 
+bool fluid_accepts(double p, double T) {
+  if (!(T >= min_vapour_temperature && T <= max_temperature)) return false;
+  if (!(p >= min_pressure && p <= max_pressure)) return false;
+  if (T < triple_point_temperature) {
+    if (p <= sublimation_pressure(T)) return true;
+    if (T < min_liquid_temperature || p < melting_pressure_ih(T)) return false;
+  } else if (T > max_ice_temperature) {
+    return true;
+  }
+  return p <= upper_melting(T).p;
+}
+
+LowestState lowest_state_temperature(double p) {
+  require_pressure(p);
+  if (p < sublimation_pressure(min_vapour_temperature)) return {min_vapour_temperature, false};
+  // The curve's root is within about 1e-14 relative of the boundary; bisection on the doubles
+  // between a temperature refused and one taken finds it exactly.
+  const double curve = lowest_fluid_temperature(p).T;
+  double low = curve * (1.0 - 1e-12), high = curve * (1.0 + 1e-12);
+  if (low < min_vapour_temperature || fluid_accepts(p, low)) low = min_vapour_temperature;
+  if (fluid_accepts(p, low)) return {low, true};
+  if (!fluid_accepts(p, high)) high = max_temperature;
+  for (;;) {
+    const double middle = 0.5 * (low + high);
+    if (middle <= low || middle >= high) return {high, true};
+    (fluid_accepts(p, middle) ? high : low) = middle;
+  }
+}
+
 }  // namespace formulation2017

@@ -48,4 +48,18 @@ struct LowestFluid {
 };
 LowestFluid lowest_fluid_temperature(double p);
 
+// Whether stable_state_pt takes p (kPa) and T (K): both within the range and p on the fluid side
+// of the melting and sublimation curves. Throws nothing.
+bool fluid_accepts(double p, double T);
+
+// The lowest temperature, K, at which stable_state_pt takes p (kPa), to the double: T is taken
+// and the double below it is not. At pressures below the sublimation pressure at 210 K no ice
+// bounds the vapour and T is 210 K, the range's end (`on_ice` false). Error out_of_range outside
+// the pressure range.
+struct LowestState {
+  double T;  // K
+  bool on_ice;
+};
+LowestState lowest_state_temperature(double p);
+
 }  // namespace formulation2017

@@ -46,6 +46,16 @@ Saturation saturation_at_t(double T) {
   return s;
 }
 
+State saturated_state_at_t(double T, DensityRoot phase) {
+  require_saturation_temperature(T);
+  const SaturationCurve curve = saturation_curve(T);
+  const ResidualIsotherm residual(critical_temperature / T);
+  State s = properties(residual, T,
+                       phase == DensityRoot::liquid ? curve.delta_liquid : curve.delta_vapour);
+  s.p = curve.p;
+  return s;
+}
+
 Saturation saturation_at_p(double p) {
   Saturation s = saturation_at_t(saturation_temperature_at_p(p));
   // The pressure asked for, not its image through the temperature (a few roundings off).

@@ -12,6 +12,10 @@
 namespace formulation2017 {
 
 State properties(const ResidualIsotherm& residual, double T, double delta) {
+  return properties_with_parts(residual, T, delta).state;
+}
+
+StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
   const double tau = residual.tau();
   const Derivatives i = ideal_part(delta, tau);
   const Derivatives r = residual.at(delta);
@@ -45,7 +49,7 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
   s.dp_drho = rt * d;
   s.du_drho = rt_over_rho * r_dt;
   s.dh_drho = rt_over_rho * (delta * r.d + delta * delta * r.dd + r_dt);
-  return s;
+  return {s, i, r};
 }
 
 }  // namespace formulation2017

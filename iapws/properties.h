@@ -21,4 +21,11 @@ inline double stability(double delta, const Derivatives& r) {
 // Remembers nothing.
 State properties(const ResidualIsotherm& residual, double T, double delta);
 
+// The state of properties() with the derivatives of the two parts it was computed from.
+struct StateWithParts {
+  State state;
+  Derivatives ideal, residual;
+};
+StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta);
+
 }  // namespace formulation2017

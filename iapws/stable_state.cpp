@@ -99,6 +99,12 @@ StableState stable_state_pt(double p, double T) {
   State state;
   if (delta) {
     state = properties(residual, T, *delta);
+  } else if (T < triple_point_temperature) {
+    // Below the triple point the ice curves have chosen the phase, not the Gibbs energies of
+    // liquid and vapour: near the triple point the vapour up to the sublimation pressure lies a
+    // little above the formulation's saturation pressure, where the liquid's is the lower.
+    const Isotherm isotherm(T);
+    state = isotherm.state(isotherm.density(p, liquid ? DensityRoot::liquid : DensityRoot::vapour));
   } else {
     state = sampled_stable_state(p, T);
     liquid = T < critical_temperature && state.rho > critical_density;

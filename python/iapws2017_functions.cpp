@@ -48,11 +48,14 @@ modern::ViscosityForm viscosity_form(py::handle form, const std::string& functio
 struct Pair {
   const char* first;
   const char* second;
-  modern::State (*function)(double, double, modern::ViscosityForm);
+  modern::Pair pair;
 };
 const Pair kPairs[] = {
-    {"p", "T", modern::state_pt}, {"T", "rho", modern::state_trho}, {"p", "h", modern::state_ph},
-    {"p", "s", modern::state_ps}, {"p", "x", modern::state_px},     {"T", "x", modern::state_tx},
+    {"p", "T", modern::Pair::pT}, {"T", "rho", modern::Pair::Trho},
+    {"p", "h", modern::Pair::ph}, {"p", "s", modern::Pair::ps},
+    {"p", "u", modern::Pair::pu}, {"rho", "u", modern::Pair::rhou},
+    {"h", "s", modern::Pair::hs}, {"p", "x", modern::Pair::px},
+    {"T", "x", modern::Pair::Tx},
 };
 
 // The pair of keywords inputs holds, or TypeError naming the function (its short name).
@@ -69,10 +72,19 @@ const Pair& given_pair(const py::dict& inputs, const char* name) {
   throw py::type_error(std::string(name) + "() takes one pair of keywords: " + pairs);
 }
 
+// transport=: a bool, else TypeError.
+modern::Properties properties_asked(py::handle transport, const std::string& function) {
+  if (!PyBool_Check(transport.ptr()))
+    throw py::type_error(function + "() argument 'transport' must be a bool, not " +
+                         Py_TYPE(transport.ptr())->tp_name);
+  return transport.ptr() == Py_True ? modern::Properties::all : modern::Properties::thermodynamic;
+}
+
 py::object state(const py::kwargs& given) {
   static const std::string function = qualified("state");
   py::object errors = py::str("raise");
   modern::ViscosityForm form = modern::ViscosityForm::full;
+  modern::Properties properties = modern::Properties::all;
   py::dict inputs;
   for (const auto& [key, value] : given) {
     const std::string name = key.cast<std::string>();
@@ -80,16 +92,19 @@ py::object state(const py::kwargs& given) {
       errors = py::reinterpret_borrow<py::object>(value);
     } else if (name == "form") {
       form = viscosity_form(value, function);
+    } else if (name == "transport") {
+      properties = properties_asked(value, function);
     } else {
       inputs[key] = value;
     }
   }
   const Pair& pair = given_pair(inputs, "state");
-  const auto f = pair.function;
+  const modern::Pair chosen = pair.pair;
   const py::object first = inputs[pair.first], second = inputs[pair.second];
-  return python::vectorized<2>(
-      function.c_str(), {pair.first, pair.second}, {first, second}, errors, kWords,
-      [f, form](const std::array<double, 2>& x) { return f(x[0], x[1], form); });
+  return python::vectorized<2>(function.c_str(), {pair.first, pair.second}, {first, second}, errors,
+                               kWords, [chosen, properties, form](const std::array<double, 2>& x) {
+                                 return modern::state(chosen, x[0], x[1], properties, form);
+                               });
 }
 
 // The quantities of derivative(), by their names in State.
@@ -134,13 +149,14 @@ py::object derivative(const py::object& of_given, const py::object& with_respect
       inputs[key] = value;
   }
   const Pair& pair = given_pair(inputs, "derivative");
-  const auto f = pair.function;
+  const modern::Pair chosen = pair.pair;
   const py::object first = inputs[pair.first], second = inputs[pair.second];
   return python::vectorized<2>(
       function.c_str(), {pair.first, pair.second}, {first, second}, errors, kWords,
-      [f, of, with_respect_to, holding](const std::array<double, 2>& x) {
-        return modern::derivative(f(x[0], x[1], modern::ViscosityForm::full), of, with_respect_to,
-                                  holding);
+      [chosen, of, with_respect_to, holding](const std::array<double, 2>& x) {
+        return modern::derivative(
+            modern::state(chosen, x[0], x[1], modern::Properties::thermodynamic), of,
+            with_respect_to, holding);
       });
 }
 
@@ -223,10 +239,11 @@ void bind_iapws2017_functions(py::module_& m) {
 
   m.def("state", &state,
         "The State given by one pair of keywords: p (kPa) with T (K), h (kJ/kg), s "
-        "(kJ/(kg K)) or x (vapour mass fraction), or T with rho (kg/m3) or x; "
-        "errors='ignore' to get NaN instead of d2o.Error; form=ViscosityForm.industrial for "
-        "the viscosity without its critical term. On arrays: a namespace of arrays with the "
-        "State's attributes.");
+        "(kJ/(kg K)), u (kJ/kg) or x (vapour mass fraction), T with rho (kg/m3) or x, rho "
+        "with u, or h with s; errors='ignore' to get NaN instead of d2o.Error; "
+        "transport=False for the thermodynamic properties alone (mu, k, nu, a, Pr NaN); "
+        "form=ViscosityForm.industrial for the viscosity without its critical "
+        "term. On arrays: a namespace of arrays with the State's attributes.");
   m.def("saturation", &saturation, py::kw_only(), py::arg("T") = py::none(),
         py::arg("p") = py::none(), py::arg("errors") = "raise",
         py::arg("form") = modern::ViscosityForm::full,

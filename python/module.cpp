@@ -53,7 +53,8 @@ constexpr const char* kErrorDoc =
     "message (the report's message), status (0 for these errors), diagnostic (the lines the\n"
     "program writes before the report, joined by newlines, or ''), and what was refused as\n"
     "numbers: quantity ('temperature', 'pressure', 'density', 'enthalpy', 'entropy',\n"
-    "'vapour_fraction', or None where no single quantity was refused), value (the value\n"
+    "'vapour_fraction', 'internal_energy', or None where no single quantity was refused), value "
+    "(the value\n"
     "refused) and limit (the limit it passed), in the functions' units, NaN where none.";
 
 // The Python type of d2o.Error, kept for the life of the interpreter.

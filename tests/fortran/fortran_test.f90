@@ -75,8 +75,12 @@ contains
     single = [iapws2017_density(1d5, 800d0), &
               iapws2017_thermal_conductivity(800d0, by_pressure%rho), &
               iapws2017_viscosity(800d0, by_pressure%rho)]
-    call check(by_pressure%rho == single(1) .and. by_pressure%k == single(2) .and. &
-               by_pressure%mu == single(3) .and. ieee_is_nan(by_pressure%sigma) .and. &
+    ! The transport properties of a state and those of its (T, rho) agree to the rounding of the
+    ! density's reduction (rho / rho_c), not always to the bit.
+    call check(by_pressure%rho == single(1) .and. &
+               abs(by_pressure%k - single(2)) <= 1d-13 * single(2) .and. &
+               abs(by_pressure%mu - single(3)) <= 1d-13 * single(3) .and. &
+               ieee_is_nan(by_pressure%sigma) .and. &
                by_pressure%mu_extrapolated == 1 .and. by_pressure%k_extrapolated == 0, &
                'state_pt: rho, k, mu as the single functions give them, the flags')
 

@@ -167,3 +167,45 @@ def test_threads_share_the_work():
         t.join()
     for k in range(4):
         assert (results[k] == modern.state(p=100.0 * (k + 1), T=T).h).all()
+
+
+def test_the_solver_pairs_on_arrays_give_the_states_back():
+    # Liquid, vapour, supercritical, near-critical, cold liquid, high pressure; and two phases.
+    p = np.array([100.0, 1.0, 25000.0, 22000.0, 200000.0, 1.1e6])
+    T = np.array([300.0, 400.0, 700.0, 645.0, 265.0, 500.0])
+    s = modern.state(p=p, T=T)
+    for by in (modern.state(p=p, u=s.u), modern.state(rho=s.rho, u=s.u),
+               modern.state(h=s.h, s=s.s)):
+        np.testing.assert_allclose(by.T, T, rtol=1e-12)
+        assert list(by.phase) == list(s.phase)
+    mixture = modern.state(p=np.array([1.0, 1000.0, 20000.0]), x=0.4)
+    for by in (modern.state(p=mixture.p, u=mixture.u), modern.state(rho=mixture.rho, u=mixture.u),
+               modern.state(h=mixture.h, s=mixture.s)):
+        np.testing.assert_allclose(by.x, 0.4, atol=1e-12)
+        assert set(by.phase) == {"two-phase"}
+
+
+@pytest.mark.parametrize("p, T", [(1e-4, 300.0), (222400.0, 254.415), (0.6615871334, 276.969)])
+def test_the_edges_of_the_range_by_their_own_h_and_s(p, T):
+    s = modern.state(p=p, T=T)
+    assert modern.state(p=p, h=s.h).T == pytest.approx(T, rel=1e-12)
+    assert modern.state(p=p, s=s.s).T == pytest.approx(T, rel=1e-12)
+
+
+def test_an_enthalpy_below_the_range_is_named_below():
+    with pytest.raises(d2o.Error) as refused:
+        modern.state(p=0.6615871334875825, h=0.000598565917)
+    assert " below the fluid's " in str(refused.value)
+    assert refused.value.value < refused.value.limit
+
+
+def test_transport_false_gives_the_thermodynamic_properties_alone():
+    full = modern.state(p=1000.0, T=np.array([300.0, 500.0]))
+    alone = modern.state(p=1000.0, T=np.array([300.0, 500.0]), transport=False)
+    for name in ("rho", "h", "s", "cp", "w"):
+        np.testing.assert_array_equal(getattr(alone, name), getattr(full, name))
+    for name in ("mu", "k", "nu", "a", "Pr"):
+        assert np.isnan(getattr(alone, name)).all()
+    assert math.isnan(modern.state(p=1000.0, h=1500.0, transport=False).mu)
+    with pytest.raises(TypeError, match="'transport' must be a bool"):
+        modern.state(p=1000.0, T=300.0, transport=1)

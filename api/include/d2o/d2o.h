@@ -71,6 +71,7 @@ enum class Quantity : std::uint8_t {
   enthalpy,
   entropy,
   vapour_fraction,
+  internal_energy,
 };
 
 // The name of a quantity as written in the enumeration, for example "vapour_fraction".

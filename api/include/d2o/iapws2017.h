@@ -165,15 +165,57 @@ State state_pt(double P, double T, ViscosityForm form = ViscosityForm::full);
 // The state at T (K) and rho (kg/m3): two-phase between the saturated densities.
 State state_trho(double T, double rho, ViscosityForm form = ViscosityForm::full);
 
-// The state at P (kPa) with specific enthalpy h (kJ/kg) or specific entropy s (kJ/(kg K)):
-// two-phase between the saturated values at P.
+// The state at P (kPa) with specific enthalpy h (kJ/kg), specific entropy s (kJ/(kg K)) or
+// specific internal energy u (kJ/kg): two-phase between the saturated values at P. Each takes
+// exactly the states state_pt takes, each with its own h, s or u: from the lowest temperature of
+// the fluid at P (on a melting or the sublimation curve, or 210 K below the sublimation pressure
+// at 210 K) to 825 K; a value outside is refused naming the side it passed and the fluid's value
+// there, for example "iapws2017: enthalpy 50 kJ/kg at p = 222400 kPa below the fluid's
+// 96.32819508 kJ/kg at 254.415 K" (d2o::Error of kind solid_phase below an ice curve,
+// pressure_out_of_range otherwise; refusal() quantity enthalpy, entropy or internal_energy).
 State state_ph(double P, double h, ViscosityForm form = ViscosityForm::full);
 State state_ps(double P, double s, ViscosityForm form = ViscosityForm::full);
+State state_pu(double P, double u, ViscosityForm form = ViscosityForm::full);
+
+// The state at density rho (kg/m3) with specific internal energy u (kJ/kg), as a density-based
+// solver has them: two-phase where the mixture of that density at a saturation temperature has
+// u (u rises with T along an isochore, two-phase too), else the single phase of state_trho.
+// A u outside the isochore's values from 210 K to 825 K is refused naming the side and the value
+// there (kind invalid_argument), a state state_trho refuses as state_trho refuses it.
+State state_rhou(double rho, double u, ViscosityForm form = ViscosityForm::full);
+
+// The state with specific enthalpy h (kJ/kg) and specific entropy s (kJ/(kg K)), found as the
+// state_ps(P, s) whose h is h by a search in ln P (from 100 kPa). Along an isentrope h rises with
+// the pressure (dh = v dp at constant s, two-phase too), and the fluid's states of one entropy
+// lie at one range of pressures (the lowest entropy at a pressure, on the sublimation and melting
+// curves, falls up to the triple point of ice Ih, ice III and the liquid, 222.4 MPa, and rises
+// beyond it), so a pair names one state: a second state of the same (h, s) would need an
+// isentrope that leaves the fluid region and comes back (none was met over 20,000 states of the
+// range); were there one, the state returned is the one the search ends on and state_ps(P, s)
+// at the other's pressure gives the other. A liquid's pressure is known only to what the rounding
+// of h moves it (dh = v dp: about 1e-7 kPa). A pair with no state in the range is refused (kind
+// invalid_argument, refusal() quantity enthalpy).
+State state_hs(double h, double s, ViscosityForm form = ViscosityForm::full);
 
 // The two-phase state of vapour mass fraction 0 <= x <= 1 at saturation pressure P (kPa) or
 // saturation temperature T (K), on the saturation curve's range (above).
 State state_px(double P, double x, ViscosityForm form = ViscosityForm::full);
 State state_tx(double T, double x, ViscosityForm form = ViscosityForm::full);
+
+// Every pair of the functions above, for a call that chooses the pair at run time or asks for
+// fewer properties: (P, T), (T, rho), (P, h), (P, s), (P, u), (rho, u), (h, s), (P, x), (T, x),
+// in that order of the arguments a and b.
+enum class Pair { pT, Trho, ph, ps, pu, rhou, hs, px, Tx };
+
+// Which properties a state computes: all (as the functions above), or the thermodynamic ones
+// alone, without the transport properties mu, k, nu, a and Pr (NaN, their flags false), which
+// add 0.2 to 0.4 us to a state; sigma stays.
+enum class Properties { all, thermodynamic };
+
+// The state of pair at (a, b), with the properties asked for; the functions above are
+// state(pair, a, b, Properties::all, form).
+State state(Pair pair, double a, double b, Properties properties = Properties::all,
+            ViscosityForm form = ViscosityForm::full);
 
 // The saturation state at T (K) or P (kPa): the saturated liquid (phase liquid, x = 0) and
 // vapour (phase vapour, x = 1), both at the saturation pressure, and the surface tension at T.

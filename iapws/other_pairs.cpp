@@ -1,0 +1,199 @@
+// States given by the density and the internal energy, and by the enthalpy and the entropy.
+//
+// (rho, u): along an isochore u rises with T, by cv in the single phase and through the
+// two-phase region too, so one temperature has it. Newton steps in T on the equation at the
+// density find it when it lies outside the saturation curve; when they end inside it the state
+// is two-phase, and the temperature whose mixture of that density has u is searched between the
+// ends of the isochore's stretch inside the curve.
+//
+// (h, s): along an isentrope h rises with p (dh = v dp at constant s, in the two-phase region
+// too), so the search in ln p of the state (p, s) whose h is the one given finds the one state
+// of the isentrope with that h.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "binary64/binary64.h"
+#include "iapws/formulation.h"
+#include "iapws/ice.h"
+#include "iapws/mixture.h"
+#include "iapws/properties.h"
+#include "iapws/range.h"
+#include "iapws/root_finding.h"
+#include "iapws/stable_state.h"
+#include "iapws/superancillary.h"
+
+namespace formulation2017 {
+namespace {
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+double temperature_tolerance(double T) {
+  return 4.0 * epsilon * T;
+}
+
+// Whether reduced density delta at T (K) lies strictly between the saturated densities.
+bool inside_saturation(double T, double delta) {
+  if (!(T >= min_temperature && T <= max_saturation_temperature)) return false;
+  const SaturationCurve curve = saturation_curve(T);
+  return delta > curve.delta_vapour && delta < curve.delta_liquid;
+}
+
+// The temperature between inside (where the isochore delta is inside the saturation curve) and
+// outside (where it is not) at which it crosses the curve, to the double, on the inside.
+double saturation_crossing(double delta, double inside, double outside) {
+  for (;;) {
+    const double middle = 0.5 * (inside + outside);
+    if (middle == inside || middle == outside) return inside;
+    (inside_saturation(middle, delta) ? inside : outside) = middle;
+  }
+}
+
+// The two-phase state of density rho (kg/m3) at T (K).
+StableState mixture_at(double T, double rho) {
+  const Saturation saturation = saturation_at_t(T);
+  const double x =
+      (1.0 / rho - saturation.liquid.v()) / (saturation.vapour.v() - saturation.liquid.v());
+  return mixture(saturation, x);
+}
+
+[[noreturn]] void refuse_energy(double rho, double u, const char* bound, double limit, double T,
+                                ErrorKind kind) {
+  throw Error(kind,
+              "internal energy " + message_number(u) + " kJ/kg at rho = " + message_number(rho) +
+                  " kg/m3 " + bound + " the fluid's " + message_number(limit) + " kJ/kg at " +
+                  message_number(T) + " K",
+              {Quantity::internal_energy, u, limit});
+}
+
+// The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
+// the saturation curve at T_inside (K).
+StableState two_phase_rhou(double rho, double u, double T_inside) {
+  const double delta = rho / critical_density;
+  const double low = inside_saturation(min_temperature, delta)
+                         ? min_temperature
+                         : saturation_crossing(delta, T_inside, min_temperature);
+  const double high = inside_saturation(max_saturation_temperature, delta)
+                          ? max_saturation_temperature
+                          : saturation_crossing(delta, T_inside, max_saturation_temperature);
+  const StableState bottom = mixture_at(low, rho), top = mixture_at(high, rho);
+  if (u < bottom.state.u) refuse_energy(rho, u, "below", bottom.state.u, low, ErrorKind::solid);
+  if (u > top.state.u) refuse_energy(rho, u, "above", top.state.u, high, ErrorKind::out_of_range);
+  if (u == bottom.state.u) return bottom;
+  if (u == top.state.u) return top;
+  std::optional<StableState> last;
+  const double T = illinois_in_bracket(
+      [&](double t) {
+        last = mixture_at(t, rho);
+        return last->state.u - u;
+      },
+      low, bottom.state.u - u, high, top.state.u - u, temperature_tolerance, "the temperature");
+  return T == last->state.T ? *last : mixture_at(T, rho);
+}
+
+}  // namespace
+
+StableState stable_state_rhou(double rho, double u) {
+  require_density(rho);
+  const double delta = rho / critical_density;
+  std::optional<State> last;
+  const double T = newton_in_bracket(
+      [&](double t) {
+        const ResidualIsotherm residual(critical_temperature / t);
+        last = properties(residual, t, delta);
+        return std::pair{last->u - u, last->cv};
+      },
+      min_vapour_temperature, max_temperature, 500.0, [](double t) { return 1e-13 * t; },
+      "the temperature");
+  // The state last evaluated is within 1e-13 of the root: its own.
+  const State state = std::abs(T - last->T) <= 1e-13 * T
+                          ? *last
+                          : properties(ResidualIsotherm(critical_temperature / T), T, delta);
+  const bool reached = std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u);
+  // From the triple point up the isochore's states rise in u through the two-phase stretch
+  // and beyond it: a root there outside the saturation curve is the state. Below the triple
+  // point, or without a root of the equation, the mixtures from the triple point up decide
+  // when the isochore starts inside the curve.
+  if (reached && inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
+  if (!(reached && T >= min_temperature) && inside_saturation(min_temperature, delta) &&
+      u >= mixture_at(min_temperature, rho).state.u)
+    return two_phase_rhou(rho, u, min_temperature);
+  if (!reached) {
+    const bool below = u < state.u;
+    refuse_energy(rho, u, below ? "below" : "above", state.u, T, ErrorKind::out_of_range);
+  }
+  return single_phase_trho(T, rho, state);
+}
+
+StableState stable_state_hs(double h, double s) {
+  // The last state evaluated, and of those the one nearest to h (the root at an end of the
+  // range lies next to pressures where s is refused).
+  std::optional<StableState> last, nearest;
+  const auto residual = [&](double x) {
+    // exp(log(p)) of a pressure at an end of the range may fall a rounding outside it.
+    const double p = std::clamp(binary64::exp(x), min_pressure, max_pressure);
+    try {
+      last = stable_state_ps(p, s);
+    } catch (const Error& error) {
+      if (error.kind() == ErrorKind::no_convergence) throw;
+      // s below the fluid's at p: the fluid's lowest entropy, on the melting and sublimation
+      // curves, falls with the pressure up to the triple point of ice Ih, ice III and the
+      // liquid and rises beyond it, so the isentrope lies towards that point's pressure; s
+      // above the fluid's at 825 K: at lower pressures.
+      last.reset();
+      const bool below = s < error.refused().limit;
+      return std::pair{below && p < melting_pressure_ih(min_liquid_temperature) ? -1.0 : 1.0, 0.0};
+    }
+    if (!nearest || std::abs(last->state.h - h) < std::abs(nearest->state.h - h)) nearest = last;
+    return std::pair{last->state.h - h, p / last->state.rho};
+  };
+  // The pressures from 100 kPa up or down, a few decades apart, until h is passed: the bracket
+  // of the search.
+  constexpr double probes[] = {min_pressure, 1e-100, 1e-60,  1e-30,   1e-10, 1e-4, 0.01,
+                               1.0,          100.0,  2000.0, 20000.0, 1e5,   4e5,  max_pressure};
+  constexpr int start = 8;  // 100 kPa
+  double low = binary64::log(min_pressure), high = binary64::log(max_pressure);
+  double x = binary64::log(probes[start]);
+  const bool rising = residual(x).first < 0.0;
+  for (int i = start + (rising ? 1 : -1); i >= 0 && i < static_cast<int>(std::size(probes));
+       i += rising ? 1 : -1) {
+    (rising ? low : high) = x;
+    x = binary64::log(probes[i]);
+    if ((residual(x).first < 0.0) != rising) {
+      (rising ? high : low) = x;
+      break;
+    }
+  }
+  const double log_p = newton_in_bracket(
+      residual, low, high, x,
+      [&](double log_p) {
+        // The pressure is known to the rounding of h over dh/dp = v, ln p to its own rounding.
+        const double rounding = 1e-15 + 4.0 * epsilon * std::abs(log_p);
+        if (!last) return rounding + 1e-14;
+        const double slope = last->state.p / last->state.rho;
+        return rounding + 16.0 * epsilon * (std::abs(h) + 1.0) / slope;
+      },
+      "the pressure");
+  const double p = binary64::exp(log_p);
+  std::optional<StableState> state = last && last->state.p == p ? last : std::nullopt;
+  if (!state) {
+    try {
+      state = stable_state_ps(p, s);
+    } catch (const Error& error) {
+      if (error.kind() == ErrorKind::no_convergence) throw;
+    }
+  }
+  if (nearest && (!state || std::abs(nearest->state.h - h) < std::abs(state->state.h - h)))
+    state = nearest;
+  if (!state || !(std::abs(state->state.h - h) <= 1e-11 * std::max(1.0, std::abs(h))))
+    throw Error(ErrorKind::out_of_range,
+                "no state of enthalpy " + message_number(h) + " kJ/kg and entropy " +
+                    message_number(s) + " kJ/(kg K) in the range",
+                {Quantity::enthalpy, h});
+  return *state;
+}
+
+}  // namespace formulation2017
