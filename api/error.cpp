@@ -45,22 +45,6 @@ const char* to_string(Quantity quantity) {
   return "unknown";
 }
 
-const char* ice_name(Ice ice) {
-  switch (ice) {
-    case Ice::ih:
-      return "Ih";
-    case Ice::iii:
-      return "III";
-    case Ice::v:
-      return "V";
-    case Ice::vi:
-      return "VI";
-    case Ice::none:
-      break;
-  }
-  return "";
-}
-
 Error::Error(ErrorKind kind, const std::string& reason, std::uint16_t code,
              const std::string& message, std::uint16_t status, const std::string& diagnostic,
              const Refusal& refusal, const Solid& solid)

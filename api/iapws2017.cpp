@@ -389,3 +389,13 @@ State table_state(double P, double T, double phase_boundary, ViscosityForm form)
 }
 
 }  // namespace d2o::iapws2017
+
+namespace d2o {
+
+// The public ice, from ih, names the formulation's in its order (public_solid).
+const char* ice_name(Ice ice) {
+  if (ice == Ice::none) return "";
+  return formulation2017::ice_name(static_cast<formulation2017::Ice>(static_cast<int>(ice) - 1));
+}
+
+}  // namespace d2o
