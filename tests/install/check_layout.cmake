@@ -9,6 +9,7 @@ set(expected
   ${MANDIR}/man3/d2o-iapws2017.3
   ${INCLUDEDIR}/d2o/d2o.h
   ${INCLUDEDIR}/d2o/iapws2017.h
+  ${INCLUDEDIR}/d2o/tables.h
   ${LIBDIR}/libd2o.a
   ${LIBDIR}/cmake/d2o/d2oConfig.cmake
   ${LIBDIR}/cmake/d2o/d2oConfigVersion.cmake
