@@ -213,9 +213,14 @@ HelmholtzPart public_part(const formulation::Derivatives& d) {
   return {d.phi, d.d, d.dd, d.t, d.tt, d.dt};
 }
 
+// Both phases stand at the saturation temperature: the vapour takes the liquid's surface tension
+// (one evaluation for the two).
 Saturation public_saturation(const formulation::Saturation& s, ViscosityForm form) {
   const State liquid = public_state(s.liquid, Phase::liquid, 0.0, form);
-  return {s.T, s.p, liquid, public_state(s.vapour, Phase::vapour, 1.0, form), liquid.sigma};
+  State vapour = public_state(s.vapour, Phase::vapour, kNaN, form);
+  vapour.x = 1.0;
+  vapour.sigma = liquid.sigma;
+  return {s.T, s.p, liquid, vapour, liquid.sigma};
 }
 
 SaturationRow saturation_row(const formulation::Saturation& s) {
