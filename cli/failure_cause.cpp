@@ -1,12 +1,8 @@
 // The words of a stop, from the kind of d2o::Error and what it refused. The legacy library and
-// the IAPWS-2017 formulation refuse the same kinds of state with their own limits, which the
-// words name as a table shows them: the legacy saturation curve from 276.949 K to just above
-// the critical temperature 643.89 K (3.80 to 370.74 deg C), the critical pressure 21660 kPa and
-// the lowest pressure in hundredths whose saturation temperature the legacy library finds,
-// 0.67 kPa (below it the iteration leaves the curve); IAPWS-2017's triple point 276.969 K
-// (3.819 deg C, 0.66159 kPa), its critical point 643.847 K (370.697 deg C, 21661.8 kPa), and the
-// range of its single-phase states, from the sublimation curve down to 210 K (-63.15 deg C), up
-// to 825 K (551.85 deg C) and from 1e-140 kPa to 1200 MPa.
+// the IAPWS-2017 formulation refuse the same kinds of state, each at its own limits, which the
+// words name as a table shows them (in deg C and kPa); the error tells which limit was passed.
+// Of the legacy pressures the words name the lowest in hundredths whose saturation temperature
+// the library finds, 0.67 kPa (below it the iteration leaves the curve).
 #include "cli/failure_cause.h"
 
 #include <cmath>
@@ -117,6 +113,8 @@ std::string pressure_words(const d2o::Error& error, const TableRequest& request,
                            std::optional<std::int32_t> I) {
   const d2o::Refusal& refusal = error.refusal();
   const bool refused_pressure = refusal.quantity == d2o::Quantity::pressure;
+  // The typed pressure not above 0 (a negative one too small for a float reaches the legacy
+  // library as -0).
   if (!I && !(request.decimal_pressure > 0.0)) return words(kNotPositive);
   if (refused_pressure && !(refusal.value > 0.0)) {
     // A positive pressure below the smallest 32-bit float reaches the legacy library as 0.
@@ -136,8 +134,8 @@ std::string failure_cause(const d2o::Error& error, const TableRequest& request,
                           std::optional<std::int32_t> I) {
   switch (error.kind()) {
     case d2o::ErrorKind::temperature_out_of_range:
-      // The single-phase table has no state above the critical temperature: the saturation
-      // curve decides the phase, and the density solver has no start above 1073.16 K.
+      // Off the saturation curve, or above the density solver's range: the legacy single-phase
+      // table has no state above the critical temperature either way.
       return temperature_words(error, request);
     case d2o::ErrorKind::pressure_out_of_range:
       return pressure_words(error, request, I);
