@@ -1,7 +1,7 @@
 // The exponentials: x is reduced to 2^(n + f) with an integer n and f in [0, 1), and
 // 2^f = 2^(i/256) * 2^(j/65536) * e^(g log 2) with g < 2^-16, from two tables and a series.
 #include "elementary/function_approximations.h"
-#include "elementary/tables.h"
+#include "elementary/log_exp_tables.h"
 
 namespace elementary {
 namespace {

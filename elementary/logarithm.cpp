@@ -3,7 +3,7 @@
 // last from its series. Near x = 1 the tables contribute nothing and log(1 + t) keeps its
 // relative precision.
 #include "elementary/function_approximations.h"
-#include "elementary/tables.h"
+#include "elementary/log_exp_tables.h"
 
 namespace elementary {
 namespace {
