@@ -1,8 +1,8 @@
 // The arithmetics the property routines are written in, as the template parameter X of their
 // bodies: Checked, the extended type whose every operation raises its floating-point conditions,
 // and on the x87 Plain, which computes the same values and leaves the conditions of its
-// arithmetic to the hardware's status word (props/plain_rows.h decides what a row of it is
-// worth). A routine's body is the same text for both; what differs is here: the checked
+// arithmetic to the hardware's status word (props/rows.cpp decides whether a row computed in it
+// stands). A routine's body is the same text for both; what differs is here: the checked
 // elementary functions, and what happens where a routine is about to write a diagnostic, record
 // the cause of a stop or look at the pending conditions.
 #pragma once

@@ -65,8 +65,8 @@ float internal::PSD2O(float T) {
     record_stop_cause({below ? Cause::temperature_below_curve : Cause::temperature_above_curve, T,
                        0.0f, below ? Tlow : Tc},
                       console::fatal::ln_of_non_positive.code);
-    console::checked_log(
-        Checked(0));  // the logarithm of 0 ends the run with code 2105; it does not return
+    // The logarithm of 0 ends the run with code 2105; it does not return.
+    console::checked_log(internal::Checked(0));
   }
   ++internal::counters.psd2o_evaluations;
   const float theta = static_cast<float>(X(1) - X(T) / X(Tc));
