@@ -15,6 +15,7 @@
 #include "cli/interruption.h"
 #include "cli/output_buffer.h"
 #include "cli/run.h"
+#include "cli/state_output.h"
 #include "console/descriptor_io.h"
 
 namespace cli {
@@ -69,6 +70,13 @@ TableOutcome write_to(int fd, const Invocation& invocation, int& write_error) {
                     rows_of_range(range.IBEG, range.IEND, range.ISTEP));
   try {
     OutputBuffer buffer(fd);
+    if (invocation.state) {
+      const StateOutcome state = compute_state(*invocation.state);
+      buffer.append(state_output(invocation.format, *invocation.state, state));
+      progress.finish();
+      buffer.flush();
+      return {state.state ? 1u : 0u, state.failure};
+    }
     const std::unique_ptr<TableWriter> writer = make_writer(invocation.format, buffer);
     const TableOutcome outcome =
         write_table(invocation.request, *invocation.source, *writer, progress, row_workers());

@@ -2,9 +2,11 @@
 // to the exit status.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/row_source.h"
+#include "cli/state_request.h"
 #include "cli/table.h"
 #include "cli/writer.h"
 
@@ -21,6 +23,9 @@ struct Invocation {
   std::string output_path;  // empty: standard output
   const RowSource* source = &kLegacyRows;
   bool quiet = false;  // no progress indicator
+  // One state instead of a table (d2o-table state): its request. It is written as a table of
+  // one row is written, its refusal as a stop.
+  std::optional<StateRequest> state;
 };
 
 // Writes the table to the output; on a stop, the rows written so far stay in the output and the

@@ -10,6 +10,7 @@
 
 #include "cli/decimal.h"
 #include "cli/progress.h"
+#include "cli/state_command.h"
 #include "cli/usage_words.h"
 #include "console/guard.h"
 
@@ -20,6 +21,7 @@ namespace {
 struct ArgumentTexts {
   std::string pressure;
   std::string from, to, step;
+  std::string one, other;  // the NAME=VALUE words of a state
 };
 
 struct TableCommand {
@@ -313,17 +315,23 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         ->required();
     sub->callback([&invocation, kind = command.kind] { invocation.request.kind = kind; });
   }
+  const CLI::App* state = add_state_command(app, texts.one, texts.other);
 
   try {
     check_words(app, argc, argv);
     const ParserWords words = parser_words(argc, argv);
     app.parse(argc, words.argv.data());
-    for (std::string* text : {&texts.pressure, &texts.from, &texts.to, &texts.step})
+    for (std::string* text :
+         {&texts.pressure, &texts.from, &texts.to, &texts.step, &texts.one, &texts.other})
       restore_typed(*text, words);
     invocation.format = format_of(format);
     invocation.source = &row_source(formulation_of(formulation));
     invocation.request.viscosity = viscosity_of(viscosity);
-    invocation.request.range = range_of(texts);
+    if (state->parsed()) {
+      invocation.state = state_request_of(texts.one, texts.other, viscosity_of(viscosity), app);
+    } else {
+      invocation.request.range = range_of(texts);
+    }
     if (invocation.request.kind == TableKind::single_phase) {
       invocation.request.decimal_pressure = pressure_of(texts.pressure);
       invocation.request.pressure = static_cast<float>(invocation.request.decimal_pressure);

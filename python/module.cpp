@@ -172,6 +172,7 @@ void bind_iapws2017(py::module_& m) {
 
 PYBIND11_MODULE(d2o, m) {
   m.doc() = kModuleDoc;
+  m.attr("__version__") = D2O_VERSION;
   error_type = PyErr_NewExceptionWithDoc("d2o.Error", kErrorDoc, nullptr, nullptr);
   if (!error_type) throw py::error_already_set();
   m.add_object("Error", py::handle(error_type));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Configures the project as on machines that lack one optional package each (CLI11, fmt,
-# GoogleTest, Google Benchmark, pybind11, Python 3, MPFR: -DCMAKE_DISABLE_FIND_PACKAGE_<name>=ON)
-# and builds the program d2o (target d2o_program) each time; then as on a machine with GoogleTest and none of the
-# others, where it builds everything that configuration has and runs its tests. Fails at the
-# first configure, build or test that fails.
+# GoogleTest, Google Benchmark, pybind11, Python 3, MPFR, Octave:
+# -DCMAKE_DISABLE_FIND_PACKAGE_<name>=ON) and builds the program d2o (target d2o_program) each
+# time; then as on a machine with GoogleTest and none of the others, where it builds everything
+# that configuration has and runs its tests. Fails at the first configure, build or test that
+# fails.
 #
 # Usage: scripts/check-configure.sh   (build tree: out/configure/; jobs: CMAKE_BUILD_PARALLEL_LEVEL
 #                                      and CTEST_PARALLEL_LEVEL, else nproc)
@@ -14,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tree=out/configure
-packages=(CLI11 fmt GTest benchmark pybind11 Python3 MPFR)
+packages=(CLI11 fmt GTest benchmark pybind11 Python3 MPFR Octave)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 mkdir -p out

@@ -12,12 +12,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# file: dpkg-shlibdeps reads the binaries' type with it when CPack makes the packages.
+# file: dpkg-shlibdeps reads the binaries' type with it when CPack makes the packages. pkgconf and
+# gfortran: the C and Fortran examples built against the installed library with pkg-config.
+# python3-venv, python3-setuptools, python3-wheel: `pip install .` into a virtual environment.
+# liboctave-dev (mkoctfile) builds the MATLAB/Octave functions, octave (octave-cli) tests them.
 # The web page: emscripten (and fast_float, for its decimal input) builds the module, Chart.js is
 # copied in, Chromium with its WebDriver and Selenium test it.
 packages=(cmake make g++ libfast-float-dev libgtest-dev libgmock-dev libcli11-dev libfmt-dev
-  libbenchmark-dev libmpfr-dev dpkg-dev file lintian groff-base pybind11-dev python3-dev
-  python3-pytest python3-numpy emscripten libjs-chart.js chromium chromium-driver python3-selenium)
+  libbenchmark-dev libmpfr-dev dpkg-dev file lintian groff-base pkgconf gfortran pybind11-dev
+  python3-dev python3-pytest python3-numpy python3-venv python3-setuptools python3-wheel
+  liboctave-dev octave emscripten libjs-chart.js chromium chromium-driver python3-selenium)
 # install_packages: installs what is missing, or says what to install and fails.
 install_packages() {
   local missing=() p

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <string>
+
+#include "web/diagram_data.h"
 #include "web/page_request.h"
 
 namespace {
@@ -41,14 +44,14 @@ EMSCRIPTEN_KEEPALIVE int d2o_page_run(const char* arguments) {
       [&](const web::PageOutputs& outputs) { return web::run_page_request(arguments, outputs); });
 }
 
-// Runs the request of the page's form (its table, formulation and fields, UTF-8) as
+// Runs the request of the page's form (its table, formulation, fields and viscosity, UTF-8) as
 // d2o_page_run runs arguments; fields d2o-table would refuse leave the outputs empty and say
 // what is wrong with them in the form's words (d2o_page_usage).
 EMSCRIPTEN_KEEPALIVE int d2o_page_run_form(const char* table, const char* formulation,
                                            const char* pressure, const char* from, const char* to,
-                                           const char* step) {
+                                           const char* step, const char* viscosity) {
   return run([&](const web::PageOutputs& outputs) {
-    return web::run_page_form({table, formulation, pressure, from, to, step}, outputs);
+    return web::run_page_form({table, formulation, pressure, from, to, step, viscosity}, outputs);
   });
 }
 
@@ -60,6 +63,14 @@ EMSCRIPTEN_KEEPALIVE const char* d2o_page_usage() {
 // The message of the last table if it stopped before its end, else empty.
 EMSCRIPTEN_KEEPALIVE const char* d2o_page_failure() {
   return last.failure.c_str();
+}
+
+// The property diagram of that name ("T-s", "p-h", "h-s", "p-T") as JSON (web/diagram_data.h);
+// the text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* d2o_page_diagram(const char* kind) {
+  static std::string diagram;
+  diagram = web::diagram_json(kind);
+  return diagram.c_str();
 }
 
 // The rows the last table wrote.

@@ -2,7 +2,9 @@
 // argument form ("#saturation-t%2020%2040%2010%20--formulation%20compare"), a worker that runs
 // it through the WebAssembly module (the form's fields, whose errors it words in the form's
 // labels, or the fragment's arguments, with d2o-table's messages), and the views of its
-// outputs. It remembers the worker, the latest request and the download links it made.
+// outputs. The state calculator ("#state p=1000 T=453.15") and the property diagrams
+// ("#diagram p-h") share the worker and the fragment. It remembers the worker, the latest
+// request and the download links it made.
 'use strict';
 
 const kTables = {
@@ -16,6 +18,7 @@ const page = {
   form: document.getElementById('request'),
   table: document.getElementById('table'),
   formulation: document.getElementById('formulation'),
+  viscosity: document.getElementById('viscosity'),
   pressureField: document.getElementById('pressure-field'),
   pressure: document.getElementById('pressure'),
   from: document.getElementById('from'),
@@ -35,6 +38,12 @@ const page = {
 const tableView = new TableView(document.getElementById('table-view'));
 const chartView = new ChartView(document.getElementById('chart'),
   document.getElementById('chart-columns'), document.getElementById('chart-key'));
+
+// The views that send their own requests to the worker, by the first word of a fragment.
+const send = (message) => worker.postMessage(message);
+const diagramView = new DiagramView(send);
+const calculator = new Calculator(send, (state) => diagramView.mark(state));
+const views = { state: calculator, diagram: diagramView };
 
 let worker = null;
 let latest = { id: 0, args: '', started: 0 };
@@ -57,12 +66,14 @@ function showKind() {
 function formArguments() {
   const words = [page.table.value, ...rangeFields().map((field) => field.value.trim())];
   if (page.formulation.value !== 'legacy') words.push('--formulation', page.formulation.value);
+  if (page.viscosity.value !== 'full') words.push('--viscosity', page.viscosity.value);
   return words.join(' ');
 }
 
 // The request of the form as its fields, for the module to check in the form's words.
 function formFields() {
-  const fields = { table: page.table.value, formulation: page.formulation.value };
+  const fields = { table: page.table.value, formulation: page.formulation.value,
+    viscosity: page.viscosity.value };
   for (const name of ['pressure', 'from', 'to', 'step']) fields[name] = page[name].value.trim();
   return fields;
 }
@@ -73,11 +84,14 @@ function fillForm(args) {
   const words = args.trim().split(/\s+/);
   let kind = null;
   let formulation = 'legacy';
+  let viscosity = 'full';
   const values = [];
   for (let k = 0; k < words.length; ++k) {
     const word = words[k];
     if (word === '--formulation') formulation = words[++k];
     else if (word.startsWith('--formulation=')) formulation = word.slice('--formulation='.length);
+    else if (word === '--viscosity') viscosity = words[++k];
+    else if (word.startsWith('--viscosity=')) viscosity = word.slice('--viscosity='.length);
     else if (['--format', '-o', '--output'].includes(word)) ++k;
     else if (word.startsWith('--')) continue;
     else if (!kind && word in kTables) kind = word;
@@ -85,6 +99,7 @@ function fillForm(args) {
   }
   if (kind) page.table.value = kind;
   if (kFormulations.includes(formulation)) page.formulation.value = formulation;
+  if (['full', 'industrial'].includes(viscosity)) page.viscosity.value = viscosity;
   showKind();
   rangeFields().forEach((field, k) => { field.value = values[k] ?? ''; });
 }
@@ -120,7 +135,10 @@ function showMessage(words, kind) {
 function startWorker() {
   const source = `(${d2oEngine.toString()})();\n`;
   worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-  worker.onmessage = (event) => show(event.data);
+  worker.onmessage = (event) => {
+    if (event.data.target) views[event.data.target].show(event.data);
+    else show(event.data);
+  };
   worker.onerror = (event) => {
     setState('failed', 'The page could not compute the table.');
     showMessage(String(event.message || 'The worker stopped.'), 'stop');
@@ -204,22 +222,48 @@ page.form.addEventListener('submit', (event) => {
   setFragment(args);
   run(args, formFields());
 });
+// Opens the view a fragment of the calculator or the diagrams asks for; false for a table's.
+function openView(args) {
+  const [word, ...rest] = args.trim().split(/\s+/);
+  if (word === 'state') {
+    calculator.fillForm(args);
+    calculator.run(args, false);
+    document.getElementById('calculator').scrollIntoView();
+  } else if (word === 'diagram') {
+    diagramView.request(rest.join(' '), false);
+    document.getElementById('diagrams').scrollIntoView();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+document.getElementById('digits').addEventListener('change', (event) => {
+  NumberFormat.digits = Number(event.target.value);
+  tableView.refresh();
+  calculator.refresh();
+});
 window.addEventListener('hashchange', () => {
   const args = fragmentArguments();
   if (args === null || args === latest.args) return;
+  if (openView(args)) return;
   fillForm(args);
   run(args);
 });
 
-// Opening the page: the table of the fragment, else the first table with its default range.
+// Opening the page: the state, diagram or table of the fragment; the calculator's example
+// state, the T-s diagram and the first table with its default range where it names none.
 startWorker();
 const opened = fragmentArguments();
-if (opened !== null) {
+const openedView = opened !== null && openView(opened);
+if (!openedView || !opened.startsWith('state')) calculator.run(calculator.formArguments(), false);
+if (!openedView || !opened.startsWith('diagram')) diagramView.request('T-s', false);
+if (opened !== null && !openedView) {
   fillForm(opened);
   page.command.textContent = `d2o-table ${opened}`;
   run(opened);
 } else {
   fillForm(`saturation-t ${kTables['saturation-t'].range.join(' ')}`);
-  setFragment(formArguments());
+  if (!openedView) setFragment(formArguments());
   run(formArguments(), formFields());
 }

@@ -69,7 +69,9 @@ std::string form_errors(const PageForm& form) {
 }
 
 std::vector<std::string> form_arguments(const PageForm& form) {
-  std::vector<std::string> words = {form.table, "--formulation", form.formulation, "--"};
+  std::vector<std::string> words = {form.table, "--formulation", form.formulation};
+  if (!form.viscosity.empty()) words.insert(words.end(), {"--viscosity", form.viscosity});
+  words.push_back("--");
   if (form.table == "single-phase") words.push_back(form.pressure);
   words.insert(words.end(), {form.from, form.to, form.step});
   return words;

@@ -13,6 +13,7 @@ struct PageForm {
   std::string formulation;  // legacy, iapws2017 or compare
   std::string pressure;     // the fixed pressure, kPa; single-phase only
   std::string from, to, step;
+  std::string viscosity;  // the IAPWS-2017 viscosity, full or industrial; empty: the default
 };
 
 // What d2o-table would refuse in the fields: a line for each wrong field, in the form's order,

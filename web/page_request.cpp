@@ -12,6 +12,7 @@
 #include "cli/progress.h"
 #include "cli/run.h"
 #include "cli/writer.h"
+#include "web/page_state.h"
 
 namespace web {
 namespace {
@@ -93,6 +94,7 @@ PageTable run_words(std::vector<std::string> words, const PageOutputs& outputs) 
     table.usage = kNoFiles;
     return table;
   }
+  if (invocation.state) return run_page_state(invocation, outputs);
 
   try {
     AllFormats writer(outputs);

@@ -1,7 +1,9 @@
 // The rows of a table as a sortable HTML table that holds only the rows in sight: the headings
 // are buttons that sort by their column, and scrolling draws the rows around the view, so a
-// table of any length costs a few dozen rows of the page. It remembers the columns it shows
-// and their order.
+// table of any length costs a few dozen rows of the page. Numbers show NumberFormat's digits,
+// aligned on their decimal points over the rows drawn so far (a column widens as wider numbers
+// come into sight, and never narrows); a copy keeps every digit. It remembers the columns it
+// shows, their order and the widths of their numbers.
 'use strict';
 
 class TableView {
@@ -15,6 +17,7 @@ class TableView {
     this.ascending = true;
     this.rowHeight = 0;
     this.pending = false;
+    this.widths = null;
     scroller.addEventListener('scroll', () => this.schedule());
     window.addEventListener('resize', () => this.schedule());
   }
@@ -25,6 +28,7 @@ class TableView {
     this.order = Uint32Array.from(columns.lines.keys());
     this.sortColumn = -1;
     this.ascending = true;
+    this.widths = null;
     this.drawHead();
     this.scroller.scrollTop = 0;
     this.draw();
@@ -71,6 +75,27 @@ class TableView {
     this.draw();
   }
 
+  // Draws the rows again at NumberFormat's digits.
+  refresh() {
+    this.widths = null;
+    this.draw();
+  }
+
+  // Widens the widths of each column's numbers as shown (NumberFormat.widths) to those of rows,
+  // each the list of its fields.
+  widen(rows) {
+    if (!this.widths) this.widths = this.columns.names.map(() => [0, 0]);
+    for (const fields of rows) {
+      fields.forEach((field, c) => {
+        if (!this.columns.values[c] || !field) return;
+        const [l, r] = NumberFormat.parts(NumberFormat.shown(field));
+        const w = this.widths[c];
+        if (l > w[0]) w[0] = l;
+        if (r > w[1]) w[1] = r;
+      });
+    }
+  }
+
   schedule() {
     if (this.pending) return;
     this.pending = true;
@@ -93,10 +118,15 @@ class TableView {
     const last = Math.min(count, first + inSight + 2 * overscan);
     const html = [];
     if (first > 0) html.push(`<tr class="spacer"><td colspan="${width}" style="height:${first * h}px"></td></tr>`);
-    for (let k = first; k < last; ++k) {
-      const fields = this.columns.lines[this.order[k]].split(',');
-      html.push('<tr><td>' + fields.map((f) => (f === '' ? 'n/a' : f)).join('</td><td>') + '</td></tr>');
-    }
+    const rows = [];
+    for (let k = first; k < last; ++k) rows.push(this.columns.lines[this.order[k]].split(','));
+    this.widen(rows);
+    const cell = (f, c) => {
+      if (f === '') return '<td>n/a</td>';
+      if (!this.columns.values[c]) return `<td>${f}</td>`;
+      return `<td data-full="${f}">${NumberFormat.align(NumberFormat.shown(f), this.widths[c])}</td>`;
+    };
+    for (const fields of rows) html.push(`<tr>${fields.map(cell).join('')}</tr>`);
     if (last < count) html.push(`<tr class="spacer"><td colspan="${width}" style="height:${(count - last) * h}px"></td></tr>`);
     this.body.innerHTML = html.join('');
   }

@@ -1,7 +1,8 @@
 // The page's worker: runs each request, d2o-table's arguments or the fields of the page's form,
 // through the WebAssembly module (createD2oModule, built into the same worker source) and sends
 // back the three outputs as bytes, the columns of the CSV for the table and the chart, and the
-// time the module took. It remembers the module only.
+// time the module took; or computes a property diagram. A request's target (the view that asked)
+// comes back with its answer. It remembers the module only.
 'use strict';
 
 let d2oModule = null;
@@ -47,12 +48,18 @@ function csvColumns(csv) {
 }
 
 self.onmessage = async (event) => {
-  const { id, args, form } = event.data;
+  const { id, args, form, target, diagram } = event.data;
   const module = await moduleReady();
   const started = performance.now();
+  if (diagram) {
+    const json = module.ccall('d2o_page_diagram', 'string', ['string'], [diagram]);
+    const parsed = JSON.parse(json);
+    self.postMessage({ id, target, diagram: parsed, computeMs: performance.now() - started });
+    return;
+  }
   const status = form
-    ? module.ccall('d2o_page_run_form', 'number', Array(6).fill('string'),
-      [form.table, form.formulation, form.pressure, form.from, form.to, form.step])
+    ? module.ccall('d2o_page_run_form', 'number', Array(7).fill('string'),
+      [form.table, form.formulation, form.pressure, form.from, form.to, form.step, form.viscosity])
     : module.ccall('d2o_page_run', 'number', ['string'], [args]);
   const computeMs = performance.now() - started;
   const usage = module.ccall('d2o_page_usage', 'string', [], []);
@@ -63,7 +70,7 @@ self.onmessage = async (event) => {
   const json = module.FS.readFile('/table.json');
   const columns = csvColumns(new TextDecoder().decode(csv));
   self.postMessage(
-    { id, status, usage, failure, rows, computeMs, text, csv, json, columns },
+    { id, target, status, usage, failure, rows, computeMs, text, csv, json, columns },
     [text.buffer, csv.buffer, json.buffer,
       ...columns.values.filter((v) => v).map((v) => v.buffer)]);
 };

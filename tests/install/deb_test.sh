@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian packages of the build tree BUILD_DIR with CPack (d2o, libd2o-dev and, when
-# the module is built, python3-d2o), checks them with lintian (when installed), installs them
-# with dpkg, and checks each: the golden dialogue GOLDEN_DIR/sat-temperature-first-pass through
-# the installed /usr/bin/d2o byte for byte and its manual page; the consumer project CONSUMER_DIR
-# built against the installed library and run; the module imported by /usr/bin/python3. Then
-# removes the packages again. Changes the machine while it runs: needs root, and refuses to touch
-# an installed d2o package.
+# Builds the Debian packages of the build tree BUILD_DIR with CPack (d2o, libd2o0, libd2o-dev
+# and, when the modules are built, libd2o-fortran-dev and python3-d2o), checks them with lintian
+# (when installed), installs them with dpkg, and checks each: the golden dialogue
+# GOLDEN_DIR/sat-temperature-first-pass through the installed /usr/bin/d2o byte for byte and its
+# manual page; the consumer project CONSUMER_DIR built against the installed library and run; the
+# README's C and Fortran examples in EXAMPLES_DIR built with pkg-config and run
+# (tests/install/pkg_config_test.sh); the module imported by /usr/bin/python3. Then removes the
+# packages again. Changes the machine while it runs: needs root, and refuses to touch an
+# installed d2o package.
 # Exit status 77 (skipped) when not root.
 set -euo pipefail
 
 build_dir=$1
 golden_dir=$2
 consumer_dir=$3
+examples_dir=$4
 dialogue=sat-temperature-first-pass
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "deb_test: needs root to install the packages; skipped"
   exit 77
 fi
-for name in d2o libd2o-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o; do
   if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
     echo "deb_test: a $name package is already installed; not replacing it"
     exit 1
@@ -36,10 +39,10 @@ trap cleanup EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; exit 1; }
 packages=()
-for name in d2o libd2o-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o; do
   package=$(find "$work" -maxdepth 1 -name "${name}_*.deb")
   if [ -z "$package" ]; then
-    [ "$name" = python3-d2o ] && continue
+    [ "$name" = python3-d2o ] || [ "$name" = libd2o-fortran-dev ] && continue
     echo "deb_test: no $name package built"
     exit 1
   fi
@@ -75,13 +78,19 @@ cmake --build "$work/consumer" >>"$work/consumer.log" || { cat "$work/consumer.l
 grep -q "consumer: all checks passed" "$work/consumer.out"
 echo "deb_test: the consumer built against /usr and ran"
 
+fortran=""
+if [[ " ${installed[*]} " == *" libd2o-fortran-dev "* ]]; then
+  fortran=gfortran
+fi
+"$(dirname "$0")/pkg_config_test.sh" "" /usr/lib "$examples_dir" "$work/pkg_config" $fortran
+
 if [[ " ${installed[*]} " == *" python3-d2o "* ]]; then
   /usr/bin/python3 -c 'import d2o; print("deb_test: python3 imports d2o,", d2o.saturation_pressure(500.0), "kPa at 500 K")'
 fi
 
 dpkg -r "${installed[@]}"
 installed=()
-for file in /usr/bin/d2o /usr/include/d2o /usr/lib/*/libd2o.a; do
+for file in /usr/bin/d2o /usr/include/d2o /usr/lib/*/libd2o.a /usr/lib/*/libd2o.so*; do
   if [ -e "$file" ]; then echo "deb_test: $file left after removal"; exit 1; fi
 done
 echo "deb_test: packages installed, used and removed cleanly"

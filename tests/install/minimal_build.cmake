@@ -4,14 +4,15 @@
 # through it byte for byte.
 file(REMOVE_RECURSE "${BUILD}")
 set(hidden)
-foreach(package IN ITEMS CLI11 GTest benchmark Python3 pybind11)
+foreach(package IN ITEMS CLI11 GTest benchmark Python3 pybind11 Octave)
   list(APPEND hidden -DCMAKE_DISABLE_FIND_PACKAGE_${package}=ON)
 endforeach()
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BUILD}" -G "${GENERATOR}"
                         -DCMAKE_CXX_COMPILER=${COMPILER} ${hidden} --no-warn-unused-cli
                 OUTPUT_VARIABLE configure_output ERROR_VARIABLE configure_output
                 COMMAND_ERROR_IS_FATAL ANY)
-foreach(part IN ITEMS "d2o-table" "d2o-bench" "d2o Python module" "d2o tests")
+foreach(part IN ITEMS "d2o-table" "d2o-bench" "d2o Python module" "d2o MATLAB/Octave functions"
+                       "d2o tests")
   string(REGEX MATCHALL "-- ${part}: not built \\(needs [^\n]+\\)\n" lines "${configure_output}")
   list(LENGTH lines count)
   if(NOT count EQUAL 1)

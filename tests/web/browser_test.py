@@ -8,7 +8,16 @@ message with the rows before it, the chart is drawn, a link with a fragment open
 form writes the fragment, and a wrong field of the form is named by its label. It times the 36,601-row table and saves a screenshot of a
 comparison table with its chart.
 
+For engineers: a state link opens the calculator on that state, whose values are those of
+d2o-table state and of the Python module at the chosen significant digits (every digit in the
+downloads and in a copy); the form by keyboard; each diagram link draws its diagram, quickly,
+with the calculator's state marked and a range chosen; the table shows at most the chosen digits
+aligned on the decimal point; the chart gives each unit its axis, logarithmic for a pressure
+when asked; no label or option is cut at 1280 and 800 px. It saves screenshots of the
+calculator, a diagram and a chart with two axes.
+
   browser_test.py --page DIR --d2o-table PATH --golden DIR [--screenshot PNG]
+                  [--python-module DIR] [--screenshots DIR]
 """
 
 import argparse
@@ -160,13 +169,13 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(
             "const m = document.getElementById('message'); return m.hidden ? '' : m.textContent")
 
-    def download(self, fmt):
-        """The bytes of the page's download of the format, saved by the browser. A click that
-        starts no download within 10 s (headless Chromium drops one now and then) is repeated,
-        and said so in the log."""
+    def download(self, fmt, view=""):
+        """The bytes of the page's download of the format (of the view: "state-" for the
+        calculator's), saved by the browser. A click that starts no download within 10 s
+        (headless Chromium drops one now and then) is repeated, and said so in the log."""
         for old in self.downloads.iterdir():
             old.unlink()
-        link = self.driver.find_element(By.ID, f"download-{fmt}")
+        link = self.driver.find_element(By.ID, f"{view}download-{fmt}")
         for attempt in range(3):
             link.click()
             deadline = time.monotonic() + 10
@@ -337,6 +346,289 @@ class FromFolder(PageTest):
                 self.assertLess(lag, 250)
 
 
+def csv_rows(text):
+    """The rows of a CSV text as dictionaries keyed by the header's fields."""
+    import csv
+    return list(csv.DictReader(text.splitlines()))
+
+
+def python_state(**given):
+    """The state from the Python module, or None when its folder was not given."""
+    if not ARGS.python_module:
+        return None
+    sys.path.insert(0, ARGS.python_module)
+    import d2o  # pylint: disable=import-outside-toplevel
+    return d2o.iapws2017.state(**given)
+
+
+def significant(text):
+    """The significant digits of a decimal text."""
+    mantissa = text.strip().lstrip("+-").split("e")[0].replace(".", "")
+    return len(mantissa.lstrip("0"))
+
+
+class ForEngineers(PageTest):
+    """The state calculator, the diagrams, the readable numbers and the axes of the chart."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page_url = pathlib.Path(ARGS.page, "index.html").resolve().as_uri()
+        super().setUpClass()
+
+    def open_view(self, args, attribute):
+        """Opens the page on the fragment and waits for the view (the body's data attribute)."""
+        self.driver.get("about:blank")
+        self.driver.get(self.page_url + fragment(args))
+        return self.wait_view(attribute)
+
+    def wait_view(self, attribute, timeout=60):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(
+            f"return ['done', 'stopped', 'usage', 'failed'].includes(document.body.dataset.{attribute})"))
+        return self.driver.execute_script(f"return document.body.dataset.{attribute}")
+
+    def state_cells(self):
+        """The calculator's values: {quantity: [(shown text, full text), ...]} per state."""
+        return self.driver.execute_script("""
+            const cells = {};
+            for (const tr of document.querySelectorAll('#state-table tbody tr')) {
+              cells[tr.dataset.quantity] = [...tr.querySelectorAll('td[data-state]')]
+                .map((td) => [td.textContent, td.dataset.full ?? null]);
+            }
+            return cells;""")
+
+    def test_a_state_link_shows_the_state_at_six_digits(self):
+        args = "state p=1000 T=453.15"
+        self.assertEqual(self.open_view(args, "calculator"), "done")
+        cells = self.state_cells()
+        row = csv_rows(command(args, "csv")[0].decode())[0]
+        for quantity, values in cells.items():
+            unit = next((k for k in row if k.startswith(f"{quantity} (")), quantity)
+            shown, full = values[0]
+            if full is None:
+                continue
+            self.assertEqual(full, row[unit], quantity)  # every digit kept for the copy
+            self.assertLessEqual(significant(shown), 6, quantity)
+            self.assertEqual(float(shown), float(f"{float(full):.6g}"), quantity)
+        state = python_state(p=1000, T=453.15)
+        if state is not None:
+            for quantity in ["rho", "v", "h", "s", "cp", "w", "mu", "k"]:
+                self.assertEqual(cells[quantity][0][0].strip(),
+                                 f"{getattr(state, quantity):#.6g}", quantity)
+        else:
+            print("no Python module given: the values are checked against d2o-table alone",
+                  file=sys.stderr)
+        for fmt in ["text", "csv", "json"]:
+            self.assertEqual(self.download(fmt, "state-"), command(args, fmt)[0], fmt)
+        # A copy of the selected table holds every digit.
+        copied = self.driver.execute_script("""
+            const range = document.createRange();
+            range.selectNodeContents(document.getElementById('state-table'));
+            document.getSelection().removeAllRanges();
+            document.getSelection().addRange(range);
+            const data = new DataTransfer();
+            document.dispatchEvent(new ClipboardEvent('copy', {clipboardData: data, bubbles: true}));
+            return data.getData('text/plain');""")
+        self.assertIn(f"\t{row['rho (kg/m3)']}\n", copied)
+        self.assertIn(f"\t{row['v (m3/kg)']}\n", copied)
+        if ARGS.screenshots:
+            self.driver.execute_script(
+                "document.getSelection().removeAllRanges(); window.scrollTo(0, 0)")
+            self.driver.save_screenshot(str(pathlib.Path(ARGS.screenshots, "web-calculator.png")))
+
+    def test_the_calculator_by_keyboard_and_a_two_phase_state(self):
+        self.open_view("state p=1000 T=453.15", "calculator")
+        pair = self.driver.find_element(By.ID, "state-pair")
+        pair.send_keys(Keys.END)  # (T, x), the last pair
+        self.driver.execute_script(
+            "arguments[0].dispatchEvent(new Event('change', {bubbles: true}))", pair)
+        first = self.driver.find_element(By.ID, "state-first")
+        first.clear()
+        first.send_keys("180", Keys.TAB, Keys.END)  # its unit: °C
+        second = self.driver.find_element(By.ID, "state-second")
+        second.clear()
+        second.send_keys("0.25", Keys.ENTER)
+        self.driver.execute_script("document.body.dataset.calculator = 'asked'")
+        second.send_keys(Keys.ENTER)
+        self.assertEqual(self.wait_view("calculator"), "done")
+        args = "state T=180C x=0.25"
+        self.assertEqual(self.driver.execute_script("return location.hash"), fragment(args))
+        rows = csv_rows(command(args, "csv")[0].decode())
+        self.assertEqual([r["state"] for r in rows],
+                         ["requested", "saturated liquid", "saturated vapour"])
+        cells = self.state_cells()
+        self.assertEqual([full for _, full in cells["h"]], [r["h (kJ/kg)"] for r in rows])
+        self.assertEqual(cells["cp"][0], ["—", None])
+        # A state the formulation refuses shows the command's message.
+        self.open_view("state p=1000 T=100", "calculator")
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('state-message').textContent") + "\n",
+            command("state p=1000 T=100", "text")[1].decode())
+
+    def test_each_diagram_link_draws_its_diagram(self):
+        expected = {
+            "T-s": ["saturation", "x = 0.5", "1000 kPa", "critical point"],
+            "p-h": ["saturation", "x = 0.5", "500 K", "critical point"],
+            "h-s": ["saturation", "x = 0.5", "100000 kPa", "critical point"],
+            "p-T": ["saturation", "sublimation (ice Ih)", "melting (ice Ih)",
+                    "melting (ice III)", "melting (ice V)", "melting (ice VI)", "triple point",
+                    "critical point"],
+        }
+        for kind, labels in expected.items():
+            with self.subTest(kind):
+                self.assertEqual(self.open_view(f"diagram {kind}", "diagram"), "done")
+                self.wait_view("calculator")
+                shown = self.driver.execute_script(
+                    "return Chart.getChart('diagram').data.datasets.map((s) => s.label)")
+                for label in labels + ["the calculator's state"]:
+                    self.assertIn(label, shown)
+                data = self.driver.execute_script("return {...document.body.dataset}")
+                print(f"diagram {kind}: {data['diagramPoints']} points in "
+                      f"{float(data['diagramMs']):.0f} ms from request to chart", file=sys.stderr)
+                self.assertLess(float(data["diagramMs"]), 1000)
+                if kind != "p-T":
+                    self.assertGreater(int(data["diagramPoints"]), 2000)
+                self.assertGreater(self.painted("diagram"), 5000)
+        # The state of the calculator (p = 1000 kPa, T = 453.15 K) marked on the p-T diagram,
+        # and a range chosen.
+        mark = self.driver.execute_script("""
+            const sets = Chart.getChart('diagram').data.datasets;
+            return sets.find((s) => s.label === "the calculator's state").data[0];""")
+        self.assertEqual((mark["x"], mark["y"]), (453.15, 1000))
+        for name, value in [("x-min", "250"), ("x-max", "330"), ("y-min", "100000"),
+                            ("y-max", "1000000")]:
+            field = self.driver.find_element(By.ID, f"diagram-{name}")
+            field.clear()
+            field.send_keys(value)
+        field.send_keys(Keys.ENTER)
+        scales = self.driver.execute_script("""
+            const s = Chart.getChart('diagram').scales;
+            return [s.x.min, s.x.max, s.y.min, s.y.max, s.y.type];""")
+        self.assertEqual(scales, [250, 330, 100000, 1000000, "logarithmic"])
+        if ARGS.screenshots:
+            self.open_view("diagram p-h", "diagram")
+            self.driver.execute_script("document.getElementById('diagrams').scrollIntoView()")
+            self.driver.save_screenshot(str(pathlib.Path(ARGS.screenshots, "web-diagram.png")))
+
+    def painted(self, canvas):
+        return self.driver.execute_script(f"""
+            const c = document.getElementById('{canvas}');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 3; i < d.length; i += 4) if (d[i] !== 0) ++n;
+            return n;""")
+
+    def table_cells(self):
+        """The table view's numbers: per column, the texts shown (with their padding)."""
+        return self.driver.execute_script("""
+            const columns = {};
+            for (const tr of document.querySelectorAll('#rows tbody tr:not(.spacer)')) {
+              [...tr.cells].forEach((td, c) => {
+                if (td.dataset.full === undefined) return;
+                (columns[c] = columns[c] || []).push([td.textContent, td.dataset.full]);
+              });
+            }
+            return columns;""")
+
+    def test_the_table_shows_the_chosen_digits_aligned(self):
+        args = "saturation-t 20 300 20 --formulation iapws2017"
+        self.open(args, fresh=True)
+        rows = [line.split(",") for line in command(args, "csv")[0].decode().splitlines()[1:]]
+        for digits in ["6", "10"]:
+            Select(self.driver.find_element(By.ID, "digits")).select_by_value(digits)
+            columns = self.table_cells()
+            self.assertGreater(len(columns), 20)
+            longer = 0
+            for c, cells in columns.items():
+                # Every digit of the command behind each cell; right-aligned on the point.
+                self.assertEqual([full for _, full in cells], [r[int(c)] for r in rows[:len(cells)]])
+                self.assertEqual(len({len(text) for text, _ in cells}), 1, c)
+                points = {len(text) - text.find(".") for text, _ in cells if "." in text
+                          and "e" not in text}
+                self.assertLessEqual(len(points), 1, c)
+                for text, _ in cells:
+                    self.assertLessEqual(significant(text), int(digits), text)
+                    longer += significant(text) > 6
+            self.assertEqual(longer > 0, digits == "10")
+        Select(self.driver.find_element(By.ID, "digits")).select_by_value("6")
+
+    def test_the_chart_gives_each_unit_its_axis(self):
+        self.driver.set_window_size(1100, 1100)
+        self.open("saturation-t 20 370 5 --formulation iapws2017", fresh=True)
+        boxes = {box.find_element(By.XPATH, "..").text.split(" (")[0]: box
+                 for box in self.driver.find_elements(By.CSS_SELECTOR, "#chart-columns input")}
+        for name in ["Muf", "Mug"]:
+            boxes[name].send_keys(Keys.SPACE)
+        axes = self.driver.execute_script("""
+            const chart = Chart.getChart('chart');
+            return [chart.data.datasets.map((s) => [s.label, s.yAxisID, s.borderColor]),
+                    chart.options.scales.y.title.text, chart.options.scales.y1.title.text];""")
+        self.assertEqual([label for label, _, _ in axes[0]],
+                         ["Psat (kPa)", "Muf (µPa s)", "Mug (µPa s)"])
+        self.assertEqual([axis for _, axis, _ in axes[0]], ["y", "y1", "y1"])
+        self.assertEqual(axes[0][1][2], axes[0][2][2])  # the two phases in one colour
+        self.assertEqual(axes[1:], ["kPa", "µPa s"])
+        self.assertFalse(boxes["Hf"].is_enabled())  # a third unit waits
+        self.driver.find_element(By.ID, "chart-log").send_keys(Keys.SPACE)
+        types = self.driver.execute_script(
+            "const s = Chart.getChart('chart').scales; return [s.y.type, s.y1.type]")
+        self.assertEqual(types, ["logarithmic", "linear"])
+        self.assertGreater(self.painted("chart"), 5000)
+        if ARGS.screenshots:
+            self.driver.execute_script("document.getElementById('chart-heading').scrollIntoView()")
+            self.driver.save_screenshot(str(pathlib.Path(ARGS.screenshots, "web-chart.png")))
+        self.driver.set_window_size(1280, 1000)
+
+    def test_the_tables_take_the_industrial_viscosity(self):
+        args = "saturation-t 360 370 2 --formulation iapws2017 --viscosity industrial"
+        self.check_same_bytes(args, downloads=False)
+        self.check_download(args, "csv")
+        viscosity = self.driver.find_element(By.ID, "viscosity")
+        self.assertEqual(Select(viscosity).first_selected_option.get_attribute("value"),
+                         "industrial")
+        viscosity.send_keys(Keys.HOME)  # the full viscosity, from the form
+        self.driver.execute_script(
+            "arguments[0].dispatchEvent(new Event('change', {bubbles: true}))", viscosity)
+        self.driver.execute_script("document.body.dataset.state = 'asked'")
+        self.driver.find_element(By.ID, "step").send_keys(Keys.ENTER)
+        self.assertEqual(self.wait_done(), "done")
+        full = "saturation-t 360 370 2 --formulation iapws2017"
+        self.assertEqual(self.driver.execute_script("return location.hash"), fragment(full))
+        self.assertEqual(self.text_view(), command(full, "text")[0].decode("utf-8"))
+
+    def test_no_label_or_option_is_cut(self):
+        self.open("saturation-t 20 40 10", fresh=True)
+        for width in [1280, 800]:
+            self.driver.set_window_size(width, 1000)
+            # The charts follow the new width on the next frames.
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline and self.cut_labels():
+                time.sleep(0.1)
+            self.assertEqual(self.cut_labels(), [], width)
+        self.driver.set_window_size(1280, 1000)
+
+    def cut_labels(self):
+        """The selects narrower than their longest option, the labels, legends, headings and
+        buttons narrower than their text, and the page if it is wider than the window."""
+        return self.driver.execute_script("""
+                const cut = [];
+                for (const select of document.querySelectorAll('select')) {
+                  if (!select.offsetParent) continue;
+                  const probe = select.cloneNode(true);
+                  probe.style.cssText = 'position:absolute;visibility:hidden;width:auto;' +
+                    'min-width:0;max-width:none;flex:none';
+                  select.parentElement.append(probe);
+                  const natural = probe.getBoundingClientRect().width;
+                  probe.remove();
+                  if (select.getBoundingClientRect().width + 0.5 < natural) cut.push(select.id);
+                }
+                for (const label of document.querySelectorAll('label, legend, th, h2, button')) {
+                  if (label.offsetParent && label.scrollWidth > label.clientWidth + 1)
+                    cut.push(label.textContent.trim());
+                }
+                if (document.documentElement.scrollWidth > window.innerWidth) cut.push('page');
+                return cut;""")
+
+
 class FromServer(PageTest):
     """The page from a static web server on the loopback interface."""
 
@@ -364,6 +656,9 @@ def main():
     parser.add_argument("--d2o-table", required=True, help="the native d2o-table")
     parser.add_argument("--golden", required=True, help="the folder of the golden dialogues")
     parser.add_argument("--screenshot", help="where to save the comparison table's screenshot")
+    parser.add_argument("--python-module", help="the folder of the built Python module d2o")
+    parser.add_argument("--screenshots", help="where to save the calculator's, a diagram's and "
+                        "a two-axis chart's screenshots")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 

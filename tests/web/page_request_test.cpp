@@ -114,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(Requests, PageTableTest,
                          testing::Combine(testing::ValuesIn(kTables),
                                           testing::ValuesIn(kFormulations)));
 
+// A state of the calculator: single-phase, two-phase with its saturated phases, one the
+// formulation refuses, the industrial viscosity.
+TEST(PageRequestTest, StatesAreTheCommands) {
+  for (const char* arguments : {"state p=1000 T=453.15", "state T=180C x=0.5", "state p=1000 T=100",
+                                "state p=10bar T=300 --viscosity industrial"}) {
+    SCOPED_TRACE(arguments);
+    run_page("saturation-t 370 372 1");  // a table that stops first
+    const PageRun page = run_page(arguments);
+    const CommandRun text = run_table(arguments, "text");
+    EXPECT_EQ(page.table.exit_status, text.exit_status);
+    EXPECT_EQ(page.text, text.out);
+    EXPECT_EQ(page.csv, run_table(arguments, "csv").out);
+    EXPECT_EQ(page.json, run_table(arguments, "json").out);
+    EXPECT_EQ(page.table.failure.empty() ? "" : page.table.failure + "\n", text.err);
+  }
+}
+
 TEST(PageRequestTest, UsageErrorsAndHelpAreTheCommands) {
   const struct {
     const char* arguments;
@@ -123,6 +140,7 @@ TEST(PageRequestTest, UsageErrorsAndHelpAreTheCommands) {
       {"saturation-t 20 40", false},
       {"single-phase 1000kPa 150 200 5", false},
       {"saturation-t 20 40 10 --formulation iapws", false},
+      {"state p=1000 q=1", false},
       {"", false},
       {"--help", true},
       {"saturation-t --help", true},
@@ -143,10 +161,12 @@ TEST(PageRequestTest, WordsMaySitBetweenAnyBlanks) {
   EXPECT_EQ(page.text, run_table("saturation-t 20 40 10", "text").out);
 }
 
-// The command's arguments for a form (the table's, then the formulation), with "--" before the
-// values so that a field that looks like an option is a value there too.
+// The command's arguments for a form (the table's, then the formulation and the viscosity), with
+// "--" before the values so that a field that looks like an option is a value there too.
 std::vector<std::string> command_words(const web::PageForm& form) {
-  std::vector<std::string> words = {form.table, "--formulation", form.formulation, "--"};
+  std::vector<std::string> words = {form.table, "--formulation", form.formulation};
+  if (!form.viscosity.empty()) words.insert(words.end(), {"--viscosity", form.viscosity});
+  words.push_back("--");
   if (form.table == "single-phase") words.push_back(form.pressure);
   words.insert(words.end(), {form.from, form.to, form.step});
   return words;
@@ -169,6 +189,7 @@ TEST(PageFormTest, FieldsTheCommandTakesGiveItsBytes) {
       {"saturation-t", "legacy", "", "20", "40", "10"},
       {"saturation-p", "compare", "", "12000", "5000", "-1000"},
       {"single-phase", "iapws2017", "1e3", "150", "200", "5"},
+      {"saturation-t", "compare", "", "360", "370", "2", "industrial"},
       // A value the command reads as an option unless it follows "--".
       {"saturation-t", "legacy", "", "40", "-.5", "-10"},
       // Tables that stop: above the critical temperature, and at a fixed pressure above the

@@ -34,6 +34,10 @@
 #include <stdexcept>
 #include <string>
 
+// Every declaration below is part of the shared library's interface: exported from it.
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
 namespace d2o {
 
 // Why a call failed.
@@ -193,6 +197,9 @@ using SinglePhaseRow = BasicSinglePhaseRow<float>;
 SinglePhaseRow single_phase_row(float P, float T);
 
 }  // namespace d2o
+#if defined(__GNUC__)
+#pragma GCC visibility pop
+#endif
 
 // The modern formulation beside it, so that <d2o/d2o.h> is the one header to include.
 #include "d2o/iapws2017.h"

@@ -27,6 +27,10 @@
 
 #include "d2o/d2o.h"
 
+// Every declaration below is part of the shared library's interface: exported from it.
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
 namespace d2o::iapws2017 {
 
 // Saturation pressure, kPa, at T in K on the saturation curve, and saturation temperature, K, at
@@ -185,3 +189,6 @@ struct ReducedHelmholtz {
 ReducedHelmholtz reduced_helmholtz(double T, double rho);
 
 }  // namespace d2o::iapws2017
+#if defined(__GNUC__)
+#pragma GCC visibility pop
+#endif

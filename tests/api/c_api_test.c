@@ -1,0 +1,246 @@
+/* The C interface, from C11: the release's verification values through a state given by (T, rho)
+ * and by (p, T), the saturation state, the legacy functions' values, and the failures (a state out
+ * of range, a NULL result pointer, an argument that is not finite, an option out of its
+ * enumeration; every function given NaN, an infinity or NULL), each returned as its kind and kept
+ * per thread with its words and refusal.
+ * Prints one line per failed check and exits 1 when any failed. */
+#include <d2o/c_api.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+#include <threads.h>
+
+/* Defined in c_api_header.cpp: the header compiled as C++. */
+int c_api_header_compiles_as_cxx(void);
+
+static int failures = 0;
+
+static void check(int passed, const char* what) {
+  if (!passed) {
+    printf("c_api_test: FAILED: %s\n", what);
+    ++failures;
+  }
+}
+
+/* |actual - expected| within half a unit in the 9th significant digit of the printed value. */
+static int agrees(double actual, double expected) {
+  return fabs(actual - expected) <= 0.5e-8 * fabs(expected);
+}
+
+/* The release's molar units to ours: M = 20.027508 g/mol. */
+static const double molar_mass = 20.027508;
+
+static void verification_values(void) {
+  /* Single-phase states at 300 K, 55.126 mol/dm3 and at 500 K, 0.05 mol/dm3. */
+  static const struct {
+    double T, rho_molar, p_MPa, cv_molar, w, s_molar;
+  } states[] = {
+      {300, 55.126, 0.529123711e-1, 0.833839128e2, 0.140374625e4, 0.673910582e1},
+      {500, 0.05, 0.206052588, 0.294298102e2, 0.514480413e3, 0.140879085e3},
+      {643.8, 20, 0.216503820e2, 0.992661842e2, 0.256043612e3, 0.817656125e2},
+  };
+  for (size_t i = 0; i < sizeof states / sizeof states[0]; ++i) {
+    d2o_iapws2017_state by_density;
+    const int status =
+        d2o_iapws2017_state_trho(states[i].T, states[i].rho_molar * molar_mass, &by_density);
+    check(status == D2O_OK, "state_trho succeeds");
+    check(agrees(by_density.p, states[i].p_MPa * 1e3), "state_trho: p");
+    check(agrees(by_density.cv, states[i].cv_molar / molar_mass), "state_trho: cv");
+    check(agrees(by_density.w, states[i].w), "state_trho: w");
+    check(agrees(by_density.s, states[i].s_molar / molar_mass), "state_trho: s");
+    check(by_density.v == 1 / by_density.rho, "state_trho: v = 1 / rho");
+    check(isnan(by_density.x) && isnan(by_density.sigma), "state_trho: single phase");
+    check(by_density.mu > 0 && by_density.k > 0, "state_trho: transport properties");
+
+    d2o_iapws2017_state by_pressure;
+    /* Back from its own pressure: near the critical point a published p of 9 digits would leave
+     * the density uncertain in its 7th. */
+    check(d2o_iapws2017_state_pt(by_density.p, states[i].T, &by_pressure) == D2O_OK,
+          "state_pt succeeds");
+    check(agrees(by_pressure.rho, states[i].rho_molar * molar_mass), "state_pt: rho");
+  }
+  check(d2o_iapws2017_phase_name(D2O_PHASE_LIQUID)[0] == 'l', "phase name");
+
+  /* The saturation state at 450 K. */
+  d2o_iapws2017_saturation saturation;
+  check(d2o_iapws2017_saturation_by_temperature(450, &saturation) == D2O_OK,
+        "saturation_by_temperature succeeds");
+  check(agrees(saturation.p, 0.921212105e3), "saturation: p");
+  check(agrees(saturation.liquid.rho, 0.492937575e2 * molar_mass), "saturation: liquid rho");
+  check(agrees(saturation.vapour.rho, 0.264075691 * molar_mass), "saturation: vapour rho");
+  check(agrees(saturation.vapour.h - saturation.liquid.h,
+               (0.515019146e5 - 0.145127149e5) / molar_mass),
+        "saturation: enthalpy of vaporisation");
+  check(saturation.liquid.phase == D2O_PHASE_LIQUID && saturation.liquid.x == 0 &&
+            saturation.vapour.phase == D2O_PHASE_VAPOUR && saturation.vapour.x == 1,
+        "saturation: the two phases");
+  double p = 0;
+  check(d2o_iapws2017_saturation_pressure(450, &p) == D2O_OK && agrees(p, 0.921212105e3),
+        "saturation_pressure");
+}
+
+static void legacy_values(void) {
+  /* T = 643.89 K: the reduced temperature and every power of it are 0, so p = pc exactly. */
+  float P = 0;
+  check(d2o_saturation_pressure(643.89f, &P) == D2O_OK && P == 21660.0f,
+        "legacy saturation_pressure(643.89) == 21660 kPa");
+  /* The single-phase table at 1000 kPa, 180 deg C prints v = .0010168 m3/kg, h = 739.6 kJ/kg. */
+  const float T = (float)(180.0L + 273.15f);
+  d2o_single_phase_values row;
+  check(d2o_single_phase_row(1000.0f, T, &row) == D2O_OK, "legacy single_phase_row succeeds");
+  char printed[32];
+  snprintf(printed, sizeof printed, "%.7f %.1f", row.volume, row.enthalpy);
+  check(strcmp(printed, "0.0010168 739.6") == 0, "legacy single_phase_row: v and h");
+}
+
+static void failures_reported(void) {
+  d2o_refusal refusal;
+  double untouched = -1;
+
+  /* Above the critical temperature: refused with its temperature and the curve's upper end. */
+  check(d2o_iapws2017_saturation_pressure(700, &untouched) == D2O_TEMPERATURE_OUT_OF_RANGE,
+        "saturation_pressure(700 K): temperature_out_of_range");
+  check(untouched == -1, "a failure leaves the result untouched");
+  check(strstr(d2o_error_message(), "700 K") != NULL, "the message names 700 K");
+  check(d2o_error_refusal(&refusal) == D2O_OK && refusal.quantity == D2O_QUANTITY_TEMPERATURE &&
+            refusal.value == 700 && refusal.limit > 643.84 && refusal.limit < 643.85,
+        "the refusal: temperature 700 K, limit the critical temperature");
+  check(strcmp(d2o_error_kind_name(D2O_TEMPERATURE_OUT_OF_RANGE), "temperature_out_of_range") == 0,
+        "kind name");
+  check(strcmp(d2o_quantity_name(refusal.quantity), "temperature") == 0, "quantity name");
+
+  /* A solid state: ice VI at 1000 MPa, 280 K. */
+  d2o_iapws2017_state state;
+  check(d2o_iapws2017_state_pt(1e6, 280, &state) == D2O_SOLID_PHASE, "state_pt: solid_phase");
+  check(strstr(d2o_error_message(), "ice VI") != NULL, "the message names the ice");
+
+  /* The legacy density above the tables' highest pressure. */
+  float rho = 0;
+  check(d2o_density(30000.0f, 400.0f, &rho) == D2O_PRESSURE_OUT_OF_RANGE,
+        "legacy density(30000 kPa): pressure_out_of_range");
+
+  /* Arguments the functions cannot take. */
+  check(d2o_iapws2017_density(NAN, 400, &untouched) == D2O_INVALID_ARGUMENT,
+        "density(NaN): invalid_argument");
+  check(d2o_error_refusal(&refusal) == D2O_OK && refusal.quantity == D2O_QUANTITY_PRESSURE,
+        "density(NaN) refuses the pressure");
+  check(d2o_iapws2017_state_ph(1000, INFINITY, &state) == D2O_INVALID_ARGUMENT,
+        "state_ph(h = inf): invalid_argument");
+  float T = 0;
+  check(d2o_saturation_temperature(NAN, &T) == D2O_INVALID_ARGUMENT,
+        "legacy saturation_temperature(NaN): invalid_argument");
+  check(d2o_iapws2017_state_pt(1000, 400, NULL) == D2O_INVALID_ARGUMENT,
+        "state_pt(NULL): invalid_argument");
+  check(strstr(d2o_error_message(), "d2o_iapws2017_state_pt") != NULL,
+        "the NULL pointer's message names the function");
+  check(d2o_error_refusal(NULL) == D2O_INVALID_ARGUMENT, "error_refusal(NULL): invalid_argument");
+  check(
+      d2o_iapws2017_viscosity(400, 1000, 7, &untouched) == D2O_INVALID_ARGUMENT && untouched == -1,
+      "viscosity of form 7: invalid_argument");
+}
+
+/* Every function of one or two numbers refuses a NaN in each argument and a NULL result pointer
+ * as D2O_INVALID_ARGUMENT. */
+typedef int (*float_of_1)(float, float*);
+typedef int (*float_of_2)(float, float, float*);
+typedef int (*double_of_1)(double, double*);
+typedef int (*double_of_2)(double, double, double*);
+typedef int (*state_of_2)(double, double, d2o_iapws2017_state*);
+
+static void invalid_arguments_refused(void) {
+  static const float_of_1 legacy_1[] = {
+      d2o_saturation_pressure,     d2o_saturation_temperature,    d2o_saturated_liquid_volume,
+      d2o_saturated_vapour_volume, d2o_saturated_liquid_enthalpy, d2o_saturated_vapour_enthalpy};
+  static const float_of_2 legacy_2[] = {d2o_density, d2o_internal_energy, d2o_enthalpy,
+                                        d2o_entropy};
+  static const double_of_1 modern_1[] = {d2o_iapws2017_saturation_pressure,
+                                         d2o_iapws2017_saturation_temperature,
+                                         d2o_iapws2017_saturated_liquid_volume,
+                                         d2o_iapws2017_saturated_vapour_volume,
+                                         d2o_iapws2017_saturated_liquid_enthalpy,
+                                         d2o_iapws2017_saturated_vapour_enthalpy,
+                                         d2o_iapws2017_surface_tension};
+  static const double_of_2 modern_2[] = {d2o_iapws2017_density, d2o_iapws2017_internal_energy,
+                                         d2o_iapws2017_enthalpy, d2o_iapws2017_entropy,
+                                         d2o_iapws2017_thermal_conductivity};
+  static const state_of_2 states[] = {d2o_iapws2017_state_pt, d2o_iapws2017_state_trho,
+                                      d2o_iapws2017_state_ph, d2o_iapws2017_state_ps,
+                                      d2o_iapws2017_state_px, d2o_iapws2017_state_tx};
+  float f;
+  double d;
+  d2o_iapws2017_state state;
+  int refused = 1;
+  for (size_t i = 0; i < sizeof legacy_1 / sizeof legacy_1[0]; ++i)
+    refused &= legacy_1[i](NAN, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_1[i](500.0f, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof legacy_2 / sizeof legacy_2[0]; ++i)
+    refused &= legacy_2[i](NAN, 500.0f, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_2[i](1000.0f, NAN, &f) == D2O_INVALID_ARGUMENT &&
+               legacy_2[i](1000.0f, 500.0f, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof modern_1 / sizeof modern_1[0]; ++i)
+    refused &= modern_1[i](NAN, &d) == D2O_INVALID_ARGUMENT &&
+               modern_1[i](500.0, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof modern_2 / sizeof modern_2[0]; ++i)
+    refused &= modern_2[i](NAN, 500.0, &d) == D2O_INVALID_ARGUMENT &&
+               modern_2[i](500.0, NAN, &d) == D2O_INVALID_ARGUMENT &&
+               modern_2[i](500.0, 500.0, NULL) == D2O_INVALID_ARGUMENT;
+  for (size_t i = 0; i < sizeof states / sizeof states[0]; ++i)
+    refused &= states[i](NAN, 0.5, &state) == D2O_INVALID_ARGUMENT &&
+               states[i](500.0, -INFINITY, &state) == D2O_INVALID_ARGUMENT &&
+               states[i](500.0, 0.5, NULL) == D2O_INVALID_ARGUMENT;
+  check(refused, "every function refuses NaN, an infinity and NULL as invalid_argument");
+
+  d2o_saturation_row row;
+  d2o_single_phase_values values;
+  d2o_iapws2017_saturation_row modern_row;
+  d2o_iapws2017_single_phase_values modern_values;
+  d2o_iapws2017_saturation saturation;
+  d2o_iapws2017_helmholtz_energy helmholtz;
+  check(
+      d2o_saturation_row_by_temperature(NAN, &row) == D2O_INVALID_ARGUMENT &&
+          d2o_saturation_row_by_pressure(1000.0f, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_single_phase_row(1000.0f, NAN, &values) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_row_by_temperature(NAN, &modern_row) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_row_by_pressure(1000.0, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_single_phase_row(NAN, 500.0, &modern_values) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_by_temperature(INFINITY, &saturation) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_saturation_by_pressure(1000.0, NULL) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_reduced_helmholtz(500.0, NAN, &helmholtz) == D2O_INVALID_ARGUMENT &&
+          d2o_iapws2017_viscosity(NAN, 1000.0, D2O_VISCOSITY_FULL, &d) == D2O_INVALID_ARGUMENT,
+      "the rows, saturation states and Helmholtz energy refuse NaN, an infinity and NULL");
+}
+
+/* Each thread sees its own last failure: two threads fail differently, each reads its own, and
+ * the main thread's stays as it was. */
+static int fail_and_read(void* temperature) {
+  double p;
+  d2o_iapws2017_saturation_pressure(*(const double*)temperature, &p);
+  d2o_refusal refusal;
+  d2o_error_refusal(&refusal);
+  return refusal.value == *(const double*)temperature;
+}
+
+static void per_thread_failures(void) {
+  double temperatures[2] = {100, 900};
+  thrd_t threads[2];
+  for (int i = 0; i < 2; ++i) thrd_create(&threads[i], fail_and_read, &temperatures[i]);
+  for (int i = 0; i < 2; ++i) {
+    int own = 0;
+    thrd_join(threads[i], &own);
+    check(own, "a thread reads its own last failure");
+  }
+  check(strstr(d2o_error_message(), "form 7") != NULL,
+        "the main thread's last failure is still its own");
+}
+
+int main(void) {
+  check(strcmp(d2o_version(), D2O_EXPECTED_VERSION) == 0, "d2o_version");
+  check(c_api_header_compiles_as_cxx(), "the header in C++: the C states hold the C++ fields");
+  verification_values();
+  legacy_values();
+  invalid_arguments_refused();
+  failures_reported();
+  per_thread_failures();
+  if (failures == 0) printf("c_api_test: all checks passed\n");
+  return failures == 0 ? 0 : 1;
+}

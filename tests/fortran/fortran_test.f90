@@ -1,0 +1,128 @@
+! The Fortran module d2o: the release's verification values through a state given by (T, rho)
+! and back by (p, T), the saturation state, the fields of the states as the single functions give
+! them, the elemental functions on an array, a legacy value,
+! and failures taken with stat and errmsg, after which the program goes on. Prints one line per
+! failed check and stops with status 1 when any failed.
+program fortran_test
+  use, intrinsic :: iso_c_binding, only: c_double, c_float
+  use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
+  use d2o
+  implicit none
+  ! The release's molar units to ours: M = 20.027508 g/mol.
+  real(c_double), parameter :: molar_mass = 20.027508d0
+  integer :: failures = 0
+
+  call verification_values()
+  call legacy_values()
+  call failures_taken()
+  if (failures > 0) error stop 1
+  print '(a)', 'fortran_test: all checks passed'
+
+contains
+
+  subroutine check(passed, what)
+    logical, intent(in) :: passed
+    character(len=*), intent(in) :: what
+    if (.not. passed) then
+      print '(2a)', 'fortran_test: FAILED: ', what
+      failures = failures + 1
+    end if
+  end subroutine
+
+  ! Within half a unit in the 9th significant digit of the printed value.
+  logical function agrees(actual, expected)
+    real(c_double), intent(in) :: actual, expected
+    agrees = abs(actual - expected) <= 0.5d-8 * abs(expected)
+  end function
+
+  subroutine verification_values()
+    type(iapws2017_state) :: by_density, by_pressure
+    type(iapws2017_saturation) :: saturation
+    real(c_double) :: pressures(2), single(3)
+    integer :: ios
+
+    ! 300 K, 55.126 mol/dm3: p = 0.0529123711 MPa, cv = 83.3839128 J/(mol K), w = 1403.74625 m/s,
+    ! s = 6.73910582 J/(mol K).
+    call iapws2017_state_trho(300d0, 55.126d0 * molar_mass, by_density, stat=ios)
+    call check(ios == D2O_OK, 'state_trho succeeds')
+    call check(agrees(by_density%p, 0.529123711d-1 * 1d3), 'state_trho: p')
+    call check(agrees(by_density%cv, 0.833839128d2 / molar_mass), 'state_trho: cv')
+    call check(agrees(by_density%w, 0.140374625d4), 'state_trho: w')
+    call check(agrees(by_density%s, 0.673910582d1 / molar_mass), 'state_trho: s')
+    call check(by_density%phase == D2O_PHASE_LIQUID .and. ieee_is_nan(by_density%x), &
+               'state_trho: liquid, no vapour fraction')
+    call check(iapws2017_phase_name(by_density%phase) == 'liquid', 'phase name')
+
+    ! Without stat: a state it computes needs none.
+    call iapws2017_state_pt(by_density%p, 300d0, by_pressure)
+    call check(agrees(by_pressure%rho, 55.126d0 * molar_mass), 'state_pt: rho')
+
+    ! Saturation at 450 K: p = 0.921212105 MPa, rho' = 49.2937575, rho'' = 0.264075691 mol/dm3.
+    call iapws2017_saturation_by_temperature(450d0, saturation)
+    call check(agrees(saturation%p, 0.921212105d3), 'saturation: p')
+    call check(agrees(saturation%liquid%rho, 0.492937575d2 * molar_mass), 'saturation: liquid rho')
+    call check(agrees(saturation%vapour%rho, 0.264075691d0 * molar_mass), 'saturation: vapour rho')
+
+    ! The type's fields where the C struct has them: those of the single functions, bit for bit
+    ! (each evaluated apart: the functions are impure, for their record of the last failure).
+    single = [iapws2017_surface_tension(450d0), iapws2017_saturated_liquid_enthalpy(450d0), &
+              iapws2017_saturated_vapour_enthalpy(450d0)]
+    call check(saturation%sigma == single(1) .and. saturation%liquid%sigma == single(1) .and. &
+               saturation%liquid%h == single(2) .and. saturation%vapour%h == single(3), &
+               'saturation: sigma and h as the single functions give them')
+    ! 100 MPa, 800 K: beyond the viscosity's range (775 K), within the conductivity's (825 K).
+    call iapws2017_state_pt(1d5, 800d0, by_pressure)
+    single = [iapws2017_density(1d5, 800d0), &
+              iapws2017_thermal_conductivity(800d0, by_pressure%rho), &
+              iapws2017_viscosity(800d0, by_pressure%rho)]
+    call check(by_pressure%rho == single(1) .and. by_pressure%k == single(2) .and. &
+               by_pressure%mu == single(3) .and. ieee_is_nan(by_pressure%sigma) .and. &
+               by_pressure%mu_extrapolated == 1 .and. by_pressure%k_extrapolated == 0, &
+               'state_pt: rho, k, mu as the single functions give them, the flags')
+
+    ! Elemental, on an array: the saturation pressures at 450 K and at 280 K (0.823054058 kPa).
+    pressures = iapws2017_saturation_pressure([450d0, 280d0])
+    call check(agrees(pressures(1), 0.921212105d3) .and. agrees(pressures(2), 0.823054058d0), &
+               'saturation_pressure on an array')
+  end subroutine
+
+  subroutine legacy_values()
+    type(single_phase_values) :: row
+    character(len=32) :: printed
+    ! T = 643.89 K: the reduced temperature and every power of it are 0, so p = pc exactly.
+    call check(saturation_pressure(643.89_c_float) == 21660.0_c_float, &
+               'legacy saturation_pressure(643.89) == 21660 kPa')
+    ! The single-phase table at 1000 kPa, 180 deg C prints v = .0010168 m3/kg, h = 739.6 kJ/kg.
+    call single_phase_row(1000.0_c_float, real(180.0d0 + real(273.15, c_double), c_float), row)
+    write (printed, '(f9.7, 1x, f5.1)') row%volume, row%enthalpy
+    call check(printed == '0.0010168 739.6', 'legacy single_phase_row: v and h')
+  end subroutine
+
+  subroutine failures_taken()
+    type(iapws2017_state) :: state
+    type(iapws2017_saturation) :: saturation
+    type(refusal) :: refused
+    character(len=200) :: message
+    integer :: ios
+
+    message = 'untouched'
+    call iapws2017_state_pt(1000d0, 400d0, state, stat=ios, errmsg=message)
+    call check(ios == 0 .and. message == 'untouched', 'success: stat 0, errmsg untouched')
+
+    ! Solid: ice VI at 1000 MPa, 280 K.
+    call iapws2017_state_pt(1d6, 280d0, state, stat=ios, errmsg=message)
+    call check(ios == D2O_SOLID_PHASE, 'state_pt(1000 MPa, 280 K): solid_phase')
+    call check(index(message, 'ice VI') > 0, 'errmsg names the ice')
+    call check(error_kind_name(ios) == 'solid_phase', 'kind name')
+
+    ! Above the critical temperature, with stat alone: the refusal as numbers.
+    call iapws2017_saturation_by_temperature(700d0, saturation, stat=ios)
+    call check(ios == D2O_TEMPERATURE_OUT_OF_RANGE, 'saturation at 700 K: temperature_out_of_range')
+    call error_refusal(refused)
+    call check(refused%quantity == D2O_QUANTITY_TEMPERATURE .and. refused%value == 700d0 .and. &
+               refused%limit > 643.84d0 .and. refused%limit < 643.85d0, &
+               'the refusal: temperature 700 K, limit the critical temperature')
+    call check(index(error_message(), '700 K') > 0, 'error_message names 700 K')
+  end subroutine
+
+end program
