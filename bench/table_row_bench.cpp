@@ -24,17 +24,21 @@ namespace {
 constexpr int kRowsPerTable = 100;
 
 // Runs table() with the answers in input per iteration and reports the time, the AD2O
-// evaluations and the allocations per row. The first, untimed table compiles and caches the
+// evaluations, the rows computed a second time on the checked path (props/rows.cpp) and the
+// allocations per row. The first, untimed table compiles and caches the
 // formats.
 void table_rows(benchmark::State& state, void (*table)(), const char* input) {
   bench::ConsoleSeams seams(input);
   table();
   const std::uint64_t evaluations = props::property_counters().ad2o_evaluations;
+  const std::uint64_t again = props::property_counters().rows_computed_again;
   std::uint64_t allocations = 0;
   for (auto _ : state) bench::count_allocations(allocations, table);
   bench::report_time_per_item(state, "time/row", kRowsPerTable);
   bench::report_per_item(state, "AD2O/row",
                          props::property_counters().ad2o_evaluations - evaluations, kRowsPerTable);
+  bench::report_per_item(state, "again/row", props::property_counters().rows_computed_again - again,
+                         kRowsPerTable);
   bench::report_per_item(state, "allocs/row", allocations, kRowsPerTable);
   state.SetItemsProcessed(state.iterations() * kRowsPerTable);
 }
