@@ -493,7 +493,14 @@ static int derivative_entry(const mxArray* state, const mxArray* variables, entr
   derivative->shape = IAPWS_DERIVATIVE;
   derivative->fields = double_result;
   derivative->size = sizeof(double);
-  for (k = 0; k < 3; ++k) derivative->options[k] = (int)mxGetPr(variables)[k];
+  for (k = 0; k < 3; ++k) {
+    const double variable = mxGetPr(variables)[k];
+    if (!(variable >= D2O_VARIABLE_P && variable <= D2O_VARIABLE_S)) {
+      snprintf(message, size, "d2o_iapws2017: variable %g is none of p (0) to s (6)", variable);
+      return 0;
+    }
+    derivative->options[k] = (int)variable;
+  }
   return 1;
 }
 
