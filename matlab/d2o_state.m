@@ -4,11 +4,14 @@ function s = d2o_state(name1, value1, name2, value2)
 %   s = d2o_state('p', P, 'T', T)
 %   s = d2o_state('T', T, 'rho', RHO)
 %   s = d2o_state('p', P, 'h', H)      s = d2o_state('p', P, 's', S)
+%   s = d2o_state('p', P, 'u', U)      s = d2o_state('rho', RHO, 'u', U)
+%   s = d2o_state('h', H, 's', S)
 %   s = d2o_state('p', P, 'x', X)      s = d2o_state('T', T, 'x', X)
 %
-% The two names in either order; 'P' is taken for 'p'. The values are numeric arrays of the
-% same size, or of sizes that broadcast as in arithmetic (a scalar with an array, a column with
-% a row). s is a struct of arrays of that size, one field per property:
+% The two names in either order; 'P' is taken for 'p'. The values, in the units of the fields
+% below, are numeric arrays of the same size, or of sizes that broadcast as in arithmetic (a
+% scalar with an array, a column with a row). s is a struct of arrays of that size, one field
+% per property:
 %
 %   p    pressure, kPa                  T    temperature, K
 %   rho  density, kg/m3                 v    specific volume, m3/kg
@@ -39,7 +42,8 @@ function s = d2o_state(name1, value1, name2, value2)
     error('d2o:invalid_argument', 'd2o_state takes two names and their values');
   end
   pairs = {'p', 'T', 'state_pt'; 'T', 'rho', 'state_trho'; 'p', 'h', 'state_ph';
-           'p', 's', 'state_ps'; 'p', 'x', 'state_px'; 'T', 'x', 'state_tx'};
+           'p', 's', 'state_ps'; 'p', 'u', 'state_pu'; 'rho', 'u', 'state_rhou';
+           'h', 's', 'state_hs'; 'p', 'x', 'state_px'; 'T', 'x', 'state_tx'};
   names = {name1, name2};
   names(strcmp(names, 'P')) = {'p'};
   for k = 1:size(pairs, 1)
@@ -52,5 +56,5 @@ function s = d2o_state(name1, value1, name2, value2)
     end
   end
   error('d2o:invalid_argument', ['d2o_state: no state by (%s, %s); the pairs are (p, T), ' ...
-        '(T, rho), (p, h), (p, s), (p, x) and (T, x)'], name1, name2);
+        '(T, rho), (p, h), (p, s), (p, u), (rho, u), (h, s), (p, x) and (T, x)'], name1, name2);
 end

@@ -110,7 +110,7 @@ static void states_by_energies(void) {
       {20000, 640, 171.884752125, 2204.501056, 2320.85809, 4.743089807, D2O_PHASE_VAPOUR},
   };
   for (size_t i = 0; i < sizeof states / sizeof states[0]; ++i) {
-    const double liquid_p = states[i].phase == D2O_PHASE_LIQUID ? 1e-3 : 1e-8;
+    const double liquid_p = states[i].phase == D2O_PHASE_LIQUID ? 1e-5 : 1e-8;
     d2o_iapws2017_state by_pu, by_rhou, by_hs, chosen;
     check(d2o_iapws2017_state_pu(states[i].p, states[i].u, &by_pu) == D2O_OK &&
               within(by_pu.T, states[i].T, 1e-9) && within(by_pu.rho, states[i].rho, 1e-8) &&

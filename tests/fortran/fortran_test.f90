@@ -125,7 +125,7 @@ contains
                                    properties=D2O_PROPERTIES_THERMODYNAMIC)
       do k = 1, 4
         pressure_tolerance = 1d-8
-        if (k > 1 .and. found(k)%rho > 500d0) pressure_tolerance = 1d-3
+        if (k > 1 .and. found(k)%rho > 500d0) pressure_tolerance = 1d-5
         call check(within(found(k)%T, T, 1d-8) .and. &
                    within(found(k)%p, p, pressure_tolerance), 'a state by its energies: p, T')
         if (x < 0) then
