@@ -228,12 +228,11 @@ enum d2o_pair {
 enum d2o_properties { D2O_PROPERTIES_ALL = 0, D2O_PROPERTIES_THERMODYNAMIC = 1 };
 
 /* The state of pair (a d2o_pair) at (a, b), with the properties (a d2o_properties) and the
- * viscosity's form (a d2o_viscosity_form) asked for; d2o_iapws2017_state_pt(p, T, state) is
- * d2o_iapws2017_state_by_pair(D2O_PAIR_PT, p, T, D2O_PROPERTIES_ALL, D2O_VISCOSITY_FULL,
- * state). A pair,
- * properties or form out of its enumeration is refused (D2O_INVALID_ARGUMENT). */
+ * viscosity's form (a d2o_viscosity_form) asked for: d2o_iapws2017_state_pt(p, T, state) is
+ * d2o_iapws2017_state_by_pair(D2O_PAIR_PT, p, T, D2O_PROPERTIES_ALL, D2O_VISCOSITY_FULL, state).
+ * A pair, properties or form out of its enumeration is refused (D2O_INVALID_ARGUMENT). */
 int d2o_iapws2017_state_by_pair(int pair, double a, double b, int properties, int form,
-                        d2o_iapws2017_state* state);
+                                d2o_iapws2017_state* state);
 
 /* The saturation state at T or at p: both saturated phases and the surface tension. */
 typedef struct d2o_iapws2017_saturation {
