@@ -34,6 +34,13 @@ static_assert(static_cast<int>(iapws::Pair::pT) == D2O_PAIR_PT &&
               static_cast<int>(iapws::Pair::rhou) == D2O_PAIR_RHOU &&
               static_cast<int>(iapws::Pair::Tx) == D2O_PAIR_TX);
 static_assert(static_cast<int>(iapws::Properties::thermodynamic) == D2O_PROPERTIES_THERMODYNAMIC);
+static_assert(static_cast<int>(iapws::Variable::p) == D2O_VARIABLE_P &&
+              static_cast<int>(iapws::Variable::T) == D2O_VARIABLE_T &&
+              static_cast<int>(iapws::Variable::rho) == D2O_VARIABLE_RHO &&
+              static_cast<int>(iapws::Variable::v) == D2O_VARIABLE_V &&
+              static_cast<int>(iapws::Variable::u) == D2O_VARIABLE_U &&
+              static_cast<int>(iapws::Variable::h) == D2O_VARIABLE_H &&
+              static_cast<int>(iapws::Variable::s) == D2O_VARIABLE_S);
 
 // The calling thread's last failure: its words, cut to the buffer, and its refusal. Plain
 // storage, set up without a constructor and left without a destructor, whatever the thread.
@@ -108,7 +115,48 @@ d2o_iapws2017_state c_state(const iapws::State& s) {
           .Pr = s.Pr,
           .sigma = s.sigma,
           .mu_extrapolated = s.mu_extrapolated ? 1 : 0,
-          .k_extrapolated = s.k_extrapolated ? 1 : 0};
+          .k_extrapolated = s.k_extrapolated ? 1 : 0,
+          .kappa_T = s.kappa_T,
+          .alpha_p = s.alpha_p,
+          .mu_JT = s.mu_JT,
+          .isentropic_exponent = s.isentropic_exponent,
+          .internal_pressure = s.internal_pressure};
+}
+
+// The C++ state of a C state, field for field (the inverse of c_state).
+iapws::State cxx_state(const d2o_iapws2017_state& s) {
+  return {.p = s.p,
+          .T = s.T,
+          .rho = s.rho,
+          .v = s.v,
+          .u = s.u,
+          .h = s.h,
+          .s = s.s,
+          .cv = s.cv,
+          .cp = s.cp,
+          .w = s.w,
+          .phase = static_cast<iapws::Phase>(s.phase),
+          .x = s.x,
+          .mu = s.mu,
+          .k = s.k,
+          .nu = s.nu,
+          .a = s.a,
+          .Pr = s.Pr,
+          .sigma = s.sigma,
+          .mu_extrapolated = s.mu_extrapolated != 0,
+          .k_extrapolated = s.k_extrapolated != 0,
+          .kappa_T = s.kappa_T,
+          .alpha_p = s.alpha_p,
+          .mu_JT = s.mu_JT,
+          .isentropic_exponent = s.isentropic_exponent,
+          .internal_pressure = s.internal_pressure};
+}
+
+// A d2o_variable as the C++ one; false for a value of none.
+bool cxx_variable(int variable, iapws::Variable* out) {
+  if (variable < D2O_VARIABLE_P || variable > D2O_VARIABLE_S) return false;
+  *out = static_cast<iapws::Variable>(variable);
+  return true;
 }
 
 d2o_iapws2017_saturation c_saturation(const iapws::Saturation& s) {
@@ -352,6 +400,38 @@ int d2o_iapws2017_saturation_by_temperature(double T, d2o_iapws2017_saturation* 
 int d2o_iapws2017_saturation_by_pressure(double p, d2o_iapws2017_saturation* saturation) {
   return deliver(__func__, saturation,
                  [=] { return c_saturation(iapws::saturation_by_pressure(p)); });
+}
+
+const char* d2o_iapws2017_variable_name(int variable) {
+  iapws::Variable cxx;
+  return cxx_variable(variable, &cxx) ? iapws::variable_name(cxx) : "";
+}
+
+int d2o_iapws2017_derivative(const d2o_iapws2017_state* state, int of, int with_respect_to,
+                             int holding, double* value) {
+  if (state == nullptr) return fail(D2O_INVALID_ARGUMENT, {}, "%s: the state is NULL", __func__);
+  iapws::Variable variables[3];
+  const int given[3] = {of, with_respect_to, holding};
+  for (int i = 0; i < 3; ++i)
+    if (!cxx_variable(given[i], &variables[i]))
+      return fail(D2O_INVALID_ARGUMENT, {}, "%s: variable %d is none of p (0) to s (6)", __func__,
+                  given[i]);
+  return deliver(__func__, value, [&] {
+    return iapws::derivative(cxx_state(*state), variables[0], variables[1], variables[2]);
+  });
+}
+
+int d2o_iapws2017_saturation_derivatives(const d2o_iapws2017_saturation* saturation,
+                                         d2o_iapws2017_saturation_slopes* slopes) {
+  if (saturation == nullptr)
+    return fail(D2O_INVALID_ARGUMENT, {}, "%s: the saturation state is NULL", __func__);
+  return deliver(__func__, slopes, [&] {
+    const iapws::SaturationDerivatives d =
+        iapws::saturation_derivatives({saturation->T, saturation->p, cxx_state(saturation->liquid),
+                                       cxx_state(saturation->vapour), saturation->sigma});
+    return d2o_iapws2017_saturation_slopes{d.dp_dT, d.drho_liquid_dT, d.drho_vapour_dT,
+                                           d.dh_liquid_dp, d.dh_vapour_dp};
+  });
 }
 
 int d2o_iapws2017_reduced_helmholtz(double T, double rho,

@@ -49,14 +49,15 @@ const char* to_string(Quantity quantity) {
 
 Error::Error(ErrorKind kind, const std::string& reason, std::uint16_t code,
              const std::string& message, std::uint16_t status, const std::string& diagnostic,
-             const Refusal& refusal)
+             const Refusal& refusal, const Solid& solid)
     : std::runtime_error(reason),
       kind_(kind),
       code_(code),
       message_(message),
       status_(status),
       diagnostic_(diagnostic),
-      refusal_(refusal) {}
+      refusal_(refusal),
+      solid_(solid) {}
 
 Error::~Error() = default;
 

@@ -6,11 +6,13 @@
 #include <limits>
 #include <string>
 
+#include "d2o/tables.h"
 #include "iapws/derivatives.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/range.h"
 #include "iapws/reduced_helmholtz.h"
+#include "iapws/stable_state.h"
 #include "iapws/surface_tension.h"
 #include "iapws/transport.h"
 
@@ -60,6 +62,25 @@ Refusal public_refusal(const formulation::Refused& refused) {
   return {static_cast<Quantity>(refused.quantity), refused.value, refused.limit};
 }
 
+// The ice of a solid refusal, by the numbers of its curves; none for a refusal of another
+// kind, or of a solid state the curves did not find (a flash's).
+Solid public_solid(const formulation::Error& error) {
+  const formulation::SolidState& solid = error.solid();
+  if (error.kind() != formulation::ErrorKind::solid || std::isnan(solid.T)) return {};
+  return {static_cast<Ice>(static_cast<int>(solid.ice) + 1), solid.T, solid.sublimation_pressure,
+          solid.melting_pressure};
+}
+static_assert(static_cast<int>(Ice::ih) == static_cast<int>(formulation::Ice::ih) + 1 &&
+              static_cast<int>(Ice::iii) == static_cast<int>(formulation::Ice::iii) + 1 &&
+              static_cast<int>(Ice::v) == static_cast<int>(formulation::Ice::v) + 1 &&
+              static_cast<int>(Ice::vi) == static_cast<int>(formulation::Ice::vi) + 1);
+
+// The public error of a refusal of the formulation, of the kind given.
+Error public_error(const formulation::Error& error, ErrorKind kind) {
+  return Error(kind, error.what(), 0, error.what(), 0, "", public_refusal(error.refused()),
+               public_solid(error));
+}
+
 [[noreturn]] void refuse_not_finite(Quantity quantity, const char* name, double value,
                                     const char* unit) {
   const std::string message = std::string("iapws2017: ") + name + " " +
@@ -91,7 +112,7 @@ auto guarded_at_density(double T, double rho, Compute compute) -> decltype(compu
                                ? kind_of(error, Given::state, T)
                            : temperature_refused ? ErrorKind::temperature_out_of_range
                                                  : ErrorKind::invalid_argument;
-    throw Error(kind, error.what(), 0, error.what(), 0, "", public_refusal(error.refused()));
+    throw public_error(error, kind);
   }
 }
 
@@ -104,8 +125,7 @@ auto guarded(Given given, double P, double T, Compute compute) -> decltype(compu
   try {
     return compute();
   } catch (const formulation::Error& error) {
-    throw Error(kind_of(error, given, T), error.what(), 0, error.what(), 0, "",
-                public_refusal(error.refused()));
+    throw public_error(error, kind_of(error, given, T));
   }
 }
 
@@ -245,9 +265,14 @@ HelmholtzPart public_part(const formulation::Derivatives& d) {
   return {d.phi, d.d, d.dd, d.t, d.tt, d.dt};
 }
 
+// Both phases stand at the saturation temperature: the vapour takes the liquid's surface tension
+// (one evaluation for the two).
 Saturation public_saturation(const formulation::Saturation& s, ViscosityForm form) {
   const State liquid = public_state(s.liquid, Phase::liquid, 0.0, form);
-  return {s.T, s.p, liquid, public_state(s.vapour, Phase::vapour, 1.0, form), liquid.sigma};
+  State vapour = public_state(s.vapour, Phase::vapour, kNaN, form);
+  vapour.x = 1.0;
+  vapour.sigma = liquid.sigma;
+  return {s.T, s.p, liquid, vapour, liquid.sigma};
 }
 
 SaturationRow saturation_row(const formulation::Saturation& s) {
@@ -499,4 +524,45 @@ SaturationDerivatives saturation_derivatives(const Saturation& saturation) {
           slopes.dh_vapour_dp};
 }
 
+// The states of the IAPWS-2017 tables (d2o/tables.h).
+
+double reference_temperature() {
+  return formulation::triple_point_temperature;
+}
+
+Isobar table_isobar(double P) {
+  return at_pressure(P, [P] {
+    formulation::require_pressure(P);
+    try {
+      const double T = formulation::saturation_at_p(P).T;
+      return Isobar{T, T};
+    } catch (const formulation::Error&) {
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      return Isobar{kNaN, P < formulation::triple_point_pressure ? -kInfinity : kInfinity};
+    }
+  });
+}
+
+State table_state(double P, double T, double phase_boundary, ViscosityForm form) {
+  return at_state(P, T, [=] {
+    if (T < formulation::triple_point_temperature)
+      return public_state(formulation::stable_state_pt(P, T), form);
+    formulation::require_below_ice_vi(P, T);
+    const bool liquid = T < phase_boundary;
+    const formulation::State s = formulation::state_pt(
+        P, T, liquid ? formulation::DensityRoot::liquid : formulation::DensityRoot::vapour);
+    return public_state(s, phase_of(formulation::fluid_phase(s.p, T, liquid)), kNaN, form);
+  });
+}
+
 }  // namespace d2o::iapws2017
+
+namespace d2o {
+
+// The public ice, from ih, names the formulation's in its order (public_solid).
+const char* ice_name(Ice ice) {
+  if (ice == Ice::none) return "";
+  return formulation2017::ice_name(static_cast<formulation2017::Ice>(static_cast<int>(ice) - 1));
+}
+
+}  // namespace d2o

@@ -3,7 +3,6 @@
 // thread's remembered values before it reaches the caller as d2o::Error. Arguments that no
 // routine may be asked about are refused first.
 #include "api/legacy_errors.h"
-#include "console/guard.h"
 #include "d2o/d2o.h"
 #include "props/limits.h"
 #include "props/props.h"
@@ -12,34 +11,11 @@ namespace d2o {
 namespace {
 
 using detail::Arguments;
+using detail::guarded;
+using detail::single_phase;
 using Given = Arguments::Given;
 
 constexpr float kLowestSaturationTemperature = props::lowest_saturation_temperature;
-
-// Runs compute() under the guard for a call given these arguments; a fatal condition becomes
-// d2o::Error. A non-finite argument is refused before compute() runs.
-template <class Compute>
-auto guarded(const Arguments& arguments, Compute compute) -> decltype(compute()) {
-  detail::require_finite(arguments);
-  try {
-    return console::run_guarded(compute);
-  } catch (const console::FatalError& fatal) {
-    // The failed call may have stored its arguments before failing (RHOD2O and SD2O do).
-    props::reset_property_state();
-    throw detail::legacy_error(fatal, arguments);
-  }
-}
-
-// A single-phase state at P and T. A pressure not above 0 has no starting density: refused the
-// way RHOD2O refuses it, before RHOD2O (or SD2O) could answer a first call with P = 0 and T = 0
-// from the zeros it starts with.
-template <class Compute>
-auto single_phase(float P, float T, Compute compute) -> decltype(compute()) {
-  return guarded({Given::state, P, T}, [&] {
-    if (!(P > 0.0f)) props::refuse_density(P, T);
-    return compute();
-  });
-}
 
 // The saturated-state correlations would extrapolate below the saturation curve; the tables
 // never ask for that, since their saturation pressure or temperature refuses such a T first.
@@ -55,10 +31,6 @@ float saturated_property(float T) {
     require_saturation_temperature(T);
     return saturated(T);
   });
-}
-
-SaturationRow api_row(const props::SaturationRow& r) {
-  return {r.T, r.P, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG};
 }
 
 }  // namespace
@@ -105,19 +77,16 @@ float saturated_vapour_enthalpy(float T) {
 
 SaturationRow saturation_row_by_temperature(float T) {
   return guarded({Given::temperature, 0.0f, T},
-                 [T] { return api_row(props::saturation_row_at_temperature(T)); });
+                 [T] { return detail::public_row(props::saturation_row_at_temperature(T)); });
 }
 
 SaturationRow saturation_row_by_pressure(float P) {
   return guarded({Given::pressure, P, 0.0f},
-                 [P] { return api_row(props::saturation_row_at_pressure(P)); });
+                 [P] { return detail::public_row(props::saturation_row_at_pressure(P)); });
 }
 
 SinglePhaseRow single_phase_row(float P, float T) {
-  return single_phase(P, T, [P, T] {
-    const props::SinglePhaseRow r = props::single_phase_row(P, T);
-    return SinglePhaseRow{r.T, r.V, r.H, r.U, r.S};
-  });
+  return single_phase(P, T, [P, T] { return detail::public_row(props::single_phase_row(P, T)); });
 }
 
 }  // namespace d2o

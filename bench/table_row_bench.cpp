@@ -10,10 +10,13 @@
 
 #include <cstdint>
 
+#include "app/range.h"
 #include "app/table_dialogues.h"
 #include "bench/allocation_count.h"
 #include "bench/console_seams.h"
 #include "bench/counters.h"
+#include "console/guard.h"
+#include "d2o/tables.h"
 #include "props/props.h"
 
 namespace {
@@ -21,17 +24,21 @@ namespace {
 constexpr int kRowsPerTable = 100;
 
 // Runs table() with the answers in input per iteration and reports the time, the AD2O
-// evaluations and the allocations per row. The first, untimed table compiles and caches the
+// evaluations, the rows computed a second time on the checked path (props/rows.cpp) and the
+// allocations per row. The first, untimed table compiles and caches the
 // formats.
 void table_rows(benchmark::State& state, void (*table)(), const char* input) {
   bench::ConsoleSeams seams(input);
   table();
   const std::uint64_t evaluations = props::property_counters().ad2o_evaluations;
+  const std::uint64_t again = props::property_counters().rows_computed_again;
   std::uint64_t allocations = 0;
   for (auto _ : state) bench::count_allocations(allocations, table);
   bench::report_time_per_item(state, "time/row", kRowsPerTable);
   bench::report_per_item(state, "AD2O/row",
                          props::property_counters().ad2o_evaluations - evaluations, kRowsPerTable);
+  bench::report_per_item(state, "again/row", props::property_counters().rows_computed_again - again,
+                         kRowsPerTable);
   bench::report_per_item(state, "allocs/row", allocations, kRowsPerTable);
   state.SetItemsProcessed(state.iterations() * kRowsPerTable);
 }
@@ -59,5 +66,58 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(c.name, table_rows, c.table, c.input);
   return true;
 }();
+
+}  // namespace
+
+// The same rows as values only, by loop integer: through the public table layer (d2o/tables.h:
+// one guarded call per row, as d2o-table computes them) and through the routines under one guard
+// for the whole range (as d2o-table computed them before), for the difference a row's guard
+// makes. Saturation by temperature at 300.00 to 300.99 deg C, single phase at 10000 kPa there.
+namespace {
+
+constexpr std::int32_t kFirstStep = 30000;
+constexpr float kFixedPressure = 10000.0f;
+
+void BM_row_values_saturation_t_public(benchmark::State& state) {
+  std::uint64_t allocations = 0;
+  for (auto _ : state)
+    bench::count_allocations(allocations, [] {
+      for (std::int32_t I = kFirstStep; I < kFirstStep + kRowsPerTable; ++I)
+        benchmark::DoNotOptimize(d2o::tables::saturation_t_row(I));
+    });
+  bench::report_time_per_item(state, "time/row", kRowsPerTable);
+  bench::report_per_item(state, "allocs/row", allocations, kRowsPerTable);
+}
+BENCHMARK(BM_row_values_saturation_t_public);
+
+void BM_row_values_saturation_t_one_guard(benchmark::State& state) {
+  for (auto _ : state)
+    console::run_guarded([] {
+      for (std::int32_t I = kFirstStep; I < kFirstStep + kRowsPerTable; ++I)
+        benchmark::DoNotOptimize(
+            props::saturation_row_at_temperature(props::temperature_of_step(I, app::NDEC)));
+    });
+  bench::report_time_per_item(state, "time/row", kRowsPerTable);
+}
+BENCHMARK(BM_row_values_saturation_t_one_guard);
+
+void BM_row_values_single_phase_public(benchmark::State& state) {
+  for (auto _ : state)
+    for (std::int32_t I = kFirstStep; I < kFirstStep + kRowsPerTable; ++I)
+      benchmark::DoNotOptimize(d2o::tables::single_phase_row(kFixedPressure, I));
+  bench::report_time_per_item(state, "time/row", kRowsPerTable);
+}
+BENCHMARK(BM_row_values_single_phase_public);
+
+void BM_row_values_single_phase_one_guard(benchmark::State& state) {
+  for (auto _ : state)
+    console::run_guarded([] {
+      for (std::int32_t I = kFirstStep; I < kFirstStep + kRowsPerTable; ++I)
+        benchmark::DoNotOptimize(
+            props::single_phase_row(kFixedPressure, props::temperature_of_step(I, app::NDEC)));
+    });
+  bench::report_time_per_item(state, "time/row", kRowsPerTable);
+}
+BENCHMARK(BM_row_values_single_phase_one_guard);
 
 }  // namespace

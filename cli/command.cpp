@@ -16,7 +16,7 @@
 #include "cli/output_buffer.h"
 #include "cli/run.h"
 #include "cli/state_output.h"
-#include "console/descriptor_io.h"
+#include "platform/descriptor_io.h"
 
 namespace cli {
 namespace {
@@ -124,7 +124,7 @@ int run_command(const Invocation& invocation) {
 
 int end_without_table(const std::string& output, const std::string& error, int status) {
   std::fputs(error.c_str(), stderr);
-  const int write_error = console::write_fully(STDOUT_FILENO, output);
+  const int write_error = platform::write_fully(STDOUT_FILENO, output);
   if (write_error == EPIPE) return kExitTableStopped;
   if (write_error != 0) {
     report(cannot("write", "standard output", write_error));

@@ -8,7 +8,6 @@
 // temperature tables), then the phase of each formulation's state ("liquid", "vapour",
 // "saturated") and a note where the row has no differences. The text fields of the differences
 // fall back to the scientific edit where the fixed one is too narrow.
-#include "app/table_descriptions.h"
 #include "cli/columns.h"
 
 namespace cli {
@@ -113,24 +112,12 @@ constexpr auto kSinglePhase =
          }},
          join(kUsedTemperature, kPhasesAndNote));
 
-// The interactive tables' titles, with the formulation named.
-constexpr app::RecordText kTitleSaturationByTemperature =
-    app::joined(app::title_of(app::kSaturationByTemperature), ", LEGACY BESIDE IAPWS-2017");
-constexpr app::RecordText kTitleSaturationByPressure =
-    app::joined(app::title_of(app::kSaturationByPressure), ", LEGACY BESIDE IAPWS-2017");
-constexpr app::RecordText kTitleSinglePhase =
-    app::joined(app::title_of(app::kSinglePhase), ", LEGACY BESIDE IAPWS-2017");
-
-const Layout kLayouts[] = {
-    {"saturation-t", "°C", kSaturationByTemperature, kTitleSaturationByTemperature.view(), ""},
-    {"saturation-p", "kPa", kSaturationByPressure, kTitleSaturationByPressure.view(), ""},
-    {"single-phase", "°C", kSinglePhase, kTitleSinglePhase.view(), ""},
-};
-
 }  // namespace
 
 const Layout& compare_layout(TableKind kind) {
-  return kLayouts[static_cast<int>(kind)];
+  static const FormulationLayouts layouts(kSaturationByTemperature, kSaturationByPressure,
+                                          kSinglePhase, ", LEGACY BESIDE IAPWS-2017");
+  return layouts.of(kind);
 }
 
 }  // namespace cli

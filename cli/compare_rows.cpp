@@ -12,12 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "app/range.h"
 #include "cli/iapws_rows.h"
 #include "cli/row_source.h"
-#include "console/fpmath.h"
-#include "iapws/formulation.h"
-#include "props/props.h"
+#include "d2o/tables.h"
 
 namespace cli {
 namespace {
@@ -36,7 +33,7 @@ constexpr std::string_view kLiquid = "liquid";
 constexpr std::string_view kVapour = "vapour";
 constexpr std::string_view kSaturated = "saturated";
 constexpr std::string_view kOutsideIapws = "outside the range of IAPWS-2017";
-// The note of a solid state, by its ice (formulation2017::Ice).
+// The note of a solid state, by its ice (d2o::Ice, from ih).
 constexpr std::string_view kSolidNotes[] = {
     "solid in IAPWS-2017 (ice Ih)",
     "solid in IAPWS-2017 (ice III)",
@@ -45,11 +42,6 @@ constexpr std::string_view kSolidNotes[] = {
 };
 constexpr std::string_view kPhasesDiffer =
     "different phases: the state lies between the two saturation temperatures";
-
-// The largest specific volume of the liquid branch, m3/kg: a legacy single-phase state is liquid
-// when it is denser than the critical density, which lies between the densities of the two
-// branches at every temperature of the table (below the critical one).
-constexpr float kLargestLiquidVolume = static_cast<float>(1.0 / formulation2017::critical_density);
 
 enum class Difference { relative, absolute };
 constexpr Difference kRelative = Difference::relative;
@@ -75,16 +67,15 @@ std::span<const Difference> differences(TableKind kind) {
 }
 
 // The legacy u and s (UD2O, SD2O at the legacy saturated-liquid pressure) minus the IAPWS-2017
-// u and s of the saturated liquid, at the alignment temperature.
+// u and s of the saturated liquid, at the alignment temperature. The product of two floats is
+// exact in a double, so its rounding to a float is the one the routines make.
 ReferenceShift legacy_reference_shift() {
   const float T = kAlignmentTemperature;
-  const float P =
-      static_cast<float>(extended::Extended(props::PSD2O(T)) * extended::Extended(kLiquidFactor));
-  const float u = props::UD2O(P, T);
-  const float s = props::SD2O(P, T);
-  console::check_fp_conditions();
-  const formulation2017::State liquid = formulation2017::saturation_at_t(T).liquid;
-  console::clear_fp_conditions();
+  const float P = static_cast<float>(static_cast<double>(d2o::saturation_pressure(T)) *
+                                     static_cast<double>(kLiquidFactor));
+  const float u = d2o::internal_energy(P, T);
+  const float s = d2o::entropy(P, T);
+  const d2o::iapws2017::State liquid = d2o::iapws2017::saturation_by_temperature(T).liquid;
   return {T, u - liquid.u, s - liquid.s};
 }
 
@@ -96,10 +87,12 @@ TableConstants compare_constants(const TableRequest& request) {
   return constants;
 }
 
-// The note of a state IAPWS-2017 puts on the solid side of a melting or the sublimation curve,
-// in the words of its error: "solid in IAPWS-2017 (ice Ih)".
-std::string_view solid_note(const formulation2017::Error& error) {
-  return kSolidNotes[static_cast<int>(error.solid().ice)];
+// The note of a state IAPWS-2017 refuses: the ice of a solid state, "solid in IAPWS-2017 (ice
+// Ih)", or outside its range.
+std::string_view refusal_note(const d2o::Error& error) {
+  const d2o::Ice ice = error.solid().ice;
+  if (error.kind() != d2o::ErrorKind::solid_phase || ice == d2o::Ice::none) return kOutsideIapws;
+  return kSolidNotes[static_cast<int>(ice) - static_cast<int>(d2o::Ice::ih)];
 }
 
 // The IAPWS-2017 row at the legacy row's state, or none where the formulation refuses it, with
@@ -111,17 +104,15 @@ struct IapwsSide {
 
 IapwsSide iapws_row_at_legacy_state(const TableRequest& request, const TableConstants& constants,
                                     std::int32_t I) {
-  const double T = props::temperature_of_step(I, app::NDEC);
-  const double p = request.kind == TableKind::saturation_p ? props::pressure_of_step(I, app::NDEC)
-                                                           : request.pressure;
+  const double T = d2o::tables::temperature_of_step(I);
+  const double p =
+      request.kind == TableKind::saturation_p ? d2o::tables::pressure_of_step(I) : request.pressure;
   IapwsSide side;
   try {
     side.row = iapws_row(request.kind, 0.0, T, p, constants);
-  } catch (const formulation2017::Error& error) {
-    side.refusal =
-        error.kind() == formulation2017::ErrorKind::solid ? solid_note(error) : kOutsideIapws;
+  } catch (const d2o::Error& error) {
+    side.refusal = refusal_note(error);
   }
-  console::clear_fp_conditions();
   return side;
 }
 
@@ -136,9 +127,10 @@ Phases phases_of(const TableRequest& request, const TableConstants& constants, s
                  const Row& legacy, bool has_iapws) {
   if (request.kind != TableKind::single_phase)
     return {kSaturated, has_iapws ? kSaturated : std::string_view()};
-  const std::string_view legacy_phase = *legacy[1] < kLargestLiquidVolume ? kLiquid : kVapour;
+  const std::string_view legacy_phase =
+      d2o::tables::is_liquid(static_cast<float>(*legacy[1])) ? kLiquid : kVapour;
   if (!has_iapws) return {legacy_phase, {}};
-  const double T = props::temperature_of_step(I, app::NDEC);
+  const double T = d2o::tables::temperature_of_step(I);
   return {legacy_phase, T < constants.iapws_phase_boundary ? kLiquid : kVapour};
 }
 

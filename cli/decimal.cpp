@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "console/decimal_conversion.h"
+#include "platform/decimal_conversion.h"
 
 namespace cli {
 namespace {
@@ -106,7 +106,7 @@ TypedPressure parse_pressure(std::string_view text) {
   const char* last = first + text.size();
   if (first != last && *first == '+') ++first;
   double value = 0.0;
-  const auto [end, error] = console::decimal_from_chars(first, last, value);
+  const auto [end, error] = platform::decimal_from_chars(first, last, value);
   // A decimal too small for a 64-bit float comes back as 0 and is refused as one too large is.
   const char* const mantissa_end = std::find_if(first, last, is_exponent_letter);
   const bool underflow =

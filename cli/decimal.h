@@ -38,7 +38,7 @@ struct TypedPressure {
 };
 
 // The text as a fixed pressure: a decimal number (an optional "+" before what
-// console::decimal_from_chars reads) within the magnitude of a 32-bit float, and not one too
+// platform::decimal_from_chars reads) within the magnitude of a 32-bit float, and not one too
 // small for a 64-bit float but 0. A text of the form of a range value that is refused is out of
 // range; any other refused text is not a number.
 TypedPressure parse_pressure(std::string_view text);

@@ -6,7 +6,6 @@
 // viscosity, the thermal conductivity, the kinematic viscosity, the thermal diffusivity and the
 // Prandtl number; last, in CSV and JSON, which of them are extrapolations. Every value is a
 // 64-bit number.
-#include "app/table_descriptions.h"
 #include "cli/columns.h"
 
 namespace cli {
@@ -69,24 +68,12 @@ constexpr Column kSinglePhase[] = {
     {"Pr", "1", 0, 12, 4, k64},        kExtrapolated,
 };
 
-// The interactive tables' titles, with the formulation named.
-constexpr app::RecordText kTitleSaturationByTemperature =
-    app::joined(app::title_of(app::kSaturationByTemperature), ", IAPWS-2017");
-constexpr app::RecordText kTitleSaturationByPressure =
-    app::joined(app::title_of(app::kSaturationByPressure), ", IAPWS-2017");
-constexpr app::RecordText kTitleSinglePhase =
-    app::joined(app::title_of(app::kSinglePhase), ", IAPWS-2017");
-
-const Layout kLayouts[] = {
-    {"saturation-t", "°C", kSaturationByTemperature, kTitleSaturationByTemperature.view(), ""},
-    {"saturation-p", "kPa", kSaturationByPressure, kTitleSaturationByPressure.view(), ""},
-    {"single-phase", "°C", kSinglePhase, kTitleSinglePhase.view(), ""},
-};
-
 }  // namespace
 
 const Layout& iapws_layout(TableKind kind) {
-  return kLayouts[static_cast<int>(kind)];
+  static const FormulationLayouts layouts(kSaturationByTemperature, kSaturationByPressure,
+                                          kSinglePhase, ", IAPWS-2017");
+  return layouts.of(kind);
 }
 
 }  // namespace cli

@@ -18,14 +18,12 @@ double kelvin_of_step(std::int32_t I);
 // temperature T (K, saturation-t) or at pressure p (kPa, saturation-p), or the single-phase
 // state at T and p on the phase that constants.iapws_phase_boundary gives, with their transport
 // properties (viscosity of the form constants.viscosity). h, u and s are shifted by
-// constants.shift. Throws formulation2017::Error on a state the formulation refuses.
+// constants.shift. Throws d2o::Error on a state the formulation refuses.
 Row iapws_row(TableKind kind, double key, double T, double p, const TableConstants& constants);
 
 // The IAPWS-2017 saturation temperature of the fixed pressure p (kPa) and the phase boundary
-// of the single-phase rows: liquid below Tsat(p), vapour above it. Without a saturation
-// temperature the rows have one phase: below the triple-point pressure the vapour; above the
-// saturation curve (near and above the critical pressure) the liquid branch, the one root at
-// any temperature above the critical temperature.
+// of the single-phase rows (d2o::iapws2017::table_isobar); throws d2o::Error for a pressure
+// outside the formulation's range.
 void set_iapws_saturation(double p, TableConstants& constants);
 
 }  // namespace cli

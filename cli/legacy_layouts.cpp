@@ -1,5 +1,6 @@
 // The columns of the three legacy tables, in the order and with the fields of the interactive
-// tables, and the choice of a table's layout by its formulation.
+// tables, the layouts of the other formulations' tables titled after them, and the choice of a
+// table's layout by its formulation.
 // Each row of the text table is a record whose first character is carriage control and is
 // dropped: for the saturation tables a leading blank, for the single-phase table the first
 // character of its temperature field (a blank for every temperature the library accepts).
@@ -7,59 +8,64 @@
 // value stepped to); its F7.2 field is the interactive one, since the 32-bit key the library
 // computes with lies far closer to it than half a hundredth. The temperature tables also give
 // that 32-bit key, in CSV and JSON.
-#include "app/table_descriptions.h"
+#include <array>
+
 #include "cli/columns.h"
+#include "d2o/tables.h"
 
 namespace cli {
 namespace {
 
-constexpr Precision k64 = Precision::float64;
-constexpr std::array<Column, 1> kUsedTemperature = {
-    {{"T_float", "°C", 0, 0, 0, Precision::float32, TextEdit::fixed, ColumnRole::used_key}}};
+constexpr Column kUsedTemperature = {
+    "T_float", "°C", 0, 0, 0, Precision::float32, TextEdit::fixed, ColumnRole::used_key};
 
-// The columns of a table as the interactive table shows them: the names and units of its items,
-// the fields of its row format; the key (the first column) as the stepped decimal.
-template <const app::TableDescription& table>
-constexpr auto legacy_columns() {
-  std::array<Column, app::field_count(table.row_format)> columns{};
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    const app::Field field = app::field_of(table.row_format, k);
-    columns[k] = {table.columns[k].name, table.columns[k].unit, field.blanks,
-                  field.width,           field.decimals,        k == 0 ? k64 : Precision::float32};
+constexpr std::string_view kKindNames[] = {"saturation-t", "saturation-p", "single-phase"};
+
+// The most columns of a legacy table: the eight of the temperature-based saturation table and
+// its 32-bit key.
+constexpr std::size_t kMaxLegacyColumns = 9;
+
+// The columns of the three tables as the interactive tables show them: the names and units of
+// their items, the fields of their row formats, the key (the first column) as the stepped
+// decimal; then, for the temperature tables, the 32-bit key. Built in place once.
+struct LegacyLayouts {
+  std::array<std::array<Column, kMaxLegacyColumns>, 3> columns{};
+  std::array<Layout, 3> layouts{};
+
+  LegacyLayouts() {
+    for (std::size_t t = 0; t < layouts.size(); ++t) {
+      const auto kind = static_cast<TableKind>(t);
+      const d2o::tables::Layout& table = d2o::tables::layout(kind);
+      std::size_t n = 0;
+      for (const d2o::tables::Field& field : table.fields) {
+        const Precision precision = n == 0 ? Precision::float64 : Precision::float32;
+        columns[t][n++] = {field.name,  field.unit,     field.blanks,
+                           field.width, field.decimals, precision};
+      }
+      if (kind != TableKind::saturation_p) columns[t][n++] = kUsedTemperature;
+      layouts[t] = {kKindNames[t], table.fields[0].unit, std::span(columns[t].data(), n),
+                    table.title, table.column_header};
+    }
   }
-  return columns;
-}
-
-constexpr auto kSaturationByTemperature =
-    join(legacy_columns<app::kSaturationByTemperature>(), kUsedTemperature);
-constexpr auto kSaturationByPressure = legacy_columns<app::kSaturationByPressure>();
-constexpr auto kSinglePhase = join(legacy_columns<app::kSinglePhase>(), kUsedTemperature);
-
-// The title and column header lines of the interactive headings.
-constexpr app::RecordText kTitles[] = {
-    app::title_of(app::kSaturationByTemperature),
-    app::title_of(app::kSaturationByPressure),
-    app::title_of(app::kSinglePhase),
-};
-constexpr app::RecordText kColumnHeaders[] = {
-    app::column_header_of(app::kSaturationByTemperature),
-    app::column_header_of(app::kSaturationByPressure),
-    app::column_header_of(app::kSinglePhase),
-};
-
-const Layout kLayouts[] = {
-    {"saturation-t", kSaturationByTemperature[0].unit, kSaturationByTemperature, kTitles[0].view(),
-     kColumnHeaders[0].view()},
-    {"saturation-p", kSaturationByPressure[0].unit, kSaturationByPressure, kTitles[1].view(),
-     kColumnHeaders[1].view()},
-    {"single-phase", kSinglePhase[0].unit, kSinglePhase, kTitles[2].view(),
-     kColumnHeaders[2].view()},
 };
 
 }  // namespace
 
 const Layout& legacy_layout(TableKind kind) {
-  return kLayouts[static_cast<int>(kind)];
+  static const LegacyLayouts legacy;
+  return legacy.layouts[static_cast<std::size_t>(kind)];
+}
+
+FormulationLayouts::FormulationLayouts(std::span<const Column> saturation_t,
+                                       std::span<const Column> saturation_p,
+                                       std::span<const Column> single_phase,
+                                       std::string_view formulation) {
+  const std::span<const Column> columns[] = {saturation_t, saturation_p, single_phase};
+  for (std::size_t t = 0; t < layouts_.size(); ++t) {
+    const auto kind = static_cast<TableKind>(t);
+    titles_[t] = std::string(d2o::tables::layout(kind).title) + std::string(formulation);
+    layouts_[t] = {legacy_layout(kind).kind_name, columns[t][0].unit, columns[t], titles_[t], ""};
+  }
 }
 
 const Layout& layout_of(TableKind kind, Formulation formulation) {

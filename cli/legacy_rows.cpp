@@ -1,49 +1,46 @@
 // The rows of the interactive tables: the same loop-integer conversion, property calls and
 // items, so every value is the 32-bit number the interactive program formats; the key is the
 // stepped decimal, and the temperature tables end with the 32-bit temperature computed from it.
-#include "app/range.h"
+// A floating-point condition raised by a row stops the table before the row is written, as the
+// console's check before each write does.
 #include "cli/iapws_rows.h"
 #include "cli/row_source.h"
-#include "console/fpmath.h"
-#include "props/props.h"
+#include "d2o/tables.h"
 
 namespace cli {
 namespace {
 
+namespace tables = d2o::tables;
+
 TableConstants legacy_constants(const TableRequest& request) {
   TableConstants constants;
   if (request.kind == TableKind::single_phase)
-    constants.saturation_celsius = props::celsius(props::TSD2O(request.pressure));
+    constants.saturation_celsius = tables::celsius(d2o::saturation_temperature(request.pressure));
   return constants;
 }
 
-// A floating-point condition raised by the row stops the table before the row is written, as
-// the console's check before each write does.
 Row legacy_row(const TableRequest& request, const TableConstants&, std::int32_t I) {
   const double key = decimal_of_step(I);
-  Row row;
   switch (request.kind) {
     case TableKind::saturation_t: {
-      const props::SaturationRow r =
-          props::saturation_row_at_temperature(props::temperature_of_step(I, app::NDEC));
-      row = {{key, r.P, r.VF, r.VG, r.HF, r.HG, r.UF, r.UG, props::celsius(r.T)}};
-      break;
+      const d2o::SaturationRow r = tables::saturation_t_row(I);
+      return {{key, r.pressure, r.liquid_volume, r.vapour_volume, r.liquid_enthalpy,
+               r.vapour_enthalpy, r.liquid_internal_energy, r.vapour_internal_energy,
+               tables::celsius(r.temperature)}};
     }
     case TableKind::saturation_p: {
-      const props::SaturationRow r =
-          props::saturation_row_at_pressure(props::pressure_of_step(I, app::NDEC));
-      row = {{key, props::celsius(r.T), r.VF, r.VG, r.HF, r.HG, r.UF, r.UG}};
-      break;
+      const d2o::SaturationRow r = tables::saturation_p_row(I);
+      return {{key, tables::celsius(r.temperature), r.liquid_volume, r.vapour_volume,
+               r.liquid_enthalpy, r.vapour_enthalpy, r.liquid_internal_energy,
+               r.vapour_internal_energy}};
     }
     case TableKind::single_phase: {
-      const props::SinglePhaseRow r =
-          props::single_phase_row(request.pressure, props::temperature_of_step(I, app::NDEC));
-      row = {{key, r.V, r.H, r.U, r.S, props::celsius(r.T)}};
-      break;
+      const d2o::SinglePhaseRow r = tables::single_phase_row(request.pressure, I);
+      return {{key, r.volume, r.enthalpy, r.internal_energy, r.entropy,
+               tables::celsius(r.temperature)}};
     }
   }
-  console::check_fp_conditions();
-  return row;
+  return {};
 }
 
 }  // namespace

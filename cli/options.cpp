@@ -12,7 +12,6 @@
 #include "cli/progress.h"
 #include "cli/state_command.h"
 #include "cli/usage_words.h"
-#include "console/guard.h"
 
 namespace cli {
 namespace {
@@ -211,9 +210,9 @@ OutputFormat format_of(const std::string& name) {
                           : OutputFormat::text;
 }
 
-formulation2017::ViscosityForm viscosity_of(const std::string& name) {
-  return name == "industrial" ? formulation2017::ViscosityForm::industrial
-                              : formulation2017::ViscosityForm::full;
+d2o::iapws2017::ViscosityForm viscosity_of(const std::string& name) {
+  return name == "industrial" ? d2o::iapws2017::ViscosityForm::industrial
+                              : d2o::iapws2017::ViscosityForm::full;
 }
 
 Formulation formulation_of(const std::string& name) {
@@ -241,8 +240,7 @@ std::string help_footer() {
   const TableRequest request;
   try {
     const TableConstants iapws = kIapwsRows.constants(request);
-    const TableConstants compare =
-        console::run_guarded([&] { return kCompareRows.constants(request); });
+    const TableConstants compare = kCompareRows.constants(request);
     footer += "Reference states (JSON: reference_shift):\n  iapws2017: " +
               reference_state_line(Formulation::iapws2017, iapws.shift) +
               "\n  compare: " + reference_state_line(Formulation::compare, compare.shift) + "\n";

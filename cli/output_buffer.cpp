@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/descriptor_io.h"
+#include "platform/descriptor_io.h"
 
 namespace cli {
 
@@ -22,7 +22,7 @@ void OutputBuffer::append(std::string_view text) {
 }
 
 void OutputBuffer::flush() {
-  const int error = console::write_fully(fd_, {data_.get(), used_});
+  const int error = platform::write_fully(fd_, {data_.get(), used_});
   used_ = 0;
   if (error != 0) throw OutputFailure(error);
 }

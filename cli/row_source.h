@@ -15,9 +15,8 @@ struct RowSource {
   // The constants of the request's table (the single-phase saturation temperature, the
   // reference shift); fails as row does.
   TableConstants (*constants)(const TableRequest& request);
-  // The row of the request's table at loop integer I (hundredths of the key variable). Ends
-  // through FATAL (legacy library) or throws formulation2017::Error on a state the formulation
-  // cannot compute.
+  // The row of the request's table at loop integer I (hundredths of the key variable). Throws
+  // d2o::Error on a state the formulation cannot compute.
   Row (*row)(const TableRequest& request, const TableConstants& constants, std::int32_t I);
 };
 

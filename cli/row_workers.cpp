@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "console/console_state.h"
-#include "console/guard.h"
+#include "d2o/tables.h"
 
 namespace cli {
 namespace {
@@ -34,7 +33,7 @@ RowWorkers::RowWorkers(const TableRequest& request, const RowSource& source,
   try {
     for (unsigned k = 0; k < workers; ++k)
       threads_.emplace_back([this, k] {
-        const console::ThreadConsole console;
+        const d2o::tables::RowThread thread;
         work(k);
       });
   } catch (...) {
@@ -94,7 +93,7 @@ void RowWorkers::work(unsigned k) {
   }
 }
 
-// The rows of block b under one console guard, up to the first that fails, formatted by writer
+// The rows of block b, up to the first that fails, formatted by writer
 // into text and kept in the block; nothing more once the block is no longer needed (the table
 // stopped before it).
 void RowWorkers::compute(std::int64_t b, RowBlock& block, TableWriter& writer, OutputBuffer& text) {
@@ -104,14 +103,12 @@ void RowWorkers::compute(std::int64_t b, RowBlock& block, TableWriter& writer, O
   const std::int64_t first = b * kBlockRows;
   const std::int64_t rows = std::min(kBlockRows, total_ - first);
   try {
-    console::run_guarded([&] {
-      for (; static_cast<std::int64_t>(block.computed) < rows; ++block.computed) {
-        if (b > last_needed_.load(std::memory_order_relaxed) || stopping_.load()) return;
-        writer.row(source_.row(
-            request_, constants_,
-            step_at(request_.range, first + static_cast<std::int64_t>(block.computed))));
-      }
-    });
+    for (; static_cast<std::int64_t>(block.computed) < rows; ++block.computed) {
+      if (b > last_needed_.load(std::memory_order_relaxed) || stopping_.load()) break;
+      writer.row(
+          source_.row(request_, constants_,
+                      step_at(request_.range, first + static_cast<std::int64_t>(block.computed))));
+    }
   } catch (...) {
     block.failure = std::current_exception();
   }

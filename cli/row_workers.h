@@ -37,10 +37,9 @@ struct RowBlock {
 
 class RowWorkers {
  public:
-  // Starts workers threads computing the total rows of the request's range from the first,
-  // each in its own console guard, and formatting them as the rows writers of writer (after its
-  // begin) do, at most a few blocks per worker ahead of the writer. The request, source and
-  // constants must outlive the workers.
+  // Starts workers threads computing the total rows of the request's range from the first and
+  // formatting them as the rows writers of writer (after its begin) do, at most a few blocks
+  // per worker ahead of the writer. The request, source and constants must outlive the workers.
   RowWorkers(const TableRequest& request, const RowSource& source, const TableConstants& constants,
              const TableWriter& writer, std::int64_t total, unsigned workers);
   RowWorkers(const RowWorkers&) = delete;

@@ -2,13 +2,11 @@
 
 #include <charconv>
 
-#include "app/range.h"
 #include "cli/decimal.h"
 #include "cli/failure_cause.h"
 #include "cli/interruption.h"
 #include "cli/output_buffer.h"
 #include "cli/row_workers.h"
-#include "console/guard.h"
 
 namespace cli {
 namespace {
@@ -22,10 +20,10 @@ constexpr std::int64_t kParallelRows = 4 * kBlockRows;
 // library computes with, or the typed decimal where that is too small for a 32-bit float.
 std::string state_at(const TableRequest& request, std::optional<std::int32_t> I) {
   char pressure[kMaxDoubleText];
-  const bool float_zero = request.pressure == 0.0f && request.decimal_pressure != 0.0;
   const std::string fixed_pressure =
-      std::string(pressure, float_zero ? write_shortest(request.decimal_pressure, pressure)
-                                       : write_shortest(request.pressure, pressure)) +
+      std::string(pressure, request.pressure_lost()
+                                ? write_shortest(request.decimal_pressure, pressure)
+                                : write_shortest(request.pressure, pressure)) +
       " kPa";
   if (!I) return fixed_pressure;
   std::string state =
@@ -47,10 +45,17 @@ std::string rows_written(std::size_t rows) {
   return std::to_string(rows) + (rows == 1 ? " row written" : " rows written");
 }
 
-std::string failure_message(const TableRequest& request, const std::exception& error,
-                            std::optional<std::int32_t> I, std::size_t rows) {
+// The message of a table stopped at the state of loop integer I (none: its constants) for the
+// cause given, a phrase that follows the state.
+std::string failure_message(const TableRequest& request, std::optional<std::int32_t> I,
+                            const std::string& cause, std::size_t rows) {
   return std::string(legacy_layout(request.kind).kind_name) + ": " + state_at(request, I) + " " +
-         failure_cause(error, request, I) + "; " + rows_written(rows);
+         cause + "; " + rows_written(rows);
+}
+
+// The cause of a stop by an exception other than d2o::Error.
+std::string other_cause(const std::exception& error) {
+  return std::string("stops the table: ") + error.what();
 }
 
 }  // namespace
@@ -59,10 +64,16 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
                          Progress& progress, unsigned workers) {
   const Layout& layout = layout_of(request.kind, source.formulation);
   TableConstants constants;
+  std::string stop;
   try {
-    constants = console::run_guarded([&] { return source.constants(request); });
+    constants = source.constants(request);
+  } catch (const d2o::Error& error) {
+    stop = failure_cause(error, request, std::nullopt);
   } catch (const std::exception& error) {
-    const TableOutcome stopped = {0, failure_message(request, error, std::nullopt, 0)};
+    stop = other_cause(error);
+  }
+  if (!stop.empty()) {
+    const TableOutcome stopped = {0, failure_message(request, std::nullopt, stop, 0)};
     writer.begin({request, layout, source.formulation, nullptr});
     writer.end(stopped.failure);
     return stopped;
@@ -74,19 +85,16 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
   const std::int64_t total = rows_of_range(r.IBEG, r.IEND, r.ISTEP);
   std::int32_t current = r.IBEG;
   try {
-    // One guard for the whole loop: a FATAL of the legacy library, or an error of the IAPWS-2017
-    // formulation, stops the table before the row that raised it.
-    console::run_guarded([&] {
-      if (workers < 2 || total < kParallelRows) {
-        app::for_each_step(r.IBEG, r.IEND, r.ISTEP, [&](std::int32_t I) {
-          stop_if_interrupted();
-          current = I;
-          writer.row(source.row(request, constants, I));
-          ++outcome.rows;
-          progress.row_written();
-        });
-        return;
+    // A state the library cannot compute (d2o::Error) stops the table before its row.
+    if (workers < 2 || total < kParallelRows) {
+      for (std::int64_t j = 0; j < total; ++j) {
+        stop_if_interrupted();
+        current = step_at(r, j);
+        writer.row(source.row(request, constants, current));
+        ++outcome.rows;
+        progress.row_written();
       }
+    } else {
       // The workers compute and format the rows; they are written here in their order.
       RowWorkers rows(request, source, constants, writer, total, workers);
       for (std::int64_t b = 0; b < rows.blocks(); ++b) {
@@ -103,15 +111,18 @@ TableOutcome write_table(const TableRequest& request, const RowSource& source, T
         }
         rows.release(b);
       }
-    });
+    }
   } catch (const OutputFailure&) {
     throw;  // the output is lost: nothing more is written
   } catch (const Interrupted& stop) {
     outcome.interruption = stop.signal;
     outcome.failure = std::string(legacy_layout(request.kind).kind_name) + ": interrupted by " +
                       signal_name(stop.signal) + "; " + rows_written(outcome.rows);
+  } catch (const d2o::Error& error) {
+    outcome.failure =
+        failure_message(request, current, failure_cause(error, request, current), outcome.rows);
   } catch (const std::exception& error) {
-    outcome.failure = failure_message(request, error, current, outcome.rows);
+    outcome.failure = failure_message(request, current, other_cause(error), outcome.rows);
   }
   writer.end(outcome.failure);
   return outcome;

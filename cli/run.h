@@ -1,5 +1,5 @@
-// One table from request to writer: the heading, then one guarded row per loop integer of the
-// range, stopping at the first state the row source cannot compute.
+// One table from request to writer: the heading, then one row per loop integer of the range,
+// stopping at the first state the row source cannot compute.
 #pragma once
 
 #include <cstddef>

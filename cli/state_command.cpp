@@ -29,15 +29,13 @@ const CLI::App* add_state_command(CLI::App& app, std::string& one, std::string& 
 }
 
 StateRequest state_request_of(const std::string& one, const std::string& other,
-                              formulation2017::ViscosityForm viscosity, const CLI::App& app) {
+                              d2o::iapws2017::ViscosityForm viscosity, const CLI::App& app) {
   if (app.count("--formulation") && app["--formulation"]->as<std::string>() != "iapws2017")
     throw CLI::ValidationError("--formulation",
                                "a state is computed by IAPWS-2017 alone: --formulation iapws2017");
   ReadStateRequest read = read_state_request(one, other);
   if (!read.error.empty()) throw CLI::ValidationError("state", read.error);
-  read.request.viscosity = viscosity == formulation2017::ViscosityForm::industrial
-                               ? d2o::iapws2017::ViscosityForm::industrial
-                               : d2o::iapws2017::ViscosityForm::full;
+  read.request.viscosity = viscosity;
   return read.request;
 }
 

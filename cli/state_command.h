@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/state_request.h"
-#include "iapws/viscosity.h"
+#include "d2o/iapws2017.h"
 
 namespace CLI {
 class App;
@@ -20,6 +20,6 @@ const CLI::App* add_state_command(CLI::App& app, std::string& one, std::string& 
 // what is wrong with them, or a --formulation other than iapws2017 (only IAPWS-2017 has states
 // by pairs).
 StateRequest state_request_of(const std::string& one, const std::string& other,
-                              formulation2017::ViscosityForm viscosity, const CLI::App& app);
+                              d2o::iapws2017::ViscosityForm viscosity, const CLI::App& app);
 
 }  // namespace cli

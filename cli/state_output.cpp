@@ -35,6 +35,11 @@ constexpr StateField kFields[] = {
     {"a", "mm2/s", &api::State::a},
     {"Pr", "1", &api::State::Pr},
     {"sigma", "mN/m", &api::State::sigma},
+    {"kappa_T", "1/MPa", &api::State::kappa_T},
+    {"alpha_p", "1/K", &api::State::alpha_p},
+    {"mu_JT", "K/MPa", &api::State::mu_JT},
+    {"isentropic_exponent", "1", &api::State::isentropic_exponent},
+    {"internal_pressure", "MPa", &api::State::internal_pressure},
 };
 
 // The shortest decimal of the value, or empty for NaN.

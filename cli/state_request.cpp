@@ -8,7 +8,7 @@
 
 #include "cli/usage_words.h"
 #include "cli/writer.h"
-#include "console/decimal_conversion.h"
+#include "platform/decimal_conversion.h"
 
 namespace cli {
 namespace {
@@ -127,7 +127,7 @@ double nearest_double(const Decimal& d) {
   const std::string text = (d.negative ? "-" : "") + (d.digits.empty() ? "0" : d.digits) + "e" +
                            std::to_string(d.exponent);
   double value = 0.0;
-  console::decimal_from_chars(text.data(), text.data() + text.size(), value);
+  platform::decimal_from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 

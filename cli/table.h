@@ -9,15 +9,12 @@
 #include <span>
 #include <string_view>
 
-#include "iapws/viscosity.h"
+#include "d2o/tables.h"
 
 namespace cli {
 
-enum class TableKind {
-  saturation_t,  // saturation table keyed by temperature, deg C
-  saturation_p,  // saturation table keyed by pressure, kPa
-  single_phase,  // liquid and vapour table at a fixed pressure, keyed by temperature, deg C
-};
+// saturation_t, saturation_p or single_phase.
+using TableKind = d2o::tables::Table;
 
 enum class Formulation {
   legacy,     // the property library of the interactive program, 32-bit values
@@ -41,7 +38,11 @@ struct TableRequest {
   float pressure = 0.0f;
   double decimal_pressure = 0.0;
   // The viscosity of the IAPWS-2017 values (--viscosity).
-  formulation2017::ViscosityForm viscosity = formulation2017::ViscosityForm::full;
+  d2o::iapws2017::ViscosityForm viscosity = d2o::iapws2017::ViscosityForm::full;
+
+  // Whether the typed pressure, not 0, is too small for a 32-bit float: the legacy library is
+  // given 0 for it.
+  bool pressure_lost() const { return pressure == 0.0f && decimal_pressure != 0.0; }
 };
 
 // How a column's values are held and written: the 32-bit numbers of the legacy library (the
@@ -129,7 +130,7 @@ struct TableConstants {
   double iapws_phase_boundary = 0.0;
   ReferenceShift shift;  // comparison tables only
   // The viscosity of the IAPWS-2017 rows: the full formulation or its industrial form.
-  formulation2017::ViscosityForm viscosity = formulation2017::ViscosityForm::full;
+  d2o::iapws2017::ViscosityForm viscosity = d2o::iapws2017::ViscosityForm::full;
 };
 
 // The legacy and IAPWS-2017 layouts of a kind, and its comparison layout.

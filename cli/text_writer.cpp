@@ -12,10 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/table_descriptions.h"
 #include "cli/double_edit.h"
 #include "cli/writer.h"
-#include "console/console.h"
+#include "d2o/tables.h"
 
 namespace cli {
 namespace {
@@ -62,7 +61,7 @@ void edit_value(const Column& c, const std::optional<double>& value, char* out) 
   if (!value)
     edit_missing(c.width, out);
   else if (c.precision == Precision::float32)
-    console::edit_f(static_cast<float>(*value), c.width, c.decimals, out);
+    d2o::tables::edit_fixed(static_cast<float>(*value), c.width, c.decimals, out);
   else if (c.edit == TextEdit::scientific)
     edit_scientific(*value, c.width, c.decimals, out);
   else if (c.edit == TextEdit::fitted)
@@ -177,20 +176,21 @@ class TextWriter final : public TableWriter {
     const TableConstants& constants = *heading.constants;
     const std::optional<double>& iapws_celsius = constants.iapws_saturation_celsius;
     const bool iapws = heading.formulation == Formulation::iapws2017;
+    const d2o::tables::PressureLine& line = d2o::tables::pressure_line();
     char field[9];
-    out_.append(app::kPressureLabel.view());
+    out_.append(line.before_pressure);
     if (iapws)
       edit_fixed(heading.request.decimal_pressure, 9, 2, field);
     else
-      console::edit_f(heading.request.pressure, 9, 2, field);
+      d2o::tables::edit_fixed(heading.request.pressure, 9, 2, field);
     out_.append(std::string_view(field, 9));
-    out_.append(app::kSaturationTemperatureLabel.view());
+    out_.append(line.before_temperature);
     if (iapws)
       edit_celsius(iapws_celsius, field);
     else
-      console::edit_f(constants.saturation_celsius, 7, 2, field);
+      d2o::tables::edit_fixed(constants.saturation_celsius, 7, 2, field);
     out_.append(std::string_view(field, 7));
-    out_.append(app::kSaturationTemperatureUnit.view());
+    out_.append(line.after_temperature);
     if (heading.formulation == Formulation::compare) {
       out_.append(", IAPWS-2017");
       edit_celsius(iapws_celsius, field);

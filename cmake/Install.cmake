@@ -66,7 +66,8 @@ if(TARGET d2o_fortran)
 endif()
 
 # Each package's copyright file, as Debian wants it in share/doc/<package>/.
-foreach(package IN ITEMS d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o)
+foreach(package IN ITEMS d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o octave-d2o)
+  set(component ${package})
   if((package STREQUAL "libd2o0" AND NOT D2O_SHARED_LIBRARY) OR
      (package STREQUAL "libd2o-fortran-dev" AND NOT TARGET d2o_fortran))
     continue()
@@ -74,6 +75,12 @@ foreach(package IN ITEMS d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o)
   if(package STREQUAL "python3-d2o" AND NOT TARGET d2o_python)
     continue()
   endif()
+  if(package STREQUAL "octave-d2o")
+    if(NOT TARGET d2o_octave)
+      continue()
+    endif()
+    set(component octave)
+  endif()
   install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
-    COMPONENT ${package})
+    COMPONENT ${component})
 endforeach()

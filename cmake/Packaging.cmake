@@ -6,7 +6,9 @@
 # - libd2o-dev_<version>_<arch>.deb: the static library, the shared library's link, the headers,
 #   the CMake package and the pkg-config file;
 # - libd2o-fortran-dev_<version>_<arch>.deb: the Fortran module (when it is built);
-# - python3-d2o_<version>_<arch>.deb: the Python module (when it is built).
+# - python3-d2o_<version>_<arch>.deb: the Python module (when it is built);
+# - octave-d2o_<version>_<arch>.deb: the MATLAB/Octave functions (when they are built), from the
+#   install component octave.
 # Each installs under /usr, with its run-time dependencies found by dpkg-shlibdeps, its manual
 # pages compressed, a copyright file and a Debian changelog, as Debian wants them.
 set(CPACK_GENERATOR DEB)
@@ -30,6 +32,9 @@ if(TARGET d2o_fortran)
 endif()
 if(TARGET d2o_python)
   list(APPEND CPACK_COMPONENTS_ALL python3-d2o)
+endif()
+if(TARGET d2o_octave)
+  list(APPEND CPACK_COMPONENTS_ALL octave)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -101,6 +106,17 @@ if(TARGET d2o_python)
   set(CPACK_DEBIAN_PYTHON3-D2O_PACKAGE_DEPENDS
     "python3 (>= ${python_version}~), python3 (<< ${python_next_version}), python3-numpy")
 endif()
+
+set(CPACK_DEBIAN_OCTAVE_PACKAGE_NAME octave-d2o)
+set(CPACK_DEBIAN_OCTAVE_PACKAGE_SECTION math)
+string(CONCAT CPACK_COMPONENT_OCTAVE_DESCRIPTION
+  "heavy-water property functions for Octave\n"
+  "The properties of heavy water (D2O) of the IAPWS-2017 formulation and of the\n"
+  "d2o tables as Octave functions on arrays (d2o_state, d2o_saturation,\n"
+  "d2o_derivative, d2o_viscosity, d2o_legacy, ...) in /usr/share/d2o/matlab\n"
+  "(addpath), their gateway linked with the static library.")
+# The gateway calls Octave's MEX functions, which the interpreter provides when it loads it.
+set(CPACK_DEBIAN_OCTAVE_PACKAGE_DEPENDS octave)
 
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLibraryTrigger.cmake)

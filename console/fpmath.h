@@ -36,12 +36,14 @@ Extended checked_pow(Extended x, Extended y);
 // Integer power by repeated squaring: the result starts at 1 and a running power at x; the bits
 // of |n| are taken from the lowest up, the result multiplied by the running power for each set
 // bit, the running power squared while higher set bits remain. Negative n gives 1/result.
-// n = 0 gives exactly 1.
-inline Extended int_pow(Extended x, int n) {
+// n = 0 gives exactly 1. X: Extended, or another type of the extended format with the same
+// operations.
+template <class X>
+inline X int_pow(X x, int n) {
   unsigned bits = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  const Extended one(1);
-  Extended result = one;
-  Extended power = x;
+  const X one(1);
+  X result = one;
+  X power = x;
   while (bits != 0) {
     if (bits & 1u) result = result * power;
     bits >>= 1;

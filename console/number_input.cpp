@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/decimal_conversion.h"
 #include "console/io_errors.h"
+#include "platform/decimal_conversion.h"
 
 namespace console {
 namespace {
@@ -102,7 +102,7 @@ float NumberInput::value(int scale_down) const {
   // Decimal to the nearest 64-bit float, the same on every platform. A value too large for it
   // comes back as an infinity, one too small as a zero of its sign.
   double value;
-  const auto [stop, error] = decimal_from_chars(text, end, value);
+  const auto [stop, error] = platform::decimal_from_chars(text, end, value);
   if (error != std::errc() || stop != end) data_format_error();
   if (std::fabs(value) > kLargestConvertible) data_format_error();
   return static_cast<float>(value);  // |value| is in range: no condition

@@ -8,10 +8,10 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
-#include "console/descriptor_io.h"
 #include "console/fatal.h"
 #include "console/signal_hold.h"
 #include "console/standard_streams.h"
+#include "platform/descriptor_io.h"
 
 namespace console {
 
@@ -25,7 +25,7 @@ void StandardOutput::write_front(std::size_t count) {
   int error;
   {
     const TerminationSignalHold hold;
-    error = write_fully(fd_, {buffer_.get(), count});
+    error = platform::write_fully(fd_, {buffer_.get(), count});
   }
   length_ = error != 0 ? 0 : length_ - count;
   if (length_ != 0) std::memmove(buffer_.get(), buffer_.get() + count, length_);
@@ -34,7 +34,7 @@ void StandardOutput::write_front(std::size_t count) {
 
 int StandardInput::get() {
   if (next_ == length_) {
-    const long n = read_waiting(STDIN_FILENO, buffer_, sizeof buffer_);
+    const long n = platform::read_waiting(STDIN_FILENO, buffer_, sizeof buffer_);
     if (n <= 0) return -1;
     next_ = 0;
     length_ = static_cast<std::size_t>(n);

@@ -10,14 +10,14 @@ approach to the critical point. Isolated legacy rows that leave the curve of the
 (the vapour density iteration off its branch) are drawn as separate markers, not as part of
 the line, and do not set the scale.
 
-The same run gives the README's summary of the deviations: --readme FILE writes it between the
-marker lines of that file, --check FILE fails if the file's summary is not the current one,
+The same run gives the summary of the deviations in docs/iapws2017.md: --write FILE writes it
+between the marker lines of that file, --check FILE fails if the file's summary is not the current one,
 --summary prints it.
 
 Needs Debian's python3-matplotlib for the figure (not for the summary). Usage, from the top of
 the source tree:
     /usr/bin/python3 docs/deviation_plot.py --table build/d2o-table --output docs/deviation.png
-    /usr/bin/python3 docs/deviation_plot.py --table build/d2o-table --readme README.md
+    /usr/bin/python3 docs/deviation_plot.py --table build/d2o-table --write docs/iapws2017.md
 """
 
 import argparse
@@ -63,7 +63,7 @@ SUMMARY_NAMES = {
 # far less).
 ISOLATION = 10.0
 
-BEGIN = "<!-- deviation summary: written by docs/deviation_plot.py --readme, do not edit -->"
+BEGIN = "<!-- deviation summary: written by docs/deviation_plot.py --write, do not edit -->"
 END = "<!-- end of deviation summary -->"
 
 
@@ -99,7 +99,7 @@ def signed(value, digits=3):
 
 
 def summary(data):
-    """The README's summary: the largest deviation of every quantity in each region on the
+    """The summary: the largest deviation of every quantity in each region on the
     curve, and the isolated rows, as Markdown."""
     columns = [name for names, *_ in PANELS for name in names]
     units = {name: unit for names, _, unit, *_ in PANELS for name in names}
@@ -133,11 +133,11 @@ def summary(data):
     return "\n".join(lines)
 
 
-def readme_with(readme, block):
-    """The README text with its summary block replaced by block."""
-    start = readme.index(BEGIN) + len(BEGIN)
-    end = readme.index(END)
-    return readme[:start] + "\n" + block + "\n" + readme[end:]
+def document_with(text, block):
+    """The document's text with its summary block replaced by block."""
+    start = text.index(BEGIN) + len(BEGIN)
+    end = text.index(END)
+    return text[:start] + "\n" + block + "\n" + text[end:]
 
 
 def plot(document, data, output):
@@ -208,7 +208,7 @@ def main():
     action = parser.add_mutually_exclusive_group()
     action.add_argument("--summary", action="store_true",
                         help="print the summary instead of plotting")
-    action.add_argument("--readme", metavar="FILE",
+    action.add_argument("--write", metavar="FILE",
                         help="write the summary into FILE between its marker lines")
     action.add_argument("--check", metavar="FILE",
                         help="fail if the summary in FILE is not the current one")
@@ -218,15 +218,15 @@ def main():
     block = summary(data)
     if args.summary:
         print(block)
-    elif args.readme or args.check:
-        path = args.readme or args.check
+    elif args.write or args.check:
+        path = args.write or args.check
         with open(path, encoding="utf-8") as f:
-            readme = f.read()
-        current = readme_with(readme, block)
+            text = f.read()
+        current = document_with(text, block)
         if args.check:
-            if current != readme:
+            if current != text:
                 print(f"{path}: the deviation summary is not current; run "
-                      f"docs/deviation_plot.py --readme {path}\n\n{block}", file=sys.stderr)
+                      f"docs/deviation_plot.py --write {path}\n\n{block}", file=sys.stderr)
                 return 1
             print(f"{path}: the deviation summary is current")
         else:

@@ -15,6 +15,7 @@ Fixed<N> distance(const Fixed<N>& a, const Fixed<N>& b) {
 // True when d > e.
 template <int N>
 bool exceeds(const Fixed<N>& d, Limb e) {
+  ELEMENTARY_UNROLL
   for (int i = 1; i < N; ++i) {
     if (d.limb[i] != 0) return true;
   }

@@ -40,7 +40,9 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
     // the 64 bits from position 64 i + d up without a test on the ends (the left shift in two
     // steps, so that b = 0 takes no bits from the limb above).
     Limb padded[2 * M + 1] = {};
+    ELEMENTARY_UNROLL
     for (int k = 0; k < M; ++k) padded[M + k] = magnitude.limb[k];
+    ELEMENTARY_UNROLL
     for (int i = 0; i < N; ++i) {
       const int p = 64 * (M + i) + d, q = p / 64, b = p % 64;
       a.significand.limb[i] = (padded[q] >> b) | ((padded[q + 1] << 1) << (63 - b));

@@ -1,7 +1,7 @@
 // The exponentials: x is reduced to 2^(n + f) with an integer n and f in [0, 1), and
 // 2^f = 2^(i/256) * 2^(j/65536) * e^(g log 2) with g < 2^-16, from two tables and a series.
 #include "elementary/function_approximations.h"
-#include "elementary/tables.h"
+#include "elementary/log_exp_tables.h"
 
 namespace elementary {
 namespace {
@@ -21,6 +21,7 @@ Fixed<N> exp_minus_one(const Fixed<N>& u) {
     const Fixed<N> u2 = short_square(u);  // u's top limb is below 2^48
     const Limb u_top = u.limb[N - 1];
     Limb s = kExpCoefficients[8][kTableLimbs - 1];
+    ELEMENTARY_UNROLL
     for (int k = 7; k >= 4; --k) s = kExpCoefficients[k][kTableLimbs - 1] + multiply(u_top, s).high;
     Fixed<N> s_fraction;
     s_fraction.limb[N - 1] = s;
@@ -55,12 +56,14 @@ Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) 
   // limb above).
   const int s = point - 64 * N, q = s / 64, b = s % 64;
   Limb padded[M + 3] = {};
+  ELEMENTARY_UNROLL
   for (int k = 0; k < M; ++k) padded[k] = product.limb[k];
   const auto at = [&](int k) {
     return (padded[q + k] >> b) | ((padded[q + k + 1] << 1) << (63 - b));
   };
   const int n = static_cast<int>(at(N));
   Fixed<N> f;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) f.limb[i] = at(i);
   // -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
   const int carry = is_zero(f) ? 0 : 1;

@@ -13,6 +13,15 @@
 #include <immintrin.h>
 #endif
 
+// Before each loop over the limbs of a number or a few terms: unroll it whole, as the compiler
+// does at -O3 but not at -O2 (where the loops over two limbs stay loops, with their counters and
+// their arrays in memory).
+#if defined(__GNUC__) || defined(__clang__)
+#define ELEMENTARY_UNROLL _Pragma("GCC unroll 16")
+#else
+#define ELEMENTARY_UNROLL
+#endif
+
 namespace elementary {
 
 using Limb = std::uint64_t;
@@ -92,6 +101,7 @@ template <int N>
 Fixed<N> operator+(const Fixed<N>& a, const Fixed<N>& b) {
   Fixed<N> r;
   unsigned char carry = 0;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = add_chained(a.limb[i], b.limb[i], carry);
   return r;
 }
@@ -101,6 +111,7 @@ template <int N>
 Fixed<N> operator-(const Fixed<N>& a, const Fixed<N>& b) {
   Fixed<N> r;
   unsigned char borrow = 0;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = sub_chained(a.limb[i], b.limb[i], borrow);
   return r;
 }
@@ -112,6 +123,7 @@ Fixed<N> add_or_subtract(const Fixed<N>& a, const Fixed<N>& b, bool subtract) {
   const Limb mask = Limb{0} - Limb{subtract};
   Fixed<N> r;
   unsigned char carry = subtract ? 1 : 0;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = add_chained(a.limb[i], b.limb[i] ^ mask, carry);
   return r;
 }
@@ -124,6 +136,7 @@ Fixed<N> negate_if(const Fixed<N>& a, bool negate) {
 
 template <int N>
 bool operator<(const Fixed<N>& a, const Fixed<N>& b) {
+  ELEMENTARY_UNROLL
   for (int i = N - 1; i >= 0; --i) {
     if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
   }
@@ -133,6 +146,7 @@ bool operator<(const Fixed<N>& a, const Fixed<N>& b) {
 template <int N>
 bool is_zero(const Fixed<N>& a) {
   Limb any = 0;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) any |= a.limb[i];
   return any == 0;
 }
@@ -156,8 +170,10 @@ Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
     return {{low, high}};
   }
   Limb product[2 * N] = {};
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) {
     Limb carry = 0;
+    ELEMENTARY_UNROLL
     for (int j = 0; j < N; ++j) {
       const Product p = multiply(a.limb[i], b.limb[j]);
       Limb c;
@@ -167,6 +183,7 @@ Fixed<N> multiply_high(const Fixed<N>& a, const Fixed<N>& b) {
     product[i + N] = carry;
   }
   Fixed<N> r;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = product[N + i];
   return r;
 }
@@ -212,6 +229,7 @@ Fixed<N + 1> multiply_limb(const Fixed<N>& a, Limb k) {
   Fixed<N + 1> r;
   Limb high = 0;  // of the previous limb's product
   unsigned char c = 0;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) {
     const Product p = multiply(a.limb[i], k);
     r.limb[i] = add_chained(p.low, high, c);
@@ -226,6 +244,7 @@ template <int N>
 Fixed<N> shift_right(const Fixed<N>& a, int s) {
   Fixed<N> r;
   const int limbs = s / 64, bits = s % 64;
+  ELEMENTARY_UNROLL
   for (int i = 0; i + limbs < N; ++i) {
     Limb v = a.limb[i + limbs] >> bits;
     if (bits != 0 && i + limbs + 1 < N) v |= a.limb[i + limbs + 1] << (64 - bits);
@@ -239,6 +258,7 @@ template <int N>
 Fixed<N> shift_left(const Fixed<N>& a, int s) {
   Fixed<N> r;
   const int limbs = s / 64, bits = s % 64;
+  ELEMENTARY_UNROLL
   for (int i = N - 1; i >= limbs; --i) {
     Limb v = a.limb[i - limbs] << bits;
     if (bits != 0 && i - limbs - 1 >= 0) v |= a.limb[i - limbs - 1] >> (64 - bits);
@@ -259,6 +279,7 @@ Limb bits_at(const Fixed<N>& a, int p) {
 // The number of leading zero bits of a (64N for zero).
 template <int N>
 int leading_zeros(const Fixed<N>& a) {
+  ELEMENTARY_UNROLL
   for (int i = N - 1; i >= 0; --i) {
     if (a.limb[i] != 0) return (N - 1 - i) * 64 + std::countl_zero(a.limb[i]);
   }
@@ -269,6 +290,7 @@ int leading_zeros(const Fixed<N>& a) {
 template <int N, int M>
 Fixed<N> leading(const Limb (&entry)[M]) {
   Fixed<N> r;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = entry[M - N + i];
   return r;
 }

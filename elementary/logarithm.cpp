@@ -3,7 +3,7 @@
 // last from its series. Near x = 1 the tables contribute nothing and log(1 + t) keeps its
 // relative precision.
 #include "elementary/function_approximations.h"
-#include "elementary/tables.h"
+#include "elementary/log_exp_tables.h"
 
 namespace elementary {
 namespace {
@@ -19,6 +19,7 @@ Fixed<N> log_series(const Fixed<N>& tau, const Fixed<N>& tau2, bool t_negative) 
   if constexpr (N == kFastLimbs) {
     const Limb tau_top = tau.limb[N - 1];
     Limb s = kLogCoefficients[8][kTableLimbs - 1];
+    ELEMENTARY_UNROLL
     for (int k = 7; k >= 5; --k) {
       const Limb c = kLogCoefficients[k][kTableLimbs - 1], product = multiply(tau_top, s).high;
       s = t_negative ? c + product : c - product;
@@ -58,6 +59,7 @@ Fixed<N> square(const Fixed<N>& tau) {
 template <int N>
 Fixed<N + 1> widen_signed(const Fixed<N>& a) {
   Fixed<N + 1> r;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = a.limb[i];
   r.limb[N] = (a.limb[N - 1] >> 63) != 0 ? ~Limb{0} : 0;
   return r;
@@ -66,6 +68,7 @@ Fixed<N + 1> widen_signed(const Fixed<N>& a) {
 template <int N>
 Fixed<N + 1> widen(const Fixed<N>& a) {
   Fixed<N + 1> r;
+  ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) r.limb[i] = a.limb[i];
   return r;
 }
@@ -91,6 +94,7 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
   tau.limb[0] = low_part.low;
   tau.limb[1] = p1.high * fine.reciprocal + low_part.high - (Limb{1} << 34);
   const bool t_negative = (tau.limb[1] >> 63) != 0;
+  ELEMENTARY_UNROLL
   for (int k = 2; k < N; ++k) tau.limb[k] = t_negative ? ~Limb{0} : 0;  // t's sign extended
   tau = shift_left(negate_if(tau, t_negative), 64 * N - 98);
 
@@ -144,6 +148,7 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
     const bool log_negative = (sum.limb[N] >> 63) != 0;
     const Fixed<N + 1> abs_sum = negate_if(sum, log_negative);
     Fixed<N> magnitude;
+    ELEMENTARY_UNROLL
     for (int k = 0; k < N; ++k) magnitude.limb[k] = abs_sum.limb[k];
     const Fixed<N + 1> extra = widen(short_product(magnitude, leading<N>(kLog2eMinusOne)));
     Fixed<N + 1> whole;

@@ -1,9 +1,16 @@
 // The extended format on the x87 hardware: long double where it is exactly that format. The
-// values are those of SoftwareExtended, bit for bit. The floating-point conditions do not come
-// from the hardware's flags: a result that is not finite is looked at together with the
-// operands, and the condition the operation met is raised through extended/conditions.h. So a
-// condition is raised exactly when the program performs the operation, whatever the compiler
-// moves or merges.
+// values are those of SoftwareExtended, bit for bit. In HardwareExtended the floating-point
+// conditions do not come from the hardware's flags: a result that is not finite is looked at
+// together with the operands, and the condition the operation met is raised through
+// extended/conditions.h. So a condition is raised exactly when the program performs the
+// operation, whatever the compiler moves or merges.
+//
+// PlainHardwareExtended gives the same values without those looks: its arithmetic and
+// narrowings leave their conditions to the x87 status word alone (read with raised_flags()), and
+// only its comparisons and the out-of-line operations raise through extended/conditions.h. A
+// computation in it is exact in its values; whether it met a condition is known only at its end,
+// and only as "perhaps" (the compiler may have moved an operation, or merged two), so a caller
+// that needs the conditions computes again in HardwareExtended when either source reports one.
 #pragma once
 
 #include "extended/platform.h"
@@ -40,6 +47,21 @@ long double nearest_integer(long double a);
 std::int64_t to_int64(long double a);
 long double from_bits(Bits x);
 
+// The x87 status word's flags of invalid operation, division by zero and overflow (its bits 0, 2
+// and 3); 0 when none of them is set. Reads the flags of every x87 operation the processor has
+// completed before it.
+constexpr unsigned kStatusConditionFlags = 0x0du;
+inline unsigned raised_flags() {
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status)::"memory");
+  return status & kStatusConditionFlags;
+}
+
+// Clears the x87 status word's exception flags.
+inline void clear_flags() {
+  asm volatile("fnclex" ::: "memory");
+}
+
 inline Bits to_bits(long double x) {
   Bits bits;
   std::memcpy(&bits.significand, &x, sizeof bits.significand);
@@ -50,94 +72,107 @@ inline Bits to_bits(long double x) {
 
 }  // namespace hardware
 
-// A number of the extended format, computed by the x87. Conversions are explicit, and mixed
-// operations need an explicit conversion first.
-class HardwareExtended {
+// A number of the extended format, computed by the x87; kChecked: whether its arithmetic and
+// narrowings raise their conditions themselves (HardwareExtended) or leave them to the status
+// word (PlainHardwareExtended). Conversions are explicit, and mixed operations need an explicit
+// conversion first.
+template <bool kChecked>
+class BasicHardwareExtended {
  public:
-  HardwareExtended() = default;  // +0
-  explicit HardwareExtended(float x) : value_(x) {}
-  explicit HardwareExtended(double x) : value_(x) {}
+  BasicHardwareExtended() = default;  // +0
+  explicit BasicHardwareExtended(float x) : value_(x) {}
+  explicit BasicHardwareExtended(double x) : value_(x) {}
   template <std::signed_integral Integer>
-  explicit HardwareExtended(Integer n)
+  explicit BasicHardwareExtended(Integer n)
       : value_(static_cast<long double>(static_cast<std::int64_t>(n))) {}
-  explicit HardwareExtended(Bits x) : value_(hardware::from_bits(x)) {}
+  explicit BasicHardwareExtended(Bits x) : value_(hardware::from_bits(x)) {}
 
   explicit operator float() const {
     const float result = static_cast<float>(value_);
-    if (!__builtin_isfinite(result)) [[unlikely]]
+    if (kChecked && !__builtin_isfinite(result)) [[unlikely]]
       hardware::raise_for_narrowing(value_, __builtin_isnan(result));
     return result;
   }
   explicit operator double() const {
     const double result = static_cast<double>(value_);
-    if (!__builtin_isfinite(result)) [[unlikely]]
+    if (kChecked && !__builtin_isfinite(result)) [[unlikely]]
       hardware::raise_for_narrowing(value_, __builtin_isnan(result));
     return result;
   }
   Bits bits() const { return hardware::to_bits(value_); }
 
-  friend HardwareExtended operator+(HardwareExtended a, HardwareExtended b) {
+  friend BasicHardwareExtended operator+(BasicHardwareExtended a, BasicHardwareExtended b) {
     return checked(hardware::Operation::add, a.value_, b.value_, a.value_ + b.value_);
   }
-  friend HardwareExtended operator-(HardwareExtended a, HardwareExtended b) {
+  friend BasicHardwareExtended operator-(BasicHardwareExtended a, BasicHardwareExtended b) {
     return checked(hardware::Operation::add, a.value_, -b.value_, a.value_ - b.value_);
   }
-  friend HardwareExtended operator*(HardwareExtended a, HardwareExtended b) {
+  friend BasicHardwareExtended operator*(BasicHardwareExtended a, BasicHardwareExtended b) {
     return checked(hardware::Operation::multiply, a.value_, b.value_, a.value_ * b.value_);
   }
-  friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
+  friend BasicHardwareExtended operator/(BasicHardwareExtended a, BasicHardwareExtended b) {
     return checked(hardware::Operation::divide, a.value_, b.value_, a.value_ / b.value_);
   }
   // (a * b) + c, each operation rounded (no fused multiply-add), with one look at the sum: a
   // product that is not finite makes the sum not finite too.
-  friend HardwareExtended multiply_add(HardwareExtended a, HardwareExtended b, HardwareExtended c) {
+  friend BasicHardwareExtended multiply_add(BasicHardwareExtended a, BasicHardwareExtended b,
+                                            BasicHardwareExtended c) {
     const long double r = a.value_ * b.value_ + c.value_;
-    if (__builtin_isnan(r - r)) [[unlikely]]
+    if (kChecked && __builtin_isnan(r - r)) [[unlikely]]
       hardware::raise_for_multiply_add(a.value_, b.value_, c.value_, r);
     return raw(r);
   }
-  friend HardwareExtended operator-(HardwareExtended a) { return raw(-a.value_); }
-  friend bool operator==(HardwareExtended a, HardwareExtended b) {
+  friend BasicHardwareExtended operator-(BasicHardwareExtended a) { return raw(-a.value_); }
+  friend bool operator==(BasicHardwareExtended a, BasicHardwareExtended b) {
     if (__builtin_isunordered(a.value_, b.value_)) [[unlikely]]
       hardware::raise_for_unordered(false, a.value_, b.value_);
     return a.value_ == b.value_;
   }
-  friend bool operator<(HardwareExtended a, HardwareExtended b) {
+  friend bool operator<(BasicHardwareExtended a, BasicHardwareExtended b) {
     if (__builtin_isunordered(a.value_, b.value_)) [[unlikely]]
       hardware::raise_for_unordered(true, a.value_, b.value_);
     return a.value_ < b.value_;
   }
-  friend bool operator<=(HardwareExtended a, HardwareExtended b) {
+  friend bool operator<=(BasicHardwareExtended a, BasicHardwareExtended b) {
     if (__builtin_isunordered(a.value_, b.value_)) [[unlikely]]
       hardware::raise_for_unordered(true, a.value_, b.value_);
     return a.value_ <= b.value_;
   }
-  friend bool operator>(HardwareExtended a, HardwareExtended b) { return b < a; }
-  friend bool operator>=(HardwareExtended a, HardwareExtended b) { return b <= a; }
+  friend bool operator>(BasicHardwareExtended a, BasicHardwareExtended b) { return b < a; }
+  friend bool operator>=(BasicHardwareExtended a, BasicHardwareExtended b) { return b <= a; }
 
-  friend HardwareExtended sqrt(HardwareExtended a) { return raw(hardware::square_root(a.value_)); }
-  friend HardwareExtended abs(HardwareExtended a) { return raw(__builtin_fabsl(a.value_)); }
-  friend HardwareExtended nearest_integer(HardwareExtended a) {
+  friend BasicHardwareExtended sqrt(BasicHardwareExtended a) {
+    return raw(hardware::square_root(a.value_));
+  }
+  friend BasicHardwareExtended abs(BasicHardwareExtended a) {
+    return raw(__builtin_fabsl(a.value_));
+  }
+  friend BasicHardwareExtended nearest_integer(BasicHardwareExtended a) {
     return raw(hardware::nearest_integer(a.value_));
   }
-  friend std::int64_t round_to_int64(HardwareExtended a) { return hardware::to_int64(a.value_); }
-  friend bool is_nan(HardwareExtended a) { return __builtin_isnan(a.value_); }
-  friend bool is_finite(HardwareExtended a) { return __builtin_isfinite(a.value_); }
+  friend std::int64_t round_to_int64(BasicHardwareExtended a) {
+    return hardware::to_int64(a.value_);
+  }
+  friend bool is_nan(BasicHardwareExtended a) { return __builtin_isnan(a.value_); }
+  friend bool is_finite(BasicHardwareExtended a) { return __builtin_isfinite(a.value_); }
 
  private:
-  static HardwareExtended raw(long double x) {
-    HardwareExtended result;
+  static BasicHardwareExtended raw(long double x) {
+    BasicHardwareExtended result;
     result.value_ = x;
     return result;
   }
-  static HardwareExtended checked(hardware::Operation operation, long double a, long double b,
-                                  long double r) {
+  static BasicHardwareExtended checked(hardware::Operation operation, long double a, long double b,
+                                       long double r) {
     // r - r is 0 for a finite r and a NaN for an infinity or a NaN: the cheapest test on the x87.
-    if (__builtin_isnan(r - r)) [[unlikely]]
+    if (kChecked && __builtin_isnan(r - r)) [[unlikely]]
       hardware::raise_for(operation, a, b, r);
     return raw(r);
   }
   long double value_ = 0.0L;
 };
+
+using HardwareExtended = BasicHardwareExtended<true>;
+using PlainHardwareExtended = BasicHardwareExtended<false>;
 
 }  // namespace extended

@@ -6,10 +6,13 @@
 !   real(c_double), saturation_pressure(T) of the legacy tables in real(c_float), on scalars or on
 !   arrays of one shape. A state they cannot compute ends the program with error stop and the
 !   library's words for it.
-! - Whole states, saturation states and table rows are subroutines with an optional stat and
-!   errmsg, as Fortran's own statements have them: with stat, a failure sets it to the kind of the
-!   failure (D2O_TEMPERATURE_OUT_OF_RANGE, ...; 0 on success) and errmsg (when present) to its
-!   words, and the program goes on; without stat, error stop with the words.
+! - iapws2017_derivative(state, of, with_respect_to, holding) is elemental too: the first partial
+!   derivative of a state (D2O_VARIABLE_P, ...), in the units of the two quantities; a two-phase
+!   state, which has none, ends the program as above (test state%phase first).
+! - Whole states, saturation states, their slopes and table rows are subroutines with an
+!   optional stat and errmsg, as Fortran's own statements have them: with stat, a failure sets it
+!   to the kind of the failure (D2O_TEMPERATURE_OUT_OF_RANGE, ...; 0 on success) and errmsg (when
+!   present) to its words, and the program goes on; without stat, error stop with the words.
 ! - error_message() and error_refusal() give the calling thread's last failure; version() the
 !   library's version.
 module d2o
@@ -37,6 +40,9 @@ module d2o
     D2O_PAIR_PS = 3, D2O_PAIR_PU = 4, D2O_PAIR_RHOU = 5, D2O_PAIR_HS = 6, D2O_PAIR_PX = 7, &
     D2O_PAIR_TX = 8
   integer, parameter, public :: D2O_PROPERTIES_ALL = 0, D2O_PROPERTIES_THERMODYNAMIC = 1
+  ! The quantities of a derivative (d2o_variable).
+  integer, parameter, public :: D2O_VARIABLE_P = 0, D2O_VARIABLE_T = 1, D2O_VARIABLE_RHO = 2, &
+    D2O_VARIABLE_V = 3, D2O_VARIABLE_U = 4, D2O_VARIABLE_H = 5, D2O_VARIABLE_S = 6
 
   ! The structs of the C interface, field for field.
   type, bind(c), public :: refusal
@@ -63,18 +69,27 @@ module d2o
   end type
 
   ! Every property of a state: phase one of D2O_PHASE_..., x NaN outside the two-phase region,
-  ! mu_extrapolated and k_extrapolated 1 where the value is an extrapolation.
+  ! mu_extrapolated and k_extrapolated 1 where the value is an extrapolation; the named
+  ! coefficients kappa_T (1/MPa), alpha_p (1/K), mu_JT (K/MPa), isentropic_exponent and
+  ! internal_pressure (MPa), NaN with cp in the two-phase region.
   type, bind(c), public :: iapws2017_state
     real(c_double) :: p, T, rho, v, u, h, s, cv, cp, w
     integer(c_int) :: phase
     real(c_double) :: x, mu, k, nu, a, Pr, sigma
     integer(c_int) :: mu_extrapolated, k_extrapolated
+    real(c_double) :: kappa_T, alpha_p, mu_JT, isentropic_exponent, internal_pressure
   end type
 
   type, bind(c), public :: iapws2017_saturation
     real(c_double) :: T, p
     type(iapws2017_state) :: liquid, vapour
     real(c_double) :: sigma
+  end type
+
+  ! The slopes along the saturation curve: dp_dT in kPa/K, drho_..._dT in kg/(m3 K),
+  ! dh_..._dp in (kJ/kg)/kPa.
+  type, bind(c), public :: iapws2017_saturation_slopes
+    real(c_double) :: dp_dT, drho_liquid_dT, drho_vapour_dT, dh_liquid_dp, dh_vapour_dp
   end type
 
   type, bind(c), public :: iapws2017_helmholtz_part
@@ -87,7 +102,7 @@ module d2o
   end type
 
   public :: version, error_message, error_refusal, error_kind_name, quantity_name, &
-    iapws2017_phase_name
+    iapws2017_phase_name, iapws2017_variable_name
   public :: saturation_pressure, saturation_temperature, density, internal_energy, enthalpy, &
     entropy, saturated_liquid_volume, saturated_vapour_volume, saturated_liquid_enthalpy, &
     saturated_vapour_enthalpy, saturation_row_by_temperature, saturation_row_by_pressure, &
@@ -101,7 +116,7 @@ module d2o
     iapws2017_surface_tension, iapws2017_state_pt, iapws2017_state_trho, iapws2017_state_ph, &
     iapws2017_state_ps, iapws2017_state_px, iapws2017_state_tx, &
     iapws2017_saturation_by_temperature, iapws2017_saturation_by_pressure, &
-    iapws2017_reduced_helmholtz
+    iapws2017_derivative, iapws2017_saturation_derivatives, iapws2017_reduced_helmholtz
   public :: iapws2017_state_pu, iapws2017_state_rhou, iapws2017_state_hs, iapws2017_state_by_pair
 
   ! The shapes of the C functions: a result of one or two arguments, float or double.
@@ -216,6 +231,7 @@ module d2o
   procedure(text_of), bind(c, name='d2o_error_kind_name') :: c_error_kind_name
   procedure(text_of), bind(c, name='d2o_quantity_name') :: c_quantity_name
   procedure(text_of), bind(c, name='d2o_iapws2017_phase_name') :: c_iapws2017_phase_name
+  procedure(text_of), bind(c, name='d2o_iapws2017_variable_name') :: c_iapws2017_variable_name
 
   interface
     integer(c_int) function c_single_phase_row(P, T, row) bind(c, name='d2o_single_phase_row')
@@ -235,6 +251,19 @@ module d2o
       real(c_double), value :: T, rho
       integer(c_int), value :: form
       real(c_double), intent(out) :: mu
+    end function
+    integer(c_int) function c_iapws2017_derivative(state, of, with_respect_to, holding, value) &
+        bind(c, name='d2o_iapws2017_derivative')
+      import :: c_int, c_double, iapws2017_state
+      type(iapws2017_state), intent(in) :: state
+      integer(c_int), value :: of, with_respect_to, holding
+      real(c_double), intent(out) :: value
+    end function
+    integer(c_int) function c_iapws2017_saturation_derivatives(saturation, slopes) &
+        bind(c, name='d2o_iapws2017_saturation_derivatives')
+      import :: c_int, iapws2017_saturation, iapws2017_saturation_slopes
+      type(iapws2017_saturation), intent(in) :: saturation
+      type(iapws2017_saturation_slopes), intent(out) :: slopes
     end function
     integer(c_int) function c_iapws2017_reduced_helmholtz(T, rho, helmholtz) &
         bind(c, name='d2o_iapws2017_reduced_helmholtz')
@@ -335,6 +364,13 @@ contains
     integer, intent(in) :: phase
     character(len=:), allocatable :: iapws2017_phase_name
     iapws2017_phase_name = fortran_string(c_iapws2017_phase_name(int(phase, c_int)))
+  end function
+
+  ! The name of a quantity of a derivative ("p", "T", "rho", "v", "u", "h", "s").
+  function iapws2017_variable_name(variable)
+    integer, intent(in) :: variable
+    character(len=:), allocatable :: iapws2017_variable_name
+    iapws2017_variable_name = fortran_string(c_iapws2017_variable_name(int(variable, c_int)))
   end function
 
   ! ---- The legacy tables' values (real(c_float)) ----
@@ -625,6 +661,25 @@ contains
     integer, intent(out), optional :: stat
     character(len=*), intent(inout), optional :: errmsg
     call conclude(c_iapws2017_saturation_by_pressure(p, saturation), stat, errmsg)
+  end subroutine
+
+  ! The first partial derivative (d of / d with_respect_to) at constant holding of a state, each
+  ! one of D2O_VARIABLE_P, ..., in the units of the two quantities ((dh/dp)_T in m3/kg).
+  impure elemental real(c_double) function iapws2017_derivative(state, of, with_respect_to, &
+                                                                holding)
+    type(iapws2017_state), intent(in) :: state
+    integer, intent(in) :: of, with_respect_to, holding
+    call conclude(c_iapws2017_derivative(state, int(of, c_int), int(with_respect_to, c_int), &
+                                         int(holding, c_int), iapws2017_derivative))
+  end function
+
+  ! The slopes along the saturation curve at a saturation state.
+  subroutine iapws2017_saturation_derivatives(saturation, slopes, stat, errmsg)
+    type(iapws2017_saturation), intent(in) :: saturation
+    type(iapws2017_saturation_slopes), intent(out) :: slopes
+    integer, intent(out), optional :: stat
+    character(len=*), intent(inout), optional :: errmsg
+    call conclude(c_iapws2017_saturation_derivatives(saturation, slopes), stat, errmsg)
   end subroutine
 
   subroutine iapws2017_reduced_helmholtz(T, rho, helmholtz, stat, errmsg)

@@ -39,11 +39,15 @@ struct Refused {
 // The solid phases of heavy water around its fluid region.
 enum class Ice { ih, iii, v, vi };
 
-// What the refusal of a solid state says besides its numbers: the ice, and the words after the
-// colon ("its melting pressure at 280 K is 685637.4963 kPa").
+// What the refusal of a solid state says besides its numbers: the ice, the words after the
+// colon ("its melting pressure at 280 K is 685637.4963 kPa"), and the numbers of those words:
+// the temperature (K) and the pressures (kPa) of the curves named, NaN for a curve not named.
 struct SolidState {
   Ice ice = Ice::ih;
   std::string bounds;
+  double T = std::numeric_limits<double>::quiet_NaN();
+  double sublimation_pressure = std::numeric_limits<double>::quiet_NaN();
+  double melting_pressure = std::numeric_limits<double>::quiet_NaN();
 };
 
 class Error : public std::runtime_error {

@@ -2,6 +2,7 @@
 #include "iapws/ice.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "binary64/binary64.h"
@@ -37,14 +38,17 @@ double upper_curve_pressure(const UpperCurve& c, double T) {
   return c.pref * (1.0 - c.a * (1.0 - binary64::pow(T / c.Tref, c.t)));
 }
 
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
 // The refusal of a solid state: "p = 1000000 kPa, T = 280 K is solid (ice VI): its melting
-// pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon; the pressure refused,
-// beyond the curve pressure limit.
-[[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds,
-                               double limit) {
+// pressure at 280 K is 685637.4963 kPa", with `bounds` after the colon, which names the
+// sublimation and melting pressures given (NaN: not named); the pressure refused, beyond the
+// curve pressure limit.
+[[noreturn]] void refuse_solid(double p, double T, Ice ice, const std::string& bounds, double limit,
+                               double p_sublimation, double p_melting) {
   throw Error("p = " + message_number(p) + " kPa, T = " + message_number(T) + " K is solid (ice " +
                   ice_name(ice) + "): " + bounds,
-              SolidState{ice, bounds}, {Quantity::pressure, p, limit});
+              SolidState{ice, bounds, T, p_sublimation, p_melting}, {Quantity::pressure, p, limit});
 }
 
 std::string curve_pressure(const char* curve, double T, double p) {
@@ -102,22 +106,25 @@ bool cold_fluid_is_liquid(double p, double T) {
   const double p_sublimation = sublimation_pressure(T);
   if (p <= p_sublimation) return false;
   if (T < min_liquid_temperature)
-    refuse_solid(p, T, Ice::ih, curve_pressure("sublimation", T, p_sublimation), p_sublimation);
+    refuse_solid(p, T, Ice::ih, curve_pressure("sublimation", T, p_sublimation), p_sublimation,
+                 p_sublimation, kNone);
   const double p_ih = melting_pressure_ih(T);
   if (p < p_ih)
     refuse_solid(p, T, Ice::ih,
                  curve_pressure("sublimation", T, p_sublimation) + " and its melting pressure " +
                      message_number(p_ih) + " kPa",
-                 p_sublimation);
+                 p_sublimation, p_sublimation, p_ih);
   const Melting upper = upper_melting(T);
-  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p);
+  if (p > upper.p)
+    refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p, kNone, upper.p);
   return true;
 }
 
 void require_below_ice_vi(double p, double T) {
   if (T > max_ice_temperature) return;
   const Melting upper = upper_melting(T);
-  if (p > upper.p) refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p);
+  if (p > upper.p)
+    refuse_solid(p, T, upper.ice, curve_pressure("melting", T, upper.p), upper.p, kNone, upper.p);
 }
 
 LowestFluid lowest_fluid_temperature(double p) {

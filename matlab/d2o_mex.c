@@ -2,10 +2,13 @@
  * that applies a function of the C interface to every element of its arguments.
  *
  *   [result, identifier, message] = d2o_mex(model, name, a [, b])
+ *   [result, identifier, message] = d2o_mex('iapws2017', 'derivative', state, variables, a, b)
  *
  * model is 'legacy' (the functions d2o_<name>, on floats) or 'iapws2017' (d2o_iapws2017_<name>);
  * a and b are real double arrays, broadcast together as MATLAB's arithmetic does (a dimension of
- * 1 stretches to the other's). result is a double array of the broadcast size, or for a function
+ * 1 stretches to the other's). A derivative is that of the states of the function named state
+ * ('state_pt', ...) at a and b, its variables the three d2o_variable values of, with_respect_to
+ * and holding. result is a double array of the broadcast size, or for a function
  * giving a struct (a state, a saturation state, a table row) a scalar struct of such arrays, one
  * per field. On success identifier and message are ''; when an element cannot be computed,
  * identifier is 'd2o:<kind>' (the error kind's name, d2o:temperature_out_of_range) and message
@@ -31,7 +34,9 @@ enum shape {
   IAPWS_STATE,            /* int (double, double, d2o_iapws2017_state*) */
   IAPWS_SATURATION,       /* int (double, d2o_iapws2017_saturation*) */
   IAPWS_SATURATION_ROW_1, /* int (double, d2o_iapws2017_saturation_row*) */
-  IAPWS_SINGLE_PHASE_2    /* int (double, double, d2o_iapws2017_single_phase_values*) */
+  IAPWS_SINGLE_PHASE_2,   /* int (double, double, d2o_iapws2017_single_phase_values*) */
+  IAPWS_SLOPES,           /* a saturation function, then the slopes of its saturation state */
+  IAPWS_DERIVATIVE        /* a state function, then the derivative of its state (options) */
 };
 
 /* How a field of a C result struct becomes a MATLAB array. */
@@ -66,12 +71,24 @@ static const field state_fields[] = {FIELD(d2o_iapws2017_state, p, F64),
                                      FIELD(d2o_iapws2017_state, sigma, F64),
                                      FIELD(d2o_iapws2017_state, mu_extrapolated, FLAG),
                                      FIELD(d2o_iapws2017_state, k_extrapolated, FLAG),
+                                     FIELD(d2o_iapws2017_state, kappa_T, F64),
+                                     FIELD(d2o_iapws2017_state, alpha_p, F64),
+                                     FIELD(d2o_iapws2017_state, mu_JT, F64),
+                                     FIELD(d2o_iapws2017_state, isentropic_exponent, F64),
+                                     FIELD(d2o_iapws2017_state, internal_pressure, F64),
                                      {NULL, 0, F64}};
 
 static const field saturation_fields[] = {
     FIELD(d2o_iapws2017_saturation, T, F64),        FIELD(d2o_iapws2017_saturation, p, F64),
     FIELD(d2o_iapws2017_saturation, sigma, F64),    FIELD(d2o_iapws2017_saturation, liquid, STATE),
     FIELD(d2o_iapws2017_saturation, vapour, STATE), {NULL, 0, F64}};
+
+static const field slopes_fields[] = {FIELD(d2o_iapws2017_saturation_slopes, dp_dT, F64),
+                                      FIELD(d2o_iapws2017_saturation_slopes, drho_liquid_dT, F64),
+                                      FIELD(d2o_iapws2017_saturation_slopes, drho_vapour_dT, F64),
+                                      FIELD(d2o_iapws2017_saturation_slopes, dh_liquid_dp, F64),
+                                      FIELD(d2o_iapws2017_saturation_slopes, dh_vapour_dp, F64),
+                                      {NULL, 0, F64}};
 
 static const field legacy_saturation_row_fields[] = {
     FIELD(d2o_saturation_row, temperature, F32),
@@ -121,13 +138,14 @@ typedef struct entry {
   const char* name;
   enum shape shape;
   void (*function)(void);
-  int form; /* IAPWS_VISCOSITY: the d2o_viscosity_form */
+  /* IAPWS_VISCOSITY: the d2o_viscosity_form; IAPWS_DERIVATIVE: of, with_respect_to, holding */
+  int options[3];
   const field* fields;
   size_t size; /* of the C result */
 } entry;
 
 #define ENTRY(model, name, shape, function, fields, result) \
-  { model, name, shape, (void (*)(void))function, 0, fields, sizeof(result) }
+  { model, name, shape, (void (*)(void))function, {0, 0, 0}, fields, sizeof(result) }
 
 static const entry entries[] = {
     ENTRY("legacy", "saturation_pressure", LEGACY_1, d2o_saturation_pressure, float_result, float),
@@ -198,10 +216,24 @@ static const entry entries[] = {
           d2o_iapws2017_saturation_by_temperature, saturation_fields, d2o_iapws2017_saturation),
     ENTRY("iapws2017", "saturation_by_pressure", IAPWS_SATURATION,
           d2o_iapws2017_saturation_by_pressure, saturation_fields, d2o_iapws2017_saturation),
-    {"iapws2017", "viscosity", IAPWS_VISCOSITY, (void (*)(void))d2o_iapws2017_viscosity,
-     D2O_VISCOSITY_FULL, double_result, sizeof(double)},
-    {"iapws2017", "viscosity_industrial", IAPWS_VISCOSITY, (void (*)(void))d2o_iapws2017_viscosity,
-     D2O_VISCOSITY_INDUSTRIAL, double_result, sizeof(double)},
+    ENTRY("iapws2017", "saturation_derivatives_by_temperature", IAPWS_SLOPES,
+          d2o_iapws2017_saturation_by_temperature, slopes_fields, d2o_iapws2017_saturation_slopes),
+    ENTRY("iapws2017", "saturation_derivatives_by_pressure", IAPWS_SLOPES,
+          d2o_iapws2017_saturation_by_pressure, slopes_fields, d2o_iapws2017_saturation_slopes),
+    {"iapws2017",
+     "viscosity",
+     IAPWS_VISCOSITY,
+     (void (*)(void))d2o_iapws2017_viscosity,
+     {D2O_VISCOSITY_FULL, 0, 0},
+     double_result,
+     sizeof(double)},
+    {"iapws2017",
+     "viscosity_industrial",
+     IAPWS_VISCOSITY,
+     (void (*)(void))d2o_iapws2017_viscosity,
+     {D2O_VISCOSITY_INDUSTRIAL, 0, 0},
+     double_result,
+     sizeof(double)},
     ENTRY("iapws2017", "thermal_conductivity", IAPWS_2, d2o_iapws2017_thermal_conductivity,
           double_result, double),
     ENTRY("iapws2017", "surface_tension", IAPWS_1, d2o_iapws2017_surface_tension, double_result,
@@ -223,6 +255,7 @@ static int arity(enum shape shape) {
     case IAPWS_1:
     case IAPWS_SATURATION:
     case IAPWS_SATURATION_ROW_1:
+    case IAPWS_SLOPES:
       return 1;
     default:
       return 2;
@@ -234,6 +267,8 @@ static int arity(enum shape shape) {
 static int call(const entry* e, double a, double b, void* out) {
   float number;
   int status;
+  d2o_iapws2017_saturation saturation;
+  d2o_iapws2017_state state;
   switch (e->shape) {
     case LEGACY_1:
       status = ((int (*)(float, float*))e->function)((float)a, &number);
@@ -253,7 +288,7 @@ static int call(const entry* e, double a, double b, void* out) {
     case IAPWS_2:
       return ((int (*)(double, double, double*))e->function)(a, b, out);
     case IAPWS_VISCOSITY:
-      return ((int (*)(double, double, int, double*))e->function)(a, b, e->form, out);
+      return ((int (*)(double, double, int, double*))e->function)(a, b, e->options[0], out);
     case IAPWS_STATE:
       return ((int (*)(double, double, d2o_iapws2017_state*))e->function)(a, b, out);
     case IAPWS_SATURATION:
@@ -262,6 +297,14 @@ static int call(const entry* e, double a, double b, void* out) {
       return ((int (*)(double, d2o_iapws2017_saturation_row*))e->function)(a, out);
     case IAPWS_SINGLE_PHASE_2:
       return ((int (*)(double, double, d2o_iapws2017_single_phase_values*))e->function)(a, b, out);
+    case IAPWS_SLOPES:
+      status = ((int (*)(double, d2o_iapws2017_saturation*))e->function)(a, &saturation);
+      return status != D2O_OK ? status : d2o_iapws2017_saturation_derivatives(&saturation, out);
+    case IAPWS_DERIVATIVE:
+      status = ((int (*)(double, double, d2o_iapws2017_state*))e->function)(a, b, &state);
+      return status != D2O_OK ? status
+                              : d2o_iapws2017_derivative(&state, e->options[0], e->options[1],
+                                                         e->options[2], out);
   }
   return D2O_INVALID_ARGUMENT;
 }
@@ -436,35 +479,76 @@ static void fail(mxArray* plhs[], const char* identifier, const char* message) {
   plhs[2] = mxCreateString(message);
 }
 
+/* The entry of a derivative of the states of the function named by state, its variables the
+ * three d2o_variable values in variables; 0 (message set) when they are not such. */
+static int derivative_entry(const mxArray* state, const mxArray* variables, entry* derivative,
+                            char* message, size_t size) {
+  char name[64] = "";
+  const entry* e;
+  int k;
+  if (mxGetString(state, name, sizeof name) != 0 || !(e = find_entry("iapws2017", name)) ||
+      e->shape != IAPWS_STATE) {
+    snprintf(message, size, "d2o_iapws2017: derivative of no state function '%s'", name);
+    return 0;
+  }
+  if (!mxIsDouble(variables) || mxIsComplex(variables) || mxGetNumberOfElements(variables) != 3) {
+    snprintf(message, size, "d2o_iapws2017: a derivative takes three variables");
+    return 0;
+  }
+  *derivative = *e;
+  derivative->shape = IAPWS_DERIVATIVE;
+  derivative->fields = double_result;
+  derivative->size = sizeof(double);
+  for (k = 0; k < 3; ++k) {
+    const double variable = mxGetPr(variables)[k];
+    if (!(variable >= D2O_VARIABLE_P && variable <= D2O_VARIABLE_S)) {
+      snprintf(message, size, "d2o_iapws2017: variable %g is none of p (0) to s (6)", variable);
+      return 0;
+    }
+    derivative->options[k] = (int)variable;
+  }
+  return 1;
+}
+
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   char model[16], name[64], identifier[64], message[512];
   const entry* e;
+  entry derivative;
   broadcast b;
   mxArray** arrays;
   size_t element;
-  int n, k, status;
+  int n, k, status, first = 2; /* prhs[first] is the first array */
   (void)nlhs;
-  if (nrhs < 2 || mxGetString(prhs[0], model, sizeof model) != 0 ||
-      mxGetString(prhs[1], name, sizeof name) != 0 || !(e = find_entry(model, name))) {
+  if (nrhs >= 4 && mxGetString(prhs[0], model, sizeof model) == 0 &&
+      mxGetString(prhs[1], name, sizeof name) == 0 && strcmp(model, "iapws2017") == 0 &&
+      strcmp(name, "derivative") == 0) {
+    if (!derivative_entry(prhs[2], prhs[3], &derivative, message, sizeof message)) {
+      fail(plhs, "d2o:invalid_argument", message);
+      return;
+    }
+    e = &derivative;
+    first = 4;
+  } else if (nrhs < 2 || mxGetString(prhs[0], model, sizeof model) != 0 ||
+             mxGetString(prhs[1], name, sizeof name) != 0 || !(e = find_entry(model, name))) {
     snprintf(message, sizeof message, "d2o_%s: no function '%s'", model, name);
     fail(plhs, "d2o:invalid_argument", nrhs < 2 ? "d2o_mex takes a model and a name" : message);
     return;
   }
   n = arity(e->shape);
-  if (nrhs != 2 + n) {
+  if (nrhs != first + n) {
     snprintf(message, sizeof message, "d2o_%s: %s takes %d argument%s", model, name, n,
              n == 1 ? "" : "s");
     fail(plhs, "d2o:invalid_argument", message);
     return;
   }
   for (k = 0; k < n; ++k) {
-    const mxArray* a = prhs[2 + k];
+    const mxArray* a = prhs[first + k];
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a)) {
       fail(plhs, "d2o:invalid_argument", "the arguments must be real numeric arrays");
       return;
     }
   }
-  if (!broadcast_arguments(n, prhs + 2, &b)) {
+  if (!broadcast_arguments(n, prhs + first, &b)) {
     fail(plhs, "d2o:invalid_argument", "the sizes of the arguments do not fit together");
     return;
   }

@@ -27,6 +27,12 @@ function s = d2o_state(name1, value1, name2, value2)
 %   nu   kinematic viscosity, mm2/s        a   thermal diffusivity, mm2/s
 %   Pr   Prandtl number                    sigma  surface tension, mN/m (two-phase states)
 %   mu_extrapolated, k_extrapolated  true where mu or k lies outside its formulation's range
+%   kappa_T  isothermal compressibility -(1/v)(dv/dp)_T, 1/MPa
+%   alpha_p  isobaric expansivity (1/v)(dv/dT)_p, 1/K
+%   mu_JT    Joule-Thomson coefficient (dT/dp)_h, K/MPa
+%   isentropic_exponent  -(v/p)(dp/dv)_s = rho w^2 / p
+%   internal_pressure    (du/dv)_T = T (dp/dT)_v - p, MPa
+%   (the transport properties and these coefficients NaN in the two-phase region, 0 < x < 1)
 %
 % Energies and entropies refer to u = s = 0 for the saturated liquid at the triple point. A
 % state outside the formulation's range (liquid to the melting curves, vapour to the
@@ -37,24 +43,10 @@ function s = d2o_state(name1, value1, name2, value2)
 %
 % Example:  s = d2o_state('p', 1000, 'T', [300 400 500]); s.h
 %
-% See also d2o_saturation, d2o_viscosity, d2o_legacy.
-  if nargin ~= 4 || ~ischar(name1) || ~ischar(name2)
+% See also d2o_derivative, d2o_saturation, d2o_viscosity, d2o_legacy.
+  if nargin ~= 4
     error('d2o:invalid_argument', 'd2o_state takes two names and their values');
   end
-  pairs = {'p', 'T', 'state_pt'; 'T', 'rho', 'state_trho'; 'p', 'h', 'state_ph';
-           'p', 's', 'state_ps'; 'p', 'u', 'state_pu'; 'rho', 'u', 'state_rhou';
-           'h', 's', 'state_hs'; 'p', 'x', 'state_px'; 'T', 'x', 'state_tx'};
-  names = {name1, name2};
-  names(strcmp(names, 'P')) = {'p'};
-  for k = 1:size(pairs, 1)
-    if isequal(names, pairs(k, 1:2))
-      s = d2o_apply('d2o_state', 'iapws2017', pairs{k, 3}, value1, value2);
-      return;
-    elseif isequal(names, pairs(k, [2 1]))
-      s = d2o_apply('d2o_state', 'iapws2017', pairs{k, 3}, value2, value1);
-      return;
-    end
-  end
-  error('d2o:invalid_argument', ['d2o_state: no state by (%s, %s); the pairs are (p, T), ' ...
-        '(T, rho), (p, h), (p, s), (p, u), (rho, u), (h, s), (p, x) and (T, x)'], name1, name2);
+  [state, first, second] = d2o_pair('d2o_state', name1, value1, name2, value2);
+  s = d2o_apply('d2o_state', 'iapws2017', state, first, second);
 end

@@ -1,14 +1,11 @@
 #include "props/caloric.h"
 
-#include "extended/extended.h"
-#include "props/density.h"
-#include "props/helmholtz.h"
+#include "props/arithmetic.h"
 #include "props/internal.h"
+#include "props/routines.h"
 
 namespace props {
 namespace {
-
-using X = extended::Extended;
 
 constexpr double kRelativeStep = 1e-6;  // delta: the temperature step is T * delta
 
@@ -37,12 +34,13 @@ struct FreeEnergySlope {
 };
 
 // Evaluates AD2O at T + dT first, so that AD2O is left remembering T.
+template <class X>
 FreeEnergySlope free_energy_slope(double rho, double T) {
   ++internal::counters.caloric_derivatives;
   const double dT = static_cast<double>(X(T) * X(kRelativeStep));
   const double T1 = static_cast<double>(X(T) + X(dT));
-  const double a1 = AD2O(rho, T1);
-  const double a0 = AD2O(rho, T);
+  const double a1 = internal::AD2O<X>(rho, T1);
+  const double a0 = internal::AD2O<X>(rho, T);
   return {a0, static_cast<double>((X(a1) - X(a0)) / X(dT))};
 }
 
@@ -56,32 +54,63 @@ RememberedBlock internal::entropy_block() {
   return {"SD2O", std::as_bytes(std::span(&entropy, 1)), [] { entropy = RememberedEntropy{}; }};
 }
 
-float URD2O(float RHO, float T) {
+template <class X>
+float internal::URD2O(float RHO, float T) {
   if (RHO == energy.rho && T == energy.T) return energy.u;
   energy.rho = RHO;
   energy.T = T;
-  const FreeEnergySlope slope = free_energy_slope(RHO, T);
+  const FreeEnergySlope slope = free_energy_slope<X>(RHO, T);
   energy.u = static_cast<float>(X(slope.a0) - X(slope.d) * X(T));
   return energy.u;
 }
 
-float UD2O(float P, float T) {
-  return URD2O(RHOD2O(P, T), T);
+template <class X>
+float internal::UD2O(float P, float T) {
+  return URD2O<X>(RHOD2O<X>(P, T), T);
 }
 
-float HD2O(float P, float T) {
-  const float rho = RHOD2O(P, T);
-  const float u = URD2O(rho, T);
+template <class X>
+float internal::HD2O(float P, float T) {
+  const float rho = RHOD2O<X>(P, T);
+  const float u = URD2O<X>(rho, T);
   return static_cast<float>(X(P) / X(rho) + X(u));
 }
 
-float SD2O(float P, float T) {
+template <class X>
+float internal::SD2O(float P, float T) {
   if (P == entropy.P && T == entropy.T) return static_cast<float>(-X(entropy.d));
   entropy.P = P;
   entropy.T = T;
-  const double rho = RHOD2O(P, T);
-  entropy.d = free_energy_slope(rho, T).d;
+  const double rho = RHOD2O<X>(P, T);
+  entropy.d = free_energy_slope<X>(rho, T).d;
   return static_cast<float>(-X(entropy.d));
+}
+
+template float internal::URD2O<internal::Checked>(float, float);
+template float internal::UD2O<internal::Checked>(float, float);
+template float internal::HD2O<internal::Checked>(float, float);
+template float internal::SD2O<internal::Checked>(float, float);
+#if D2O_EXTENDED_HARDWARE
+template float internal::URD2O<internal::Plain>(float, float);
+template float internal::UD2O<internal::Plain>(float, float);
+template float internal::HD2O<internal::Plain>(float, float);
+template float internal::SD2O<internal::Plain>(float, float);
+#endif
+
+float URD2O(float RHO, float T) {
+  return internal::URD2O<internal::Checked>(RHO, T);
+}
+
+float UD2O(float P, float T) {
+  return internal::UD2O<internal::Checked>(P, T);
+}
+
+float HD2O(float P, float T) {
+  return internal::HD2O<internal::Checked>(P, T);
+}
+
+float SD2O(float P, float T) {
+  return internal::SD2O<internal::Checked>(P, T);
 }
 
 }  // namespace props

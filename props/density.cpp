@@ -7,17 +7,19 @@
 
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
-#include "console/fpmath.h"
+#include "props/arithmetic.h"
 #include "props/helmholtz.h"
 #include "props/internal.h"
 #include "props/limits.h"
-#include "props/saturation.h"
+#include "props/routines.h"
 #include "props/stop_cause.h"
 
 namespace props {
 namespace {
 
-using X = extended::Extended;
+using internal::before_side_effect;
+using internal::Checked;
+using internal::checked_exp_float;
 
 constexpr float Tmax = highest_density_temperature;
 constexpr float Pmax = highest_density_pressure;
@@ -54,6 +56,7 @@ struct RememberedDensity {
 
 thread_local RememberedDensity memory;
 
+template <class X>
 bool positive_finite(X x) {
   return x > X(0) && is_finite(x);
 }
@@ -64,10 +67,12 @@ void stop(const char* message_format, float P, float T, Cause cause, float limit
   console::WRITEF(message_format);
   console::WRITEL({P, T});
   record_stop_cause({cause, T, P, limit}, console::fatal::sqrt_of_negative.code);
-  console::checked_sqrt(X(-1));
+  console::checked_sqrt(Checked(-1));
 }
 
+template <class X>
 void stop_no_guess(float P, float T) {
+  before_side_effect<X>();
   const auto [cause, limit] = T > Tmax   ? std::pair{Cause::temperature_above_density_range, Tmax}
                               : P > Pmax ? std::pair{Cause::pressure_above_density_range, Pmax}
                                          : std::pair{Cause::pressure_not_positive, 0.0f};
@@ -75,23 +80,27 @@ void stop_no_guess(float P, float T) {
 }
 
 // A floating-point condition raised by the iteration is reported first, with its own code.
+template <class X>
 void stop_no_convergence(float P, float T) {
+  before_side_effect<X>();
   console::check_fp_conditions();
   stop("(/' *** NO CONVERGENCE IN RHOD2O SUBR ***  P(KPa),T(K)=')", P, T, Cause::no_convergence,
        0.0f);
 }
 
 // Liquid starting density, kg/m3, from the correlation in T.
+template <class X>
 double liquid_start(float T) {
   const float T3 = static_cast<float>(console::int_pow(X(T), 3));
   const float T4 = static_cast<float>(console::int_pow(X(T), 4));
   const float s = static_cast<float>(X(c1) * X(T) - X(T) * X(T) * X(c2) + X(T3) * X(c3) -
                                      X(T4) * X(c4) + X(c0));
-  return console::checked_exp_float(X(s));
+  return checked_exp_float(X(s));
 }
 
 // Vapour starting density, kg/m3: the Dieterici volume by Newton's method from the ideal gas,
 // at most MAXPASS passes, ending when the relative change is at most 0.01.
+template <class X>
 double vapour_start(float P, float T) {
   const float x = static_cast<float>(X(kTcA) * X(RGAS) / X(kE));
   const float x2 = static_cast<float>(X(x) * X(x));
@@ -102,7 +111,7 @@ double vapour_start(float P, float T) {
   for (int pass = 1;; ++pass) {
     const float v_old = v;
     const float argument = static_cast<float>(-(X(aD) / (X(RGAS) * X(T) * X(v_old))));
-    const float q = console::checked_exp_float(X(argument));
+    const float q = checked_exp_float(X(argument));
     const float g = static_cast<float>(X(RGAS) * X(q) * X(T) - (X(v_old) - X(bD)) * X(P));
     const float g_prime = static_cast<float>(X(aD) * X(q) / (X(v_old) * X(v_old)) - X(P));
     v = static_cast<float>(X(v_old) - X(g) / X(g_prime));
@@ -110,25 +119,26 @@ double vapour_start(float P, float T) {
     internal::counters.last_dieterici_passes = pass;
     // The change test passes for any negative v, so the volume is checked as well.
     if (change <= kDietericiTolerance) {
-      if (!positive_finite(X(v))) stop_no_convergence(P, T);
+      if (!positive_finite(X(v))) stop_no_convergence<X>(P, T);
       break;
     }
-    if (pass == MAXPASS || !is_finite(X(v))) stop_no_convergence(P, T);
+    if (pass == MAXPASS || !is_finite(X(v))) stop_no_convergence<X>(P, T);
   }
   return static_cast<double>(X(kOne) / X(v));
 }
 
 // Newton's method on p(rho) - P with p = rho^2 da/drho, the derivatives central differences of
 // AD2O; at most MAXPASS passes, ending when the relative correction is at most 1e-5.
+template <class X>
 double newton(float P, float T, double rho) {
   const double T64 = T;
   for (int pass = 1;; ++pass) {
-    if (!positive_finite(X(rho))) stop_no_convergence(P, T);
+    if (!positive_finite(X(rho))) stop_no_convergence<X>(P, T);
     const float rho_s = static_cast<float>(X(rho));
     const double delta = static_cast<double>(X(rho) * X(kDensityStep));
-    const double a_plus = AD2O(static_cast<double>(X(rho) + X(delta)), T64);
-    const double a_zero = AD2O(rho, T64);
-    const double a_minus = AD2O(static_cast<double>(X(rho) - X(delta)), T64);
+    const double a_plus = internal::AD2O<X>(static_cast<double>(X(rho) + X(delta)), T64);
+    const double a_zero = internal::AD2O<X>(rho, T64);
+    const double a_minus = internal::AD2O<X>(static_cast<double>(X(rho) - X(delta)), T64);
     const double a1 = static_cast<double>((X(a_plus) - X(a_minus)) / (X(delta) * X(kTwo)));
     const double a2 = static_cast<double>(((X(a_plus) - X(kTwo) * X(a_zero)) + X(a_minus)) /
                                           (X(delta) * X(delta)));
@@ -138,36 +148,46 @@ double newton(float P, float T, double rho) {
     const float change = static_cast<float>(abs((X(rho) - X(rho_s)) / X(rho_s)));
     internal::counters.last_newton_passes = pass;
     if (change <= kNewtonTolerance) break;
-    if (pass == MAXPASS) stop_no_convergence(P, T);
+    if (pass == MAXPASS) stop_no_convergence<X>(P, T);
   }
-  if (!positive_finite(X(rho))) stop_no_convergence(P, T);
+  if (!positive_finite(X(rho))) stop_no_convergence<X>(P, T);
   return rho;
 }
 
 }  // namespace
 
 void refuse_density(float P, float T) {
-  stop_no_guess(P, T);
+  stop_no_guess<Checked>(P, T);
 }
 
 RememberedBlock internal::density_block() {
   return {"RHOD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = RememberedDensity{}; }};
 }
 
-float RHOD2O(float P, float T) {
+template <class X>
+float internal::RHOD2O(float P, float T) {
   if (P == memory.Pm && T == memory.Tm) return static_cast<float>(X(memory.rhom));
   memory.Pm = P;
   memory.Tm = T;
   // Beyond the starting densities; a pressure not above 0 has no vapour start either.
-  if (T > Tmax || P > Pmax || P <= 0.0f) stop_no_guess(P, T);
+  if (T > Tmax || P > Pmax || P <= 0.0f) stop_no_guess<X>(P, T);
   ++internal::counters.density_solutions;
   const bool may_be_liquid = T <= Tliquid;
-  const float Ps = PSD2O(T);
+  const float Ps = PSD2O<X>(T);
   internal::counters.last_dieterici_passes = 0;
   internal::counters.last_newton_passes = 0;
-  const double start = may_be_liquid && P > Ps ? liquid_start(T) : vapour_start(P, T);
-  memory.rhom = newton(P, T, start);
+  const double start = may_be_liquid && P > Ps ? liquid_start<X>(T) : vapour_start<X>(P, T);
+  memory.rhom = newton<X>(P, T, start);
   return static_cast<float>(X(memory.rhom));
+}
+
+template float internal::RHOD2O<internal::Checked>(float, float);
+#if D2O_EXTENDED_HARDWARE
+template float internal::RHOD2O<internal::Plain>(float, float);
+#endif
+
+float RHOD2O(float P, float T) {
+  return internal::RHOD2O<Checked>(P, T);
 }
 
 }  // namespace props

@@ -8,14 +8,16 @@
 
 #include <array>
 
-#include "console/fpmath.h"
+#include "props/arithmetic.h"
 #include "props/internal.h"
+#include "props/routines.h"
 
 namespace props {
 namespace {
 
 using console::int_pow;
-using X = extended::Extended;
+using internal::checked_exp_double;
+using internal::checked_log;
 
 // Density coefficients A(i, j), stored column by column: kA[j - 1][i - 1]. Rows 1 to 8 multiply
 // (rho - rho_a)^(i-1); rows 9 and 10 belong to the exponential term. Columns 3 to 7 have no
@@ -68,6 +70,7 @@ struct TemperaturePart {
 thread_local TemperaturePart memory;
 
 // psi0(T) = B1 + B2 t + ... + B6 t^5 + B7 ln T + B8 t ln T, summed from the highest power down.
+template <class X>
 double temperature_part(double T) {
   const double t = static_cast<double>(X(T) / X(kThousand));
   double psi0 = 0.0;
@@ -75,7 +78,7 @@ double temperature_part(double T) {
     const double power = static_cast<double>(int_pow(X(t), k - 1));
     psi0 = static_cast<double>(multiply_add(X(power), X(B(k)), X(psi0)));
   }
-  const double L = static_cast<double>(console::checked_log(X(T)));
+  const double L = static_cast<double>(checked_log(X(T)));
   return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
 }
 
@@ -85,6 +88,7 @@ using DensityPowers = std::array<double, 8>;
 // The seven powers share their squares: repeated squaring forms x^3 = x x^2, x^5 = x x^4,
 // x^6 = x^2 x^4 and x^7 = (x x^2) x^4 (its product with the starting 1 is exact and left out),
 // so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
+template <class X>
 void density_powers(double rho, double rho_a, DensityPowers& power) {
   const X x(static_cast<double>(X(rho) - X(rho_a)));
   const X x2 = x * x;
@@ -105,14 +109,15 @@ RememberedBlock internal::helmholtz_block() {
   return {"AD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = TemperaturePart{}; }};
 }
 
-double AD2O(double RHO, double T) {
+template <class X>
+double internal::AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
   const double tau = static_cast<double>(X(kThousand) / X(T));
   TemperaturePart& part = memory;
   if (T != part.T_last) {
     ++internal::counters.ad2o_temperature_parts;
     part.T_last = T;
-    part.psi0 = temperature_part(T);
+    part.psi0 = temperature_part<X>(T);
     for (int j = 1; j <= 7; ++j) {
       const double tau_a = j == 1 ? kTauA1 : kTauA;
       const double tau_difference = static_cast<double>(X(tau) - X(tau_a));
@@ -123,10 +128,10 @@ double AD2O(double RHO, double T) {
   const double rho = static_cast<double>(X(kDensityToGramsPerCm3) * X(RHO));
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
   DensityPowers column1_powers, other_powers;
-  density_powers(rho, kRhoA1, column1_powers);
-  density_powers(rho, kRhoA, other_powers);
+  density_powers<X>(rho, kRhoA1, column1_powers);
+  density_powers<X>(rho, kRhoA, other_powers);
   const double decay_argument = static_cast<double>(-(X(rho) * X(kDecay)));
-  const double decay = console::checked_exp_double(X(decay_argument));
+  const double decay = checked_exp_double(X(decay_argument));
   const double tau_minus_1553 = static_cast<double>(X(tau) - X(kTauA1));
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
@@ -141,8 +146,17 @@ double AD2O(double RHO, double T) {
     sigma = static_cast<double>(multiply_add(X(part.tau_power[j]), X(S), X(sigma)));
   }
   const double Q = static_cast<double>(X(tau_minus_1553) * X(sigma));
-  const double ln_rho = static_cast<double>(console::checked_log(X(rho)));
+  const double ln_rho = static_cast<double>(checked_log(X(rho)));
   return static_cast<double>((X(RGAS) * X(T)) * (X(rho) * X(Q) + X(ln_rho)) + X(part.psi0));
+}
+
+template double internal::AD2O<internal::Checked>(double, double);
+#if D2O_EXTENDED_HARDWARE
+template double internal::AD2O<internal::Plain>(double, double);
+#endif
+
+double AD2O(double RHO, double T) {
+  return internal::AD2O<internal::Checked>(RHO, T);
 }
 
 }  // namespace props

@@ -1,6 +1,9 @@
-// Seams shared by the files of the property library only: the counters it increments and each
-// routine's block of remembered values.
+// Seams shared by the files of the property library only: the counters it increments, each
+// routine's block of remembered values, and a copy of them all to go back to.
 #pragma once
+
+#include <array>
+#include <cstddef>
 
 #include "props/state.h"
 
@@ -16,5 +19,20 @@ RememberedBlock helmholtz_block();   // AD2O: the temperature part
 RememberedBlock density_block();     // RHOD2O: the last density
 RememberedBlock energy_block();      // URD2O: the last internal energy
 RememberedBlock entropy_block();     // SD2O: the last temperature derivative
+
+// The calling thread's remembered values (every block, in the order of remembered_blocks())
+// and counters at one moment.
+struct SavedState {
+  static constexpr std::size_t kCapacity = 256;  // bytes, more than the blocks take together
+  std::array<std::byte, kCapacity> values;
+  PropertyCounters counters;
+};
+
+// Copies the calling thread's remembered values and counters into saved; false (saved
+// incomplete) if the blocks do not fit in it.
+bool save_state(SavedState& saved);
+
+// Puts back the remembered values and counters that save_state copied into saved.
+void restore_state(const SavedState& saved);
 
 }  // namespace props::internal

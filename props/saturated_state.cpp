@@ -7,15 +7,13 @@
 #include <limits>
 #include <span>
 
-#include "console/fpmath.h"
-#include "props/caloric.h"
-#include "props/density.h"
-#include "props/saturation.h"
+#include "props/arithmetic.h"
+#include "props/routines.h"
 
 namespace props {
 namespace {
 
-using X = extended::Extended;
+using internal::checked_exp_double;
 
 // One term of a correlation sum: +a x^n or -a x^n. A product of two numbers does not depend on
 // their order, so the term's shape follows from n alone: n = 0 is a, n = 1 is a x, n = 2 is
@@ -67,6 +65,7 @@ constexpr SaturatedProperty kHF{kLiquidEnthalpy, kNoLowerLimit, kLiquidFactor, f
 constexpr SaturatedProperty kHG{kVapourEnthalpy, kNoLowerLimit, kVapourFactor, false};
 
 // The correlation sum at T in extended precision.
+template <class X>
 X correlation_sum(std::span<const CorrelationRow> rows, float T) {
   const double x = static_cast<double>(X(static_cast<double>(T)) * X(0.01));
   X S(0);
@@ -90,33 +89,62 @@ X correlation_sum(std::span<const CorrelationRow> rows, float T) {
   return S;
 }
 
+template <class X>
 float saturated_property(const SaturatedProperty& property, float T) {
   if (T > property.band_low && T < kBandHigh) {
-    const X S = correlation_sum(property.rows, T);
+    const X S = correlation_sum<X>(property.rows, T);
     if (!property.volume) return static_cast<float>(S);
-    return static_cast<float>(X(console::checked_exp_double(X(static_cast<double>(S)))));
+    return static_cast<float>(X(checked_exp_double(X(static_cast<double>(S)))));
   }
-  const float ps = PSD2O(T);
+  const float ps = internal::PSD2O<X>(T);
   const float P1 = static_cast<float>(X(ps) * X(property.pressure_factor));
-  const float rho = RHOD2O(P1, T);
+  const float rho = internal::RHOD2O<X>(P1, T);
   if (property.volume) return static_cast<float>(X(1) / X(rho));
-  const float u = URD2O(rho, T);
+  const float u = internal::URD2O<X>(rho, T);
   return static_cast<float>(X(P1) / X(rho) + X(u));
 }
 
 }  // namespace
 
+template <class X>
+float internal::VFD2O(float T) {
+  return saturated_property<X>(kVF, T);
+}
+template <class X>
+float internal::VGD2O(float T) {
+  return saturated_property<X>(kVG, T);
+}
+template <class X>
+float internal::HFD2O(float T) {
+  return saturated_property<X>(kHF, T);
+}
+template <class X>
+float internal::HGD2O(float T) {
+  return saturated_property<X>(kHG, T);
+}
+
+template float internal::VFD2O<internal::Checked>(float);
+template float internal::VGD2O<internal::Checked>(float);
+template float internal::HFD2O<internal::Checked>(float);
+template float internal::HGD2O<internal::Checked>(float);
+#if D2O_EXTENDED_HARDWARE
+template float internal::VFD2O<internal::Plain>(float);
+template float internal::VGD2O<internal::Plain>(float);
+template float internal::HFD2O<internal::Plain>(float);
+template float internal::HGD2O<internal::Plain>(float);
+#endif
+
 float VFD2O(float T) {
-  return saturated_property(kVF, T);
+  return internal::VFD2O<internal::Checked>(T);
 }
 float VGD2O(float T) {
-  return saturated_property(kVG, T);
+  return internal::VGD2O<internal::Checked>(T);
 }
 float HFD2O(float T) {
-  return saturated_property(kHF, T);
+  return internal::HFD2O<internal::Checked>(T);
 }
 float HGD2O(float T) {
-  return saturated_property(kHG, T);
+  return internal::HGD2O<internal::Checked>(T);
 }
 
 }  // namespace props

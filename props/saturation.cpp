@@ -6,18 +6,17 @@
 
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
-#include "console/fpmath.h"
+#include "props/arithmetic.h"
 #include "props/internal.h"
 #include "props/limits.h"
+#include "props/routines.h"
 #include "props/stop_cause.h"
 
 namespace props {
 namespace {
 
-using console::checked_log;
-using console::checked_pow;
 using console::int_pow;
-using X = extended::Extended;
+using internal::before_side_effect;
 
 constexpr float Tc = critical_temperature;
 constexpr float pc = critical_pressure;
@@ -57,22 +56,27 @@ RememberedBlock internal::saturation_block() {
   return {"PSD2O", std::as_bytes(std::span(&satlst, 1)), [] { satlst = SATLST{}; }};
 }
 
-float PSD2O(float T) {
+template <class X>
+float internal::PSD2O(float T) {
   if (T < Tlow || T > Thigh) {
+    before_side_effect<X>();
     console::WRITEF("(/' *** TEMP.',F9.2,' DEG. K OUT OF RANGE IN PSD2O ***'/)", {T});
     const bool below = T < Tlow;
     record_stop_cause({below ? Cause::temperature_below_curve : Cause::temperature_above_curve, T,
                        0.0f, below ? Tlow : Tc},
                       console::fatal::ln_of_non_positive.code);
-    checked_log(X(0));  // the logarithm of 0 ends the run with code 2105; it does not return
+    // The logarithm of 0 ends the run with code 2105; it does not return.
+    console::checked_log(internal::Checked(0));
   }
   ++internal::counters.psd2o_evaluations;
   const float theta = static_cast<float>(X(1) - X(T) / X(Tc));
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
-  if (theta < 0.0f)
+  if (theta < 0.0f) {
+    before_side_effect<X>();
     record_stop_cause({Cause::temperature_above_curve, T, 0.0f, Tc},
                       console::fatal::negative_real_power.code);
+  }
   const float q19 = static_cast<float>(checked_pow(X(theta), X(e19)));
   const float q55 = static_cast<float>(checked_pow(X(theta), X(e55)));
   const float q10 = static_cast<float>(int_pow(X(theta), 10));
@@ -81,19 +85,22 @@ float PSD2O(float T) {
       X(a1) * X(theta);
   const float lambda = static_cast<float>(X(Tc) / X(T) * f);
   satlst.lambda = lambda;
-  const float e = console::checked_exp_float(X(lambda));
+  const float e = checked_exp_float(X(lambda));
   return static_cast<float>(X(e) * X(pc));
 }
 
-float TSD2O(float P) {
+template <class X>
+float internal::TSD2O(float P) {
   const float r = static_cast<float>(X(P) / X(pc));
-  if (!(P > 0.0f))
+  if (!(P > 0.0f)) {
+    before_side_effect<X>();
     record_stop_cause({Cause::pressure_not_positive, 0.0f, P, 0.0f},
                       console::fatal::ln_of_non_positive.code);
+  }
   const float l = static_cast<float>(checked_log(X(r)));  // P <= 0 ends the run with code 2105
   float T = static_cast<float>(X(Tc) / (X(1) - X(l) / X(m)));
   for (int step = 0; step < 3; ++step) {
-    const float ps = PSD2O(T);
+    const float ps = PSD2O<X>(T);
     const float dp = static_cast<float>(X(ps) - X(P));
     const float theta = satlst.theta;
     const float lambda = satlst.lambda;
@@ -108,6 +115,21 @@ float TSD2O(float P) {
     T = static_cast<float>(X(T) - X(dp) / X(g));
   }
   return T;
+}
+
+template float internal::PSD2O<internal::Checked>(float);
+template float internal::TSD2O<internal::Checked>(float);
+#if D2O_EXTENDED_HARDWARE
+template float internal::PSD2O<internal::Plain>(float);
+template float internal::TSD2O<internal::Plain>(float);
+#endif
+
+float PSD2O(float T) {
+  return internal::PSD2O<internal::Checked>(T);
+}
+
+float TSD2O(float P) {
+  return internal::TSD2O<internal::Checked>(P);
 }
 
 }  // namespace props

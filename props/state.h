@@ -20,6 +20,7 @@ struct PropertyCounters {
   std::uint64_t caloric_derivatives = 0;     // URD2O and SD2O calls not answered from memory
   std::uint32_t last_dieterici_passes = 0;   // passes of the latest vapour start (0: liquid)
   std::uint32_t last_newton_passes = 0;      // passes of the latest Newton stage of RHOD2O
+  std::uint64_t rows_computed_again = 0;     // table rows the checked path computed after the plain
 };
 
 // The calling thread's counters.

@@ -53,9 +53,10 @@ constexpr const char* kErrorDoc =
     "message (the report's message), status (0 for these errors), diagnostic (the lines the\n"
     "program writes before the report, joined by newlines, or ''), and what was refused as\n"
     "numbers: quantity ('temperature', 'pressure', 'density', 'enthalpy', 'entropy',\n"
-    "'vapour_fraction', 'internal_energy', or None where no single quantity was refused), value "
-    "(the value\n"
-    "refused) and limit (the limit it passed), in the functions' units, NaN where none.";
+    "'vapour_fraction', 'internal_energy', or None where no single quantity was refused), value\n"
+    "(the value refused) and limit (the limit it passed), in the functions' units, NaN where none;\n"
+    "and ice, the ice of a state d2o.iapws2017 refuses as solid ('Ih', 'III', 'V', 'VI'), else\n"
+    "None.";
 
 // The Python type of d2o.Error, kept for the life of the interpreter.
 PyObject* error_type = nullptr;
@@ -73,6 +74,9 @@ void raise_error(const d2o::Error& error) {
                                   : py::object(py::str(d2o::to_string(refusal.quantity)));
   instance.attr("value") = refusal.value;
   instance.attr("limit") = refusal.limit;
+  const d2o::Ice ice = error.solid().ice;
+  instance.attr("ice") =
+      ice == d2o::Ice::none ? py::none() : py::object(py::str(d2o::ice_name(ice)));
   PyErr_SetObject(error_type, instance.ptr());
 }
 

@@ -41,7 +41,7 @@ d2o::Error at_index(const d2o::Error& error, std::size_t k, const Shape& shape) 
     where += (d ? ", " : "") + std::to_string(index[d]);
   where += index.size() == 1 ? ",): " : "): ";
   return d2o::Error(error.kind(), where + error.what(), error.code(), where + error.message(),
-                    error.status(), error.diagnostic(), error.refusal());
+                    error.status(), error.diagnostic(), error.refusal(), error.solid());
 }
 
 std::string signature_doc(const char* name, std::span<const char* const> names, const char* doc) {

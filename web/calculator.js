@@ -50,6 +50,11 @@ const kStateRows = {
   a: 'Thermal diffusivity a',
   Pr: 'Prandtl number Pr',
   sigma: 'Surface tension σ',
+  kappa_T: 'Isothermal compressibility κT',
+  alpha_p: 'Isobaric expansivity αp',
+  mu_JT: 'Joule-Thomson coefficient μJT',
+  isentropic_exponent: 'Isentropic exponent',
+  internal_pressure: 'Internal pressure',
   extrapolated: 'Extrapolated (beyond validity)',
 };
 

@@ -1,4 +1,4 @@
-// Writes elementary/tables.cpp: the constants of the logarithms and exponentials, each the
+// Writes elementary/log_exp_tables.cpp: the constants of the logarithms and exponentials, each the
 // nearest multiple of 2^-64k (k limbs) to the exact value, computed with MPFR at 512 bits.
 // Negative table values are written in two's complement, by tools/table_writer.h. Run through
 // the build target elementary-tables, which rewrites the file in the source tree.
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "elementary/tables.h"
+#include "elementary/log_exp_tables.h"
 #include "tools/table_writer.h"
 
 using namespace elementary;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   const char* path = table_writer::output_path(argc, argv);
   if (path == nullptr) return 2;
   table_writer::TableFile out(path, "elementary/tools/generate_tables.cpp", "elementary-tables",
-                              "#include \"elementary/tables.h\"", "elementary");
+                              "#include \"elementary/log_exp_tables.h\"", "elementary");
   if (!out.is_open()) return 1;
   mpfr_t v, w;
   mpfr_inits2(kPrecision, v, w, nullptr);

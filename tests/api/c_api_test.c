@@ -1,13 +1,16 @@
 /* The C interface, from C11: the release's verification values through a state given by (T, rho)
  * and by (p, T), reference states found again from (p, u), (rho, u) and (h, s) and by the pair
- * chosen at run time, the saturation state, the legacy functions' values, and the failures (a state
- * out of range, a NULL result pointer, an argument that is not finite, an option out of its
- * enumeration; every function given NaN, an infinity or NULL), each returned as its kind and kept
- * per thread with its words and refusal.
+ * chosen at run time, the saturation state, the derivatives, named coefficients and slopes along
+ * the saturation curve against the central differences of the formulation at 50 digits (the
+ * fixtures of tests/data), the legacy functions' values, and the failures (a state out of range,
+ * a NULL result pointer, an argument that is not finite, an option out of its enumeration; every
+ * function given NaN, an infinity or NULL; a two-phase state's derivative), each returned as its
+ * kind and kept per thread with its words and refusal.
  * Prints one line per failed check and exits 1 when any failed. */
 #include <d2o/c_api.h>
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <threads.h>
 
@@ -87,9 +90,23 @@ static int within(double actual, double expected, double relative) {
 
 /* a and b agree in every field but the transport properties' (NaN equal to NaN). */
 static int same_thermodynamic_state(const d2o_iapws2017_state* a, const d2o_iapws2017_state* b) {
-  const double values[][2] = {{a->p, b->p},   {a->T, b->T}, {a->rho, b->rho}, {a->v, b->v},
-                              {a->u, b->u},   {a->h, b->h}, {a->s, b->s},     {a->cv, b->cv},
-                              {a->cp, b->cp}, {a->w, b->w}, {a->x, b->x},     {a->sigma, b->sigma}};
+  const double values[][2] = {{a->p, b->p},
+                              {a->T, b->T},
+                              {a->rho, b->rho},
+                              {a->v, b->v},
+                              {a->u, b->u},
+                              {a->h, b->h},
+                              {a->s, b->s},
+                              {a->cv, b->cv},
+                              {a->cp, b->cp},
+                              {a->w, b->w},
+                              {a->x, b->x},
+                              {a->sigma, b->sigma},
+                              {a->kappa_T, b->kappa_T},
+                              {a->alpha_p, b->alpha_p},
+                              {a->mu_JT, b->mu_JT},
+                              {a->isentropic_exponent, b->isentropic_exponent},
+                              {a->internal_pressure, b->internal_pressure}};
   int same = a->phase == b->phase;
   for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i)
     same &= values[i][0] == values[i][1] || (isnan(values[i][0]) && isnan(values[i][1]));
@@ -175,6 +192,174 @@ static void states_by_energies(void) {
                                         D2O_VISCOSITY_FULL, NULL) == D2O_INVALID_ARGUMENT &&
             same_thermodynamic_state(&untouched, &by_pu),
         "state_by_pair: properties 2, form -1 and a NULL result refused");
+}
+
+/* Within 1e-9 relative of a value of the fixtures (a zero exactly). */
+static int near_fixture(double actual, double expected) {
+  return fabs(actual - expected) <= 1e-9 * fabs(expected);
+}
+
+/* The fields of the next data line of the fixture f (its '#' lines skipped), split at its commas
+ * in line; the number of fields, 0 at the end. */
+static int next_row(FILE* f, char* line, int size, char* fields[], int capacity) {
+  while (fgets(line, size, f)) {
+    if (line[0] == '#') continue;
+    int n = 0;
+    char* at = line;
+    line[strcspn(line, "\r\n")] = '\0';
+    while (n < capacity) {
+      fields[n++] = at;
+      at = strchr(at, ',');
+      if (!at) break;
+      *at++ = '\0';
+    }
+    return n;
+  }
+  return 0;
+}
+
+static FILE* open_fixture(const char* name) {
+  char path[1024];
+  snprintf(path, sizeof path, "%s/%s", D2O_TEST_DATA_DIR, name);
+  FILE* f = fopen(path, "r");
+  check(f != NULL, path);
+  return f;
+}
+
+/* The d2o_variable of a name of the fixtures, or -1. */
+static int variable_named(const char* name) {
+  for (int v = D2O_VARIABLE_P; v <= D2O_VARIABLE_S; ++v)
+    if (strcmp(d2o_iapws2017_variable_name(v), name) == 0) return v;
+  return -1;
+}
+
+/* Every quantity's derivative along every independent pair (b varied, c held) at the fixtures'
+ * eight states, and their named coefficients. */
+static void derivatives_of_states(void) {
+  char line[1024], *fields[16];
+  FILE* f = open_fixture("iapws2017-derivatives.csv");
+  if (!f) return;
+  next_row(f, line, sizeof line, fields, 16); /* p,T,b,c,dp,dT,drho,dv,du,dh,ds */
+  int rows = 0, disagreeing = 0;
+  while (next_row(f, line, sizeof line, fields, 16) == 11) {
+    d2o_iapws2017_state state;
+    const int b = variable_named(fields[2]), c = variable_named(fields[3]);
+    ++rows;
+    if (d2o_iapws2017_state_pt(strtod(fields[0], NULL), strtod(fields[1], NULL), &state) || b < 0 ||
+        c < 0) {
+      ++disagreeing;
+      continue;
+    }
+    for (int a = D2O_VARIABLE_P; a <= D2O_VARIABLE_S; ++a) {
+      double value = NAN;
+      const double expected = strtod(fields[4 + a], NULL);
+      if (d2o_iapws2017_derivative(&state, a, b, c, &value) != D2O_OK ||
+          !near_fixture(value, expected)) {
+        printf("c_api_test: (d%s/d%s)_%s at %s kPa, %s K: %.17g, not %.17g\n",
+               d2o_iapws2017_variable_name(a), fields[2], fields[3], fields[0], fields[1], value,
+               expected);
+        ++disagreeing;
+      }
+    }
+  }
+  fclose(f);
+  check(rows == 8 * 40 && disagreeing == 0, "derivative: the fixtures' first derivatives");
+
+  f = open_fixture("iapws2017-coefficients.csv");
+  if (!f) return;
+  next_row(f, line, sizeof line, fields, 16); /* p,T,rho,kappa_T,...,internal_pressure */
+  rows = disagreeing = 0;
+  while (next_row(f, line, sizeof line, fields, 16) == 8) {
+    d2o_iapws2017_state s;
+    ++rows;
+    if (d2o_iapws2017_state_pt(strtod(fields[0], NULL), strtod(fields[1], NULL), &s) ||
+        !near_fixture(s.kappa_T, strtod(fields[3], NULL)) ||
+        !near_fixture(s.alpha_p, strtod(fields[4], NULL)) ||
+        !near_fixture(s.mu_JT, strtod(fields[5], NULL)) ||
+        !near_fixture(s.isentropic_exponent, strtod(fields[6], NULL)) ||
+        !near_fixture(s.internal_pressure, strtod(fields[7], NULL))) {
+      printf("c_api_test: the coefficients at %s kPa, %s K\n", fields[0], fields[1]);
+      ++disagreeing;
+    }
+  }
+  fclose(f);
+  check(rows == 8 && disagreeing == 0, "state: the fixtures' named coefficients");
+}
+
+/* The slopes along the saturation curve at the fixtures' temperatures, from the triple point to
+ * 640 K. */
+static void saturation_slopes(void) {
+  char line[1024], *fields[16];
+  FILE* f = open_fixture("iapws2017-saturation-derivatives.csv");
+  if (!f) return;
+  next_row(f, line, sizeof line, fields, 16); /* by,T,p,dp_dT,...,dh_vapour_dp */
+  int rows = 0, disagreeing = 0;
+  while (next_row(f, line, sizeof line, fields, 16) == 8) {
+    if (strcmp(fields[0], "T") != 0) continue;
+    d2o_iapws2017_saturation saturation;
+    d2o_iapws2017_saturation_slopes d;
+    ++rows;
+    if (d2o_iapws2017_saturation_by_temperature(strtod(fields[1], NULL), &saturation) ||
+        d2o_iapws2017_saturation_derivatives(&saturation, &d) ||
+        !near_fixture(d.dp_dT, strtod(fields[3], NULL)) ||
+        !near_fixture(d.drho_liquid_dT, strtod(fields[4], NULL)) ||
+        !near_fixture(d.drho_vapour_dT, strtod(fields[5], NULL)) ||
+        !near_fixture(d.dh_liquid_dp, strtod(fields[6], NULL)) ||
+        !near_fixture(d.dh_vapour_dp, strtod(fields[7], NULL))) {
+      printf("c_api_test: the slopes at %s K\n", fields[1]);
+      ++disagreeing;
+    }
+  }
+  fclose(f);
+  check(rows == 7 && disagreeing == 0, "saturation_derivatives: the fixtures' slopes");
+}
+
+/* A two-phase state has no single-phase derivative; variables out of the enumeration, a pair
+ * that cannot vary apart and NULL pointers are refused. */
+static void derivatives_refused(void) {
+  d2o_iapws2017_state mixture, liquid;
+  d2o_refusal refusal;
+  double untouched = -1;
+  check(d2o_iapws2017_state_px(1000, 0.25, &mixture) == D2O_OK && isnan(mixture.kappa_T) &&
+            isnan(mixture.alpha_p) && isnan(mixture.mu_JT) && isnan(mixture.isentropic_exponent) &&
+            isnan(mixture.internal_pressure),
+        "a two-phase state has no named coefficients");
+  check(d2o_iapws2017_derivative(&mixture, D2O_VARIABLE_H, D2O_VARIABLE_P, D2O_VARIABLE_T,
+                                 &untouched) == D2O_NO_PHASE &&
+            untouched == -1,
+        "derivative of a two-phase state: no_phase");
+  check(d2o_error_refusal(&refusal) == D2O_OK && refusal.quantity == D2O_QUANTITY_VAPOUR_FRACTION &&
+            refusal.value == 0.25,
+        "the two-phase state's refusal: its vapour fraction");
+  check(strstr(d2o_error_message(), "(dh/dp)_T of a two-phase state") != NULL,
+        "the two-phase state's message names the derivative");
+  check(d2o_iapws2017_state_pt(1000, 300, &liquid) == D2O_OK, "state_pt succeeds");
+  check(d2o_iapws2017_derivative(&liquid, D2O_VARIABLE_U, D2O_VARIABLE_RHO, D2O_VARIABLE_V,
+                                 &untouched) == D2O_INVALID_ARGUMENT &&
+            strstr(d2o_error_message(), "rho cannot vary while v is held") != NULL,
+        "(du/drho)_v: invalid_argument");
+  check(d2o_iapws2017_derivative(&liquid, D2O_VARIABLE_U, D2O_VARIABLE_S, D2O_VARIABLE_S,
+                                 &untouched) == D2O_INVALID_ARGUMENT,
+        "(du/ds)_s: invalid_argument");
+  check(d2o_iapws2017_derivative(&liquid, 7, D2O_VARIABLE_P, D2O_VARIABLE_T, &untouched) ==
+                D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_derivative(&liquid, D2O_VARIABLE_H, -1, D2O_VARIABLE_T, &untouched) ==
+                D2O_INVALID_ARGUMENT &&
+            strstr(d2o_error_message(), "variable -1") != NULL && untouched == -1,
+        "a variable out of the enumeration: invalid_argument");
+  check(strcmp(d2o_iapws2017_variable_name(D2O_VARIABLE_RHO), "rho") == 0 &&
+            strcmp(d2o_iapws2017_variable_name(7), "") == 0,
+        "variable names");
+  d2o_iapws2017_saturation saturation;
+  d2o_iapws2017_saturation_slopes slopes;
+  check(d2o_iapws2017_derivative(NULL, D2O_VARIABLE_H, D2O_VARIABLE_P, D2O_VARIABLE_T,
+                                 &untouched) == D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_derivative(&liquid, D2O_VARIABLE_H, D2O_VARIABLE_P, D2O_VARIABLE_T,
+                                     NULL) == D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_saturation_by_temperature(450, &saturation) == D2O_OK &&
+            d2o_iapws2017_saturation_derivatives(NULL, &slopes) == D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_saturation_derivatives(&saturation, NULL) == D2O_INVALID_ARGUMENT,
+        "the derivatives refuse NULL pointers");
 }
 
 static void legacy_values(void) {
@@ -337,6 +522,9 @@ int main(void) {
   check(c_api_header_compiles_as_cxx(), "the header in C++: the C states hold the C++ fields");
   verification_values();
   states_by_energies();
+  derivatives_of_states();
+  saturation_slopes();
+  derivatives_refused();
   legacy_values();
   invalid_arguments_refused();
   failures_reported();

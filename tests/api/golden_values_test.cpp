@@ -1,6 +1,7 @@
 // The API's values are the program's: every row of the golden dialogues, recomputed through the
 // public functions and edited with the table's F edits, shows the printed fields; each single
-// property function returns the very 32-bit value of its column.
+// property function returns the very 32-bit value of its column; and the rows by loop integer
+// of d2o/tables.h, edited with its F edit, show the same fields.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "console/console.h"
 #include "d2o/d2o.h"
+#include "d2o/tables.h"
 #include "props/rows.h"
 
 namespace {
@@ -66,6 +68,18 @@ void expect_fields(const std::vector<float>& values, const std::vector<Edit>& co
     EXPECT_EQ(shown(values[k], columns[k]), printed[k]) << "column " << k + 1;
 }
 
+// The same with the F edit and the fields of the public table layout.
+void expect_table_fields(d2o::tables::Table table, const std::vector<float>& values,
+                         const std::vector<std::string>& printed) {
+  const auto fields = d2o::tables::layout(table).fields;
+  ASSERT_EQ(printed.size(), fields.size());
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    std::string field(fields[k].width, ' ');
+    d2o::tables::edit_fixed(values[k], fields[k].width, fields[k].decimals, field.data());
+    EXPECT_EQ(field.substr(field.find_first_not_of(' ')), printed[k]) << "field " << k + 1;
+  }
+}
+
 // One golden table: the dialogue, its column header, and its range as typed, in hundredths.
 struct GoldenTable {
   const char* dialogue;
@@ -102,6 +116,13 @@ TEST_F(GoldenValues, SaturationByTemperature) {
       EXPECT_EQ(d2o::saturated_vapour_volume(T), r.vapour_volume);
       EXPECT_EQ(d2o::saturated_liquid_enthalpy(T), r.liquid_enthalpy);
       EXPECT_EQ(d2o::saturated_vapour_enthalpy(T), r.vapour_enthalpy);
+      const d2o::SaturationRow t = d2o::tables::saturation_t_row(I);
+      EXPECT_EQ(t.temperature, T);
+      expect_table_fields(d2o::tables::Table::saturation_t,
+                          {d2o::tables::celsius(t.temperature), t.pressure, t.liquid_volume,
+                           t.vapour_volume, t.liquid_enthalpy, t.vapour_enthalpy,
+                           t.liquid_internal_energy, t.vapour_internal_energy},
+                          printed);
       I += table.step;
     }
   }
@@ -121,6 +142,13 @@ TEST_F(GoldenValues, SaturationByPressure) {
          r.vapour_enthalpy, r.liquid_internal_energy, r.vapour_internal_energy},
         kSaturationColumns, printed);
     EXPECT_EQ(d2o::saturation_temperature(P), r.temperature);
+    const d2o::SaturationRow t = d2o::tables::saturation_p_row(I);
+    EXPECT_EQ(t.pressure, d2o::tables::pressure_of_step(I));
+    expect_table_fields(
+        d2o::tables::Table::saturation_p,
+        {t.pressure, d2o::tables::celsius(t.temperature), t.liquid_volume, t.vapour_volume,
+         t.liquid_enthalpy, t.vapour_enthalpy, t.liquid_internal_energy, t.vapour_internal_energy},
+        printed);
     I += 100000;
   }
 }
@@ -141,6 +169,12 @@ TEST_F(GoldenValues, SinglePhase) {
     EXPECT_EQ(d2o::internal_energy(P, T), r.internal_energy);
     EXPECT_EQ(d2o::enthalpy(P, T), r.enthalpy);
     EXPECT_EQ(d2o::entropy(P, T), r.entropy);
+    const d2o::SinglePhaseRow t = d2o::tables::single_phase_row(P, I);
+    EXPECT_EQ(t.temperature, T);
+    expect_table_fields(
+        d2o::tables::Table::single_phase,
+        {d2o::tables::celsius(t.temperature), t.volume, t.enthalpy, t.internal_energy, t.entropy},
+        printed);
     I += 500;
   }
 }

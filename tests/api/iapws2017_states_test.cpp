@@ -213,6 +213,14 @@ TEST(ApiIapws2017States, SolidStatesRefusedWithTheIceAndItsCurvePressure) {
       EXPECT_NE(message.find(curve + " pressure"), std::string::npos) << what << ": " << message;
       EXPECT_NE(message.find(std::string(expected).substr(0, 5)), std::string::npos)
           << what << ": " << message << " (curve at " << expected << " kPa)";
+      // The same as data: the ice, the temperature and the curve's pressure there.
+      const d2o::Solid& solid = e.solid();
+      EXPECT_EQ(d2o::ice_name(solid.ice), ice) << what;
+      EXPECT_EQ(solid.temperature, T) << what;
+      const double found =
+          curve == "sublimation" ? solid.sublimation_pressure : solid.melting_pressure;
+      EXPECT_NEAR(found, p_curve, 1e-9 * p_curve) << what;
+      EXPECT_EQ(e.refusal().value, p) << what;
     }
     // And the fluid just on the other side (the vapour below the sublimation curve, the
     // liquid below the melting curves of III, V, VI and above that of Ih).

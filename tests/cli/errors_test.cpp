@@ -250,6 +250,24 @@ const StopCase kStopCases[] = {
      "single-phase: -10.00 °C at 1e+05 kPa is solid (ice Ih): its sublimation pressure at "
      "263.15 K is 0.1982102017 kPa and its melting pressure 152137.1428 kPa; 1 row written",
      "iapws2017"},
+    // Liquid down to 256.15 K at 250 MPa, where ice III melts at 267305.8 kPa; at 255.15 K it
+    // melts at 240244.7996 kPa (its melting equation).
+    {"iapws_solid_above_the_melting_curve_of_ice_iii",
+     {"single-phase", "250000", "-15", "-18", "-1"},
+     3,
+     -17.0,
+     "single-phase: -18.00 °C at 250000 kPa is solid (ice III): its melting pressure at 255.15 K "
+     "is 240244.7996 kPa; 3 rows written",
+     "iapws2017"},
+    // Below the lowest temperature of the liquid, 254.415 K, ice Ih above the sublimation
+    // pressure, 0.04564453407 kPa at 248.15 K (the sublimation equation).
+    {"iapws_solid_above_the_sublimation_curve",
+     {"single-phase", "100000", "-25", "-30", "-5"},
+     0,
+     0.0,
+     "single-phase: -25.00 °C at 1e+05 kPa is solid (ice Ih): its sublimation pressure at "
+     "248.15 K is 0.04564453407 kPa; 0 rows written",
+     "iapws2017"},
     // Vapour below the sublimation pressure down to 210 K.
     {"iapws_below_lowest_temperature",
      {"single-phase", "0.0001", "-60", "-70", "-10"},

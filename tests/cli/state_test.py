@@ -7,7 +7,9 @@ values, u = h - p v of a mixture), in every format; a two-phase state's saturate
 its pressure and temperature; the three formats hold the same
 numbers; a value typed with a unit is the same double as the exact decimal in the library's
 unit; the quantities come in either order; a two-phase state comes with its saturated phases;
-a refused state and a bad request end with their exit statuses and messages.
+the named coefficients are those of the central differences of the formulation at 50 digits
+(tests/data/iapws2017-coefficients.csv, beside the reference folder); a refused state and a bad
+request end with their exit statuses and messages.
 
 Usage: state_test.py D2O_TABLE REFERENCE_DIR
 """
@@ -36,8 +38,8 @@ def state_json(*words):
     return json.loads(out, parse_constant=lambda name: math.nan)
 
 
-def reference_rows(name):
-    with open(pathlib.Path(REFERENCE, name), encoding="utf-8") as f:
+def reference_rows(name, folder=None):
+    with open(pathlib.Path(folder or REFERENCE, name), encoding="utf-8") as f:
         return list(csv.DictReader(line for line in f if not line.startswith("#")))
 
 
@@ -136,6 +138,27 @@ class StateTest(unittest.TestCase):
                 self.assertEqual([document[phase][key] for key in ["p", "T"]],
                                  [document["requested"][key] for key in ["p", "T"]],
                                  f"{words} {phase}")
+
+    def test_the_named_coefficients_with_their_units(self):
+        coefficients = {"kappa_T": "1/MPa", "alpha_p": "1/K", "mu_JT": "K/MPa",
+                        "isentropic_exponent": "1", "internal_pressure": "MPa"}
+        rows = reference_rows("iapws2017-coefficients.csv", pathlib.Path(REFERENCE).parent)
+        self.assertEqual(len(rows), 8)
+        for row in rows:
+            document = state_json(f"p={row['p']}", f"T={row['T']}")
+            for key, unit in coefficients.items():
+                self.assertEqual(document["units"][key], unit)
+                self.assert_close(document["requested"][key], float(row[key]),
+                                  f"p={row['p']} T={row['T']} {key}", 1e-9)
+        # A two-phase state has none; its saturated phases have theirs.
+        document = state_json("p=1000", "x=0.25")
+        for key in coefficients:
+            self.assertIsNone(document["requested"][key], key)
+            self.assertTrue(math.isfinite(document["saturated_liquid"][key]), key)
+        header = run("p=1000", "T=300", "--format", "csv")[0].splitlines()[0].split(",")
+        self.assertEqual(header[-6:], ["kappa_T (1/MPa)", "alpha_p (1/K)", "mu_JT (K/MPa)",
+                                       "isentropic_exponent (1)", "internal_pressure (MPa)",
+                                       "extrapolated"])
 
     def test_the_formats_hold_the_same_numbers(self):
         for words in [("p=1000", "T=453.15"), ("T=500", "x=0.5"), ("p=1e-5", "T=300"),

@@ -1,11 +1,13 @@
 ! The Fortran module d2o: the release's verification values through a state given by (T, rho)
 ! and back by (p, T), the saturation state, the fields of the states as the single functions give
 ! them, the elemental functions on an array, reference states found again from (p, u), (rho, u)
-! and (h, s) and by a pair chosen at run time, a legacy value, and failures taken with stat and
-! errmsg, after which the program goes on. Prints one line per
+! and (h, s) and by a pair chosen at run time, the types' sizes those of the C structs, the named
+! coefficients, derivatives and saturation slopes of the formulation evaluated at 50 digits
+! (tests/data/iapws2017-*.csv), a legacy value,
+! and failures taken with stat and errmsg, after which the program goes on. Prints one line per
 ! failed check and stops with status 1 when any failed.
 program fortran_test
-  use, intrinsic :: iso_c_binding, only: c_double, c_float
+  use, intrinsic :: iso_c_binding, only: c_double, c_float, c_size_t, c_sizeof
   use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
   use d2o
   implicit none
@@ -13,8 +15,23 @@ program fortran_test
   real(c_double), parameter :: molar_mass = 20.027508d0
   integer :: failures = 0
 
+  ! The sizes of the C structs (c_sizes.c).
+  interface
+    pure integer(c_size_t) function c_state_size() bind(c, name='d2o_test_state_size')
+      import :: c_size_t
+    end function
+    pure integer(c_size_t) function c_saturation_size() bind(c, name='d2o_test_saturation_size')
+      import :: c_size_t
+    end function
+    pure integer(c_size_t) function c_saturation_slopes_size() &
+        bind(c, name='d2o_test_saturation_slopes_size')
+      import :: c_size_t
+    end function
+  end interface
+
   call verification_values()
   call states_by_energies()
+  call derivatives()
   call legacy_values()
   call failures_taken()
   if (failures > 0) error stop 1
@@ -149,6 +166,57 @@ contains
     call iapws2017_state_by_pair(9, 1000d0, 400d0, found(1), stat=ios, errmsg=message)
     call check(ios == D2O_INVALID_ARGUMENT .and. index(message, 'pair 9') > 0, &
                'state_by_pair(9): invalid_argument')
+  end subroutine
+
+  ! Within 1e-9 relative of a value of the fixtures.
+  logical function near(actual, expected)
+    real(c_double), intent(in) :: actual, expected
+    near = abs(actual - expected) <= 1d-9 * abs(expected)
+  end function
+
+  subroutine derivatives()
+    type(iapws2017_state) :: state, mixture
+    type(iapws2017_saturation) :: saturation
+    type(iapws2017_saturation_slopes) :: slopes
+    real(c_double) :: by_pt(2)
+    integer :: ios
+
+    call check(c_sizeof(state) == c_state_size() .and. &
+               c_sizeof(saturation) == c_saturation_size() .and. &
+               c_sizeof(slopes) == c_saturation_slopes_size(), &
+               'the types have the C structs'' sizes')
+
+    ! Liquid at 10 MPa, 573.15 K (iapws2017-coefficients.csv, iapws2017-derivatives.csv).
+    call iapws2017_state_pt(1d4, 573.15d0, state)
+    call check(near(state%kappa_T, 0.0032578944921640130259d0) .and. &
+               near(state%alpha_p, 0.0033188995238110068727d0) .and. &
+               near(state%mu_JT, 0.21210567619519361005d0) .and. &
+               near(state%isentropic_exponent, 56.379541221289141995d0) .and. &
+               near(state%internal_pressure, 573.88240216114226132d0), 'the named coefficients')
+    ! Elemental in the quantity: (dh/dp)_T and (ds/dp)_T.
+    by_pt = iapws2017_derivative(state, [D2O_VARIABLE_H, D2O_VARIABLE_S], D2O_VARIABLE_P, &
+                                 D2O_VARIABLE_T)
+    call check(near(by_pt(1), -0.00114512631892203284d0) .and. &
+               near(by_pt(2), -4.212418926296330741d-6), '(dh/dp)_T and (ds/dp)_T')
+    call check(near(iapws2017_derivative(state, D2O_VARIABLE_P, D2O_VARIABLE_T, D2O_VARIABLE_RHO), &
+                    1018.7252938343230591d0), '(dp/dT)_rho')
+    call check(near(iapws2017_derivative(state, D2O_VARIABLE_T, D2O_VARIABLE_P, D2O_VARIABLE_H), &
+                    2.1210567619519361005d-4), '(dT/dp)_h')
+    call check(iapws2017_variable_name(D2O_VARIABLE_RHO) == 'rho', 'variable name')
+
+    ! The slopes along the saturation curve at 450 K (iapws2017-saturation-derivatives.csv).
+    call iapws2017_saturation_by_temperature(450d0, saturation)
+    call iapws2017_saturation_derivatives(saturation, slopes, stat=ios)
+    call check(ios == D2O_OK .and. near(slopes%dp_dT, 21.823464462246083151d0) .and. &
+               near(slopes%drho_liquid_dT, -1.1859461361910400759d0) .and. &
+               near(slopes%drho_vapour_dT, 0.11962956055908279916d0) .and. &
+               near(slopes%dh_liquid_dp, 0.19523441081018762786d0) .and. &
+               near(slopes%dh_vapour_dp, 0.039549735050684676293d0), 'saturation slopes at 450 K')
+
+    ! A two-phase state has no coefficients (and no derivative: test its phase first).
+    call iapws2017_state_px(1d3, 0.25d0, mixture)
+    call check(mixture%phase == D2O_PHASE_TWO_PHASE .and. ieee_is_nan(mixture%kappa_T) .and. &
+               ieee_is_nan(mixture%internal_pressure), 'two-phase: no named coefficients')
   end subroutine
 
   subroutine legacy_values()

@@ -3,6 +3,10 @@
 // Given the path of the built program as well, it also runs the program itself on each file and
 // requires exit status 0 and exactly the bytes the harness recorded, the fatal report included.
 //
+// On the x87 the harness runs with the status word's invalid-operation flag set, so that every
+// table row it computes takes the checked path alone: the program's rows, which start on the
+// plain path, must give the same bytes.
+//
 // Usage: corpus_replay CORPUS_DIR [PROGRAM]
 // Prints one line per input and, when every input passed, "replayed N inputs".
 #include <algorithm>
@@ -65,6 +69,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+#if D2O_EXTENDED_HARDWARE
+  volatile long double zero = 0.0L;
+  volatile long double indefinite = zero / zero;  // sets the flag, which nothing here clears
+  (void)indefinite;
+#endif
   std::map<std::string, int> outcomes;
   bool all_agree = true;
   for (const auto& path : files) {

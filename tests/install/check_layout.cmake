@@ -12,6 +12,7 @@ set(expected
   ${INCLUDEDIR}/d2o/d2o.h
   ${INCLUDEDIR}/d2o/iapws2017.h
   ${INCLUDEDIR}/d2o/c_api.h
+  ${INCLUDEDIR}/d2o/tables.h
   ${LIBDIR}/libd2o.a
   ${LIBDIR}/cmake/d2o/d2oConfig.cmake
   ${LIBDIR}/cmake/d2o/d2oConfigVersion.cmake

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of the build tree BUILD_DIR with CPack (d2o, libd2o0, libd2o-dev
-# and, when the modules are built, libd2o-fortran-dev and python3-d2o), checks them with lintian
-# (when installed), installs them with dpkg, and checks each: the golden dialogue
+# and, when the modules are built, libd2o-fortran-dev, python3-d2o and octave-d2o), checks them
+# with lintian (when installed), installs them with dpkg, and checks each: the golden dialogue
 # GOLDEN_DIR/sat-temperature-first-pass through the installed /usr/bin/d2o byte for byte and its
 # manual page; the consumer project CONSUMER_DIR built against the installed library and run; the
 # README's C and Fortran examples in EXAMPLES_DIR built with pkg-config and run
-# (tests/install/pkg_config_test.sh); the module imported by /usr/bin/python3. Then removes the
-# packages again. Changes the machine while it runs: needs root, and refuses to touch an
-# installed d2o package.
+# (tests/install/pkg_config_test.sh); the module imported by /usr/bin/python3; the README's Octave
+# example (tests/matlab/readme_example.m) run by octave-cli on /usr/share/d2o/matlab. Then
+# removes the packages again. Changes the machine while it runs: needs root, and refuses to touch
+# an installed d2o package.
 # Exit status 77 (skipped) when not root.
 set -euo pipefail
 
@@ -21,7 +22,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "deb_test: needs root to install the packages; skipped"
   exit 77
 fi
-for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o octave-d2o; do
   if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
     echo "deb_test: a $name package is already installed; not replacing it"
     exit 1
@@ -39,10 +40,10 @@ trap cleanup EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; exit 1; }
 packages=()
-for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o; do
+for name in d2o libd2o0 libd2o-dev libd2o-fortran-dev python3-d2o octave-d2o; do
   package=$(find "$work" -maxdepth 1 -name "${name}_*.deb")
   if [ -z "$package" ]; then
-    [ "$name" = python3-d2o ] || [ "$name" = libd2o-fortran-dev ] && continue
+    [[ $name == python3-d2o || $name == libd2o-fortran-dev || $name == octave-d2o ]] && continue
     echo "deb_test: no $name package built"
     exit 1
   fi
@@ -86,6 +87,15 @@ fi
 
 if [[ " ${installed[*]} " == *" python3-d2o "* ]]; then
   /usr/bin/python3 -c 'import d2o; print("deb_test: python3 imports d2o,", d2o.saturation_pressure(500.0), "kPa at 500 K")'
+fi
+
+if [[ " ${installed[*]} " == *" octave-d2o "* ]]; then
+  matlab_tests=$(dirname "$0")/../matlab
+  octave-cli --norc --no-history --quiet \
+    --eval "addpath('/usr/share/d2o/matlab'); run('$matlab_tests/readme_example.m')" \
+    >"$work/octave.out"
+  cmp "$matlab_tests/readme_example.out" "$work/octave.out"
+  echo "deb_test: octave-cli ran the README's example on /usr/share/d2o/matlab"
 fi
 
 dpkg -r "${installed[@]}"

@@ -1,8 +1,10 @@
 function test_d2o(reference)
 % The MATLAB/Octave functions against the verification values of the releases in the folder
-% reference (IAPWS R16-17(2018) Tables 7 and 8, R17-20, R18-21 and R5-85), rows of the legacy
-% program's golden saturation table, the reference states by (p, u), (rho, u) and (h, s), arrays
-% that broadcast, and the errors' identifiers.
+% reference (IAPWS R16-17(2018) Tables 7 and 8, R17-20, R18-21 and R5-85), the reference
+% states by (p, u), (rho, u) and (h, s), the derivatives, named coefficients and saturation
+% slopes of the formulation at 50 digits (the fixtures beside it, tests/data/iapws2017-*.csv),
+% rows of the legacy program's golden saturation table, arrays that broadcast, and the errors'
+% identifiers.
   M = 20.027508;  % g/mol: the release's molar values are per mol
 
   % Table 7: single-phase states by (T, rho), all in one call on arrays.
@@ -83,6 +85,41 @@ function test_d2o(reference)
   assert(all(strcmp({found.phase}, 'two-phase')) && all(abs([found.p] / 1000 - 1) < 1e-8));
   expect_error(@() d2o_state('h', 1000, 's', 50), 'd2o:invalid_argument', '');
 
+  % Every first derivative of the fixtures' eight states, one call per quantity and pair (the
+  % states as arrays), within 1e-9 relative (zeros exact); their named coefficients.
+  data = fileparts(reference);
+  rows = read_rows(fullfile(data, 'iapws2017-derivatives.csv'));
+  assert(numel(rows) == 8 * 40);
+  pairs = unique(strcat({rows.b}, ',', {rows.c}));
+  for pair = pairs
+    held = strsplit(pair{1}, ',');
+    group = rows(strcmp({rows.b}, held{1}) & strcmp({rows.c}, held{2}));
+    for of = {'p', 'T', 'rho', 'v', 'u', 'h', 's'}
+      d = d2o_derivative(of{1}, held{1}, held{2}, 'T', num({group.T}), 'p', num({group.p}));
+      expected = num({group.(['d' of{1}])});
+      assert(all(abs(d - expected) <= 1e-9 * abs(expected)), '(d%s/d%s)_%s: %s', of{1}, ...
+             held{1}, held{2}, mat2str(d, 17));
+    end
+  end
+  rows = read_rows(fullfile(data, 'iapws2017-coefficients.csv'));
+  s = d2o_state('p', num({rows.p}), 'T', num({rows.T}));
+  for name = {'kappa_T', 'alpha_p', 'mu_JT', 'isentropic_exponent', 'internal_pressure'}
+    expected = num({rows.(name{1})});
+    assert(all(abs(s.(name{1}) - expected) <= 1e-9 * abs(expected)), name{1});
+  end
+  % The slopes along the saturation curve from the triple point to 640 K.
+  rows = read_rows(fullfile(data, 'iapws2017-saturation-derivatives.csv'));
+  rows = rows(strcmp({rows.by}, 'T'));
+  d = d2o_saturation_derivatives('T', num({rows.T}));
+  for name = {'dp_dT', 'drho_liquid_dT', 'drho_vapour_dT', 'dh_liquid_dp', 'dh_vapour_dp'}
+    expected = num({rows.(name{1})});
+    assert(all(abs(d.(name{1}) - expected) <= 1e-9 * abs(expected)), name{1});
+  end
+  back = d2o_saturation_derivatives('p', d2o_saturation('T', 450).p);
+  assert(abs(back.dp_dT / d.dp_dT(4) - 1) < 1e-9 && numel(rows) == 7);
+  mixture = d2o_state('p', 1000, 'x', 0.25);
+  assert(isnan(mixture.kappa_T) && isnan(mixture.internal_pressure));
+
   % The legacy program's saturation table by temperature (golden dialogue
   % sat-temperature-first-pass): 20, 30 and 40 deg C, Psat to 3 decimals, Hf to 2.
   row = d2o_legacy('saturation_row_by_temperature', [20 30 40] + 273.15);
@@ -105,9 +142,21 @@ function test_d2o(reference)
                '21660.1 kPa');
   expect_error(@() d2o_legacy('no_such_function', 1), 'd2o:invalid_argument', ...
                'no function ''no_such_function''');
+  expect_error(@() d2o_derivative('h', 'p', 'T', 'p', 1000, 'x', [0 0.25]), 'd2o:no_phase', ...
+               'at element 2: iapws2017: (dh/dp)_T of a two-phase state (x = 0.25)');
+  expect_error(@() d2o_derivative('u', 'rho', 'v', 'p', 1000, 'T', 300), ...
+               'd2o:invalid_argument', 'rho cannot vary while v is held');
+  expect_error(@() d2o_derivative('q', 'p', 'T', 'p', 1000, 'T', 300), ...
+               'd2o:invalid_argument', 'quantity 1 is none of');
+  expect_error(@() d2o_derivative('h', 'p', 'T', 'u', 1000, 's', 2), 'd2o:invalid_argument', ...
+               'd2o_derivative: no state by (u, s)');
+  expect_error(@() d2o_saturation_derivatives('T', 700), 'd2o:temperature_out_of_range', '');
   % Each function's help says what it computes and in which units.
-  help_words = {'d2o_state', {'kPa', 'kg/m3', 'kJ/(kg K)', 'uPa s', 'mW/(m K)'};
+  help_words = {'d2o_state', {'kPa', 'kg/m3', 'kJ/(kg K)', 'uPa s', 'mW/(m K)', '1/MPa', ...
+                               'K/MPa', 'isentropic_exponent', 'internal_pressure'};
                 'd2o_saturation', {'kPa', 'liquid', 'vapour'};
+                'd2o_derivative', {'(dh/dp)_T', 'kPa/K', 'no_phase'};
+                'd2o_saturation_derivatives', {'kPa/K', 'kg/(m3 K)', '(kJ/kg)/kPa'};
                 'd2o_viscosity', {'uPa s', 'industrial'};
                 'd2o_thermal_conductivity', {'mW/(m K)'};
                 'd2o_surface_tension', {'mN/m'};

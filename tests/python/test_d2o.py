@@ -153,6 +153,23 @@ def test_errors_say_what_was_refused_as_numbers(call, quantity, value, limit):
     def same(a, b):
         return (math.isnan(a) and math.isnan(b)) or a == pytest.approx(b, rel=1e-7)
     assert same(error.value, value) and same(error.limit, limit), (error.value, error.limit)
+    assert error.ice is None
+
+
+# A solid state names its ice as data: 1000 MPa at 280 K lies above the melting curve of ice VI
+# (685637.4963 kPa there, the release's equation), 100 MPa at 248.15 K above the sublimation
+# curve of ice Ih (0.04564453407 kPa).
+@pytest.mark.parametrize("p, T, ice, limit", [
+    (1e6, 280.0, "VI", 685637.4963),
+    (1e5, 248.15, "Ih", 0.04564453407),
+])
+def test_a_solid_state_names_its_ice(p, T, ice, limit):
+    with pytest.raises(d2o.Error) as raised:
+        d2o.iapws2017.state(p=p, T=T)
+    error = raised.value
+    assert error.kind == d2o.ErrorKind.solid_phase
+    assert (error.ice, error.quantity, error.value) == (ice, "pressure", p)
+    assert error.limit == pytest.approx(limit, rel=1e-9)
 
 
 @pytest.mark.parametrize("call", [

@@ -411,7 +411,7 @@ class ForEngineers(PageTest):
             self.assertEqual(float(shown), float(f"{float(full):.6g}"), quantity)
         state = python_state(p=1000, T=453.15)
         if state is not None:
-            for quantity in ["rho", "v", "h", "s", "cp", "w", "mu", "k"]:
+            for quantity in ["rho", "v", "h", "s", "cp", "w", "mu", "k", "kappa_T", "mu_JT"]:
                 self.assertEqual(cells[quantity][0][0].strip(),
                                  f"{getattr(state, quantity):#.6g}", quantity)
         else:
@@ -434,6 +434,33 @@ class ForEngineers(PageTest):
             self.driver.execute_script(
                 "document.getSelection().removeAllRanges(); window.scrollTo(0, 0)")
             self.driver.save_screenshot(str(pathlib.Path(ARGS.screenshots, "web-calculator.png")))
+
+    def test_the_named_coefficients_with_their_units(self):
+        # Those of the formulation evaluated at 50 digits (tests/data, beside the golden folder).
+        with open(pathlib.Path(ARGS.golden).parent / "iapws2017-coefficients.csv",
+                  encoding="utf-8") as f:
+            rows = [r for r in csv_rows("".join(l for l in f if not l.startswith("#")))
+                    if (r["p"], r["T"]) == ("10000.0", "573.15")]
+        self.assertEqual(len(rows), 1)
+        self.assertEqual(self.open_view("state p=10000 T=573.15", "calculator"), "done")
+        cells = self.state_cells()
+        units = self.driver.execute_script("""
+            const units = {};
+            for (const tr of document.querySelectorAll('#state-table tbody tr'))
+              units[tr.dataset.quantity] = tr.querySelector('td.unit').textContent;
+            return units;""")
+        for quantity, unit in [("kappa_T", "1/MPa"), ("alpha_p", "1/K"), ("mu_JT", "K/MPa"),
+                               ("isentropic_exponent", ""), ("internal_pressure", "MPa")]:
+            self.assertEqual(units[quantity], unit, quantity)
+            shown, _ = cells[quantity][0]
+            expected = float(rows[0][quantity])
+            self.assertLessEqual(significant(shown), 6, quantity)
+            self.assertLessEqual(abs(float(shown) - expected), 5e-6 * abs(expected), quantity)
+        # A two-phase state has none: its column shows a dash beside its saturated phases'.
+        self.open_view("state p=1000 x=0.25", "calculator")
+        shown = [text for text, _ in self.state_cells()["kappa_T"]]
+        self.assertEqual(shown[0], "—")
+        self.assertTrue(all(text.strip() for text in shown[1:]), shown)
 
     def test_the_calculator_by_keyboard_and_a_two_phase_state(self):
         self.open_view("state p=1000 T=453.15", "calculator")

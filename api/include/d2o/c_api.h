@@ -172,8 +172,9 @@ const char* d2o_iapws2017_phase_name(int phase);
 
 /* Every property of a state (d2o::iapws2017::State, the same fields in the same order): phase a
  * d2o_phase, x the vapour mass fraction (NaN outside the two-phase region and its saturated
- * states), the transport properties NaN where cp is NaN, sigma NaN for a single-phase state,
- * mu_extrapolated and k_extrapolated 1 where the value is an extrapolation, else 0. */
+ * states), the transport properties and the named coefficients NaN where cp is NaN (a two-phase
+ * state with 0 < x < 1), sigma NaN for a single-phase state, mu_extrapolated and k_extrapolated
+ * 1 where the value is an extrapolation, else 0. */
 typedef struct d2o_iapws2017_state {
   double p;   /* kPa */
   double T;   /* K */
@@ -195,6 +196,11 @@ typedef struct d2o_iapws2017_state {
   double sigma; /* mN/m */
   int mu_extrapolated;
   int k_extrapolated;
+  double kappa_T;             /* isothermal compressibility -(1/v)(dv/dp)_T, 1/MPa */
+  double alpha_p;             /* isobaric expansivity (1/v)(dv/dT)_p, 1/K */
+  double mu_JT;               /* Joule-Thomson coefficient (dT/dp)_h, K/MPa */
+  double isentropic_exponent; /* -(v/p)(dp/dv)_s = rho w^2 / p, 1 */
+  double internal_pressure;   /* (du/dv)_T = T (dp/dT)_v - p, MPa */
 } d2o_iapws2017_state;
 
 /* The state given by a pair of its properties, as d2o::iapws2017::state_<pair>, the viscosity in
@@ -245,6 +251,45 @@ typedef struct d2o_iapws2017_saturation {
 
 int d2o_iapws2017_saturation_by_temperature(double T, d2o_iapws2017_saturation* saturation);
 int d2o_iapws2017_saturation_by_pressure(double p, d2o_iapws2017_saturation* saturation);
+
+/* A quantity of a state (d2o::iapws2017::Variable): what a derivative is of, the one varied and
+ * the one held. */
+enum d2o_variable {
+  D2O_VARIABLE_P = 0,
+  D2O_VARIABLE_T = 1,
+  D2O_VARIABLE_RHO = 2,
+  D2O_VARIABLE_V = 3,
+  D2O_VARIABLE_U = 4,
+  D2O_VARIABLE_H = 5,
+  D2O_VARIABLE_S = 6
+};
+
+/* "p", "T", "rho", "v", "u", "h", "s" ("" for a value of no variable). */
+const char* d2o_iapws2017_variable_name(int variable);
+
+/* The first partial derivative (d of / d with_respect_to) at constant holding of a state that a
+ * state or saturation function stored, each a d2o_variable, as d2o::iapws2017::derivative: in
+ * closed form from the state's fields, in the units of the two quantities (for example
+ * (dh/dp)_T in (kJ/kg)/kPa = m3/kg, (dp/dT)_rho in kPa/K). D2O_INVALID_ARGUMENT for a variable
+ * out of the enumeration, or a pair varied and held that are not independent (the same, or rho
+ * and v); D2O_NO_PHASE, refusing the vapour fraction, for a two-phase state (0 < x < 1), whose
+ * slopes along the saturation curve d2o_iapws2017_saturation_derivatives gives. */
+int d2o_iapws2017_derivative(const d2o_iapws2017_state* state, int of, int with_respect_to,
+                             int holding, double* value);
+
+/* The slopes along the saturation curve (d2o::iapws2017::SaturationDerivatives), by
+ * Clausius-Clapeyron from the two phases of a saturation state that a saturation function
+ * stored. */
+typedef struct d2o_iapws2017_saturation_slopes {
+  double dp_dT;          /* kPa/K */
+  double drho_liquid_dT; /* kg/(m3 K) */
+  double drho_vapour_dT; /* kg/(m3 K) */
+  double dh_liquid_dp;   /* (kJ/kg)/kPa */
+  double dh_vapour_dp;   /* (kJ/kg)/kPa */
+} d2o_iapws2017_saturation_slopes;
+
+int d2o_iapws2017_saturation_derivatives(const d2o_iapws2017_saturation* saturation,
+                                         d2o_iapws2017_saturation_slopes* slopes);
 
 /* The reduced Helmholtz energy and its derivatives at T and rho
  * (d2o::iapws2017::ReducedHelmholtz). */

@@ -88,6 +88,31 @@ struct Refusal {
   double limit = std::numeric_limits<double>::quiet_NaN();
 };
 
+// The ice of a state the modern formulation refuses as solid (ErrorKind::solid_phase).
+enum class Ice : std::uint8_t {
+  none,  // no ice named: not a solid refusal, or one of a state found by a flash
+  ih,
+  iii,
+  v,
+  vi,
+};
+
+// "Ih", "III", "V", "VI", or "" for none.
+const char* ice_name(Ice ice);
+
+// What a solid refusal found, as data: the ice, the temperature of the state and the pressures
+// of the curves that bound the fluid there, in K and kPa. A state below the sublimation pressure
+// of ice Ih has only the sublimation pressure below 254.415 K, and the melting pressure of ice Ih
+// beside it above; a state above an upper melting curve (ice III, V, VI) has only its melting
+// pressure. NaN where there is none; refusal() holds the pressure refused and the curve's
+// pressure it passed.
+struct Solid {
+  Ice ice = Ice::none;
+  double temperature = std::numeric_limits<double>::quiet_NaN();
+  double sublimation_pressure = std::numeric_limits<double>::quiet_NaN();
+  double melting_pressure = std::numeric_limits<double>::quiet_NaN();
+};
+
 // A state the library cannot compute. kind() says why; what() says it in words with the
 // numbers and units, for example "temperature 200 K is below the saturation curve's lower end,
 // 276.949 K". code(), message() and status() are those of the program's fatal report, for
@@ -98,15 +123,18 @@ struct Refusal {
 // program writes before the report, joined by "\n", for example
 // "*** TEMP.   700.00 DEG. K OUT OF RANGE IN PSD2O ***", or "" when it writes none. The modern
 // formulation (d2o/iapws2017.h) throws it with code 0, its message as what(). refusal() gives
-// what was refused as numbers, for example {temperature, 200, 276.949}.
+// what was refused as numbers, for example {temperature, 200, 276.949}; solid() the ice of a
+// solid state.
 class Error : public std::runtime_error {
  public:
   Error(ErrorKind kind, const std::string& reason, std::uint16_t code, const std::string& message,
-        std::uint16_t status, const std::string& diagnostic, const Refusal& refusal = {});
+        std::uint16_t status, const std::string& diagnostic, const Refusal& refusal = {},
+        const Solid& solid = {});
   ~Error() override;
 
   ErrorKind kind() const { return kind_; }
   const Refusal& refusal() const { return refusal_; }
+  const Solid& solid() const { return solid_; }
   std::uint16_t code() const { return code_; }
   const std::string& message() const { return message_; }
   std::uint16_t status() const { return status_; }
@@ -119,6 +147,7 @@ class Error : public std::runtime_error {
   std::uint16_t status_;
   std::string diagnostic_;
   Refusal refusal_;
+  Solid solid_;
 };
 
 // Saturation pressure, kPa, at T in K, 276.949 <= T <= 643.89 (exactly 21660 at 643.89).

@@ -1,8 +1,10 @@
 // Calls the installed property library and checks two values it must reproduce: the saturation
 // pressure at the critical temperature, and the specific volume that the single-phase table
 // prints for 1000 kPa and 150 deg C; and that a state out of range is an exception saying why,
-// after which this program goes on. Prints its closing line only when every check passed.
+// after which this program goes on; and the same row through the tables' layer, as the table
+// prints its field. Prints its closing line only when every check passed.
 #include <d2o/d2o.h>
+#include <d2o/tables.h>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +57,13 @@ int main() {
     refused = e.code() == 2104;
   }
   check(refused, "d2o::density above 21660.1 kPa throws d2o::Error with code 2104");
+
+  // Loop integer 15000 of the single-phase table is 150.00 deg C; its volume's F12.7 field is the
+  // one the golden dialogue shows, without the leading zero.
+  char field[13] = {};
+  d2o::tables::edit_fixed(d2o::tables::single_phase_row(1000.0f, 15000).volume, 12, 7, field);
+  std::printf("consumer: single-phase row 15000 at 1000 kPa, V field '%s'\n", field);
+  check(std::strcmp(field, "    .0009827") == 0, "the table's V field is '    .0009827'");
 
   if (failures == 0) std::printf("consumer: all checks passed\n");
   return failures == 0 ? 0 : 1;

@@ -9,7 +9,7 @@
 #include <charconv>
 #endif
 
-namespace console {
+namespace platform {
 
 template <class Float>
 auto decimal_from_chars(const char* first, const char* last, Float& value) {
@@ -20,4 +20,4 @@ auto decimal_from_chars(const char* first, const char* last, Float& value) {
 #endif
 }
 
-}  // namespace console
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "console/descriptor_io.h"
+#include "platform/descriptor_io.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-namespace console {
+namespace platform {
 namespace {
 
 // True when the last call failed only because fd is non-blocking and not ready.
@@ -68,4 +68,4 @@ long read_waiting(int fd, char* buffer, std::size_t size) {
   }
 }
 
-}  // namespace console
+}  // namespace platform

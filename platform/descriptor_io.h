@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace console {
+namespace platform {
 
 // Writes every byte of bytes to fd. A write that is interrupted is retried; a write that would
 // block (EAGAIN, EWOULDBLOCK) waits with poll() until fd takes data again. Returns 0 when all is
@@ -19,4 +19,4 @@ int write_fully(int fd, std::string_view bytes);
 // Remembers nothing.
 long read_waiting(int fd, char* buffer, std::size_t size);
 
-}  // namespace console
+}  // namespace platform
