@@ -26,9 +26,14 @@ static_assert(c_kind(d2o::ErrorKind::temperature_out_of_range) == D2O_TEMPERATUR
               c_kind(d2o::ErrorKind::floating_point) == D2O_FLOATING_POINT &&
               c_kind(d2o::ErrorKind::invalid_argument) == D2O_INVALID_ARGUMENT);
 static_assert(static_cast<int>(d2o::Quantity::vapour_fraction) == D2O_QUANTITY_VAPOUR_FRACTION &&
-              static_cast<int>(d2o::Quantity::temperature) == D2O_QUANTITY_TEMPERATURE);
+              static_cast<int>(d2o::Quantity::temperature) == D2O_QUANTITY_TEMPERATURE &&
+              static_cast<int>(d2o::Quantity::internal_energy) == D2O_QUANTITY_INTERNAL_ENERGY);
 static_assert(static_cast<int>(iapws::Phase::two_phase) == D2O_PHASE_TWO_PHASE &&
               static_cast<int>(iapws::Phase::liquid) == D2O_PHASE_LIQUID);
+static_assert(static_cast<int>(iapws::Pair::pT) == D2O_PAIR_PT &&
+              static_cast<int>(iapws::Pair::rhou) == D2O_PAIR_RHOU &&
+              static_cast<int>(iapws::Pair::Tx) == D2O_PAIR_TX);
+static_assert(static_cast<int>(iapws::Properties::thermodynamic) == D2O_PROPERTIES_THERMODYNAMIC);
 static_assert(static_cast<int>(iapws::Variable::p) == D2O_VARIABLE_P &&
               static_cast<int>(iapws::Variable::T) == D2O_VARIABLE_T &&
               static_cast<int>(iapws::Variable::rho) == D2O_VARIABLE_RHO &&
@@ -162,6 +167,19 @@ d2o_iapws2017_helmholtz_part c_part(const iapws::HelmholtzPart& p) {
   return {p.phi, p.d, p.dd, p.t, p.tt, p.dt};
 }
 
+bool is_viscosity_form(int form) {
+  return form == D2O_VISCOSITY_FULL || form == D2O_VISCOSITY_INDUSTRIAL;
+}
+
+iapws::ViscosityForm cxx_form(int form) {
+  return form == D2O_VISCOSITY_FULL ? iapws::ViscosityForm::full : iapws::ViscosityForm::industrial;
+}
+
+int refuse_viscosity_form(const char* function, int form) {
+  return fail(D2O_INVALID_ARGUMENT, {}, "%s: form %d is neither full (0) nor industrial (1)",
+              function, form);
+}
+
 // A state of the C++ API, given by a pair, as a C state.
 template <iapws::State (*state_of)(double, double, iapws::ViscosityForm)>
 int state_by_pair(const char* function, double first, double second, d2o_iapws2017_state* out) {
@@ -192,7 +210,7 @@ const char* d2o_error_kind_name(int kind) {
 }
 
 const char* d2o_quantity_name(int quantity) {
-  if (quantity < D2O_QUANTITY_NONE || quantity > D2O_QUANTITY_VAPOUR_FRACTION) return "unknown";
+  if (quantity < D2O_QUANTITY_NONE || quantity > D2O_QUANTITY_INTERNAL_ENERGY) return "unknown";
   return d2o::to_string(static_cast<d2o::Quantity>(quantity));
 }
 
@@ -305,12 +323,8 @@ int d2o_iapws2017_single_phase_row(double p, double T, d2o_iapws2017_single_phas
 }
 
 int d2o_iapws2017_viscosity(double T, double rho, int form, double* mu) {
-  if (form != D2O_VISCOSITY_FULL && form != D2O_VISCOSITY_INDUSTRIAL)
-    return fail(D2O_INVALID_ARGUMENT, {}, "%s: form %d is neither full (0) nor industrial (1)",
-                __func__, form);
-  const auto cxx_form =
-      form == D2O_VISCOSITY_FULL ? iapws::ViscosityForm::full : iapws::ViscosityForm::industrial;
-  return deliver(__func__, mu, [=] { return iapws::viscosity(T, rho, cxx_form); });
+  if (!is_viscosity_form(form)) return refuse_viscosity_form(__func__, form);
+  return deliver(__func__, mu, [=] { return iapws::viscosity(T, rho, cxx_form(form)); });
 }
 
 int d2o_iapws2017_thermal_conductivity(double T, double rho, double* k) {
@@ -348,6 +362,34 @@ int d2o_iapws2017_state_px(double p, double x, d2o_iapws2017_state* state) {
 
 int d2o_iapws2017_state_tx(double T, double x, d2o_iapws2017_state* state) {
   return state_by_pair<iapws::state_tx>(__func__, T, x, state);
+}
+
+int d2o_iapws2017_state_pu(double p, double u, d2o_iapws2017_state* state) {
+  return state_by_pair<iapws::state_pu>(__func__, p, u, state);
+}
+
+int d2o_iapws2017_state_rhou(double rho, double u, d2o_iapws2017_state* state) {
+  return state_by_pair<iapws::state_rhou>(__func__, rho, u, state);
+}
+
+int d2o_iapws2017_state_hs(double h, double s, d2o_iapws2017_state* state) {
+  return state_by_pair<iapws::state_hs>(__func__, h, s, state);
+}
+
+int d2o_iapws2017_state_by_pair(int pair, double a, double b, int properties, int form,
+                                d2o_iapws2017_state* state) {
+  if (pair < D2O_PAIR_PT || pair > D2O_PAIR_TX)
+    return fail(D2O_INVALID_ARGUMENT, {}, "%s: pair %d is none of 0 to 8 (enum d2o_pair)", __func__,
+                pair);
+  if (properties != D2O_PROPERTIES_ALL && properties != D2O_PROPERTIES_THERMODYNAMIC)
+    return fail(D2O_INVALID_ARGUMENT, {},
+                "%s: properties %d are neither all (0) nor thermodynamic (1)", __func__,
+                properties);
+  if (!is_viscosity_form(form)) return refuse_viscosity_form(__func__, form);
+  return deliver(__func__, state, [=] {
+    return c_state(iapws::state(static_cast<iapws::Pair>(pair), a, b,
+                                static_cast<iapws::Properties>(properties), cxx_form(form)));
+  });
 }
 
 int d2o_iapws2017_saturation_by_temperature(double T, d2o_iapws2017_saturation* saturation) {

@@ -201,10 +201,16 @@ StateOutcome compute_state(const StateRequest& request) {
     const StatePair& pair = *request.pair;
     outcome.state = pair.state(request.first, request.second, request.viscosity);
     if (outcome.state->phase == api::Phase::two_phase) {
-      const bool by_pressure = pair.first == "p" || pair.second == "p";
-      outcome.saturation =
-          by_pressure ? api::saturation_by_pressure(outcome.state->p, request.viscosity)
-                      : api::saturation_by_temperature(outcome.state->T, request.viscosity);
+      // The saturation the library's two-phase state lies at: at a temperature for the pairs of
+      // T or rho (an isotherm, an isochore), else at a pressure (an isobar; an isentrope's state
+      // of (h, s) is state_ps's).
+      const auto has = [&](std::string_view name) {
+        return pair.first == name || pair.second == name;
+      };
+      const bool by_temperature = has("T") || has("rho");
+      outcome.saturation = by_temperature
+                               ? api::saturation_by_temperature(outcome.state->T, request.viscosity)
+                               : api::saturation_by_pressure(outcome.state->p, request.viscosity);
     }
   } catch (const d2o::Error& error) {
     outcome = {};

@@ -22,7 +22,8 @@ constexpr StateQuantity kQuantities[] = {
 
 constexpr StatePair kPairs[] = {
     {"p", "T", api::state_pt}, {"T", "rho", api::state_trho}, {"p", "h", api::state_ph},
-    {"p", "s", api::state_ps}, {"p", "x", api::state_px},     {"T", "x", api::state_tx},
+    {"p", "s", api::state_ps}, {"p", "u", api::state_pu},     {"rho", "u", api::state_rhou},
+    {"h", "s", api::state_hs}, {"p", "x", api::state_px},     {"T", "x", api::state_tx},
 };
 
 // A decimal number as sign, digits and a power of ten: value = (negative ? -1 : 1) * digits *

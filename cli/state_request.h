@@ -28,7 +28,7 @@ struct StatePair {
 
 // The quantities a state may be given by: p, T, rho, u, h, s, x.
 std::span<const StateQuantity> state_quantities();
-// The pairs: (p, T), (T, rho), (p, h), (p, s), (p, x), (T, x).
+// The pairs: (p, T), (T, rho), (p, h), (p, s), (p, u), (rho, u), (h, s), (p, x), (T, x).
 std::span<const StatePair> state_pairs();
 
 struct StateRequest {

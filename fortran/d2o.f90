@@ -33,6 +33,13 @@ module d2o
   integer, parameter, public :: D2O_PHASE_LIQUID = 0, D2O_PHASE_VAPOUR = 1, &
     D2O_PHASE_SUPERCRITICAL = 2, D2O_PHASE_TWO_PHASE = 3
   integer, parameter, public :: D2O_VISCOSITY_FULL = 0, D2O_VISCOSITY_INDUSTRIAL = 1
+  integer, parameter, public :: D2O_QUANTITY_INTERNAL_ENERGY = 7
+  ! The pairs of iapws2017_state_by_pair (enum d2o_pair) and the properties it computes
+  ! (d2o_properties).
+  integer, parameter, public :: D2O_PAIR_PT = 0, D2O_PAIR_TRHO = 1, D2O_PAIR_PH = 2, &
+    D2O_PAIR_PS = 3, D2O_PAIR_PU = 4, D2O_PAIR_RHOU = 5, D2O_PAIR_HS = 6, D2O_PAIR_PX = 7, &
+    D2O_PAIR_TX = 8
+  integer, parameter, public :: D2O_PROPERTIES_ALL = 0, D2O_PROPERTIES_THERMODYNAMIC = 1
   ! The quantities of a derivative (d2o_variable).
   integer, parameter, public :: D2O_VARIABLE_P = 0, D2O_VARIABLE_T = 1, D2O_VARIABLE_RHO = 2, &
     D2O_VARIABLE_V = 3, D2O_VARIABLE_U = 4, D2O_VARIABLE_H = 5, D2O_VARIABLE_S = 6
@@ -110,6 +117,7 @@ module d2o
     iapws2017_state_ps, iapws2017_state_px, iapws2017_state_tx, &
     iapws2017_saturation_by_temperature, iapws2017_saturation_by_pressure, &
     iapws2017_derivative, iapws2017_saturation_derivatives, iapws2017_reduced_helmholtz
+  public :: iapws2017_state_pu, iapws2017_state_rhou, iapws2017_state_hs, iapws2017_state_by_pair
 
   ! The shapes of the C functions: a result of one or two arguments, float or double.
   abstract interface
@@ -211,6 +219,9 @@ module d2o
   procedure(state_of_2), bind(c, name='d2o_iapws2017_state_ps') :: c_iapws2017_state_ps
   procedure(state_of_2), bind(c, name='d2o_iapws2017_state_px') :: c_iapws2017_state_px
   procedure(state_of_2), bind(c, name='d2o_iapws2017_state_tx') :: c_iapws2017_state_tx
+  procedure(state_of_2), bind(c, name='d2o_iapws2017_state_pu') :: c_iapws2017_state_pu
+  procedure(state_of_2), bind(c, name='d2o_iapws2017_state_rhou') :: c_iapws2017_state_rhou
+  procedure(state_of_2), bind(c, name='d2o_iapws2017_state_hs') :: c_iapws2017_state_hs
 
   procedure(saturation_of_1), bind(c, name='d2o_iapws2017_saturation_by_temperature') :: &
     c_iapws2017_saturation_by_temperature
@@ -259,6 +270,14 @@ module d2o
       import :: c_int, c_double, iapws2017_helmholtz_energy
       real(c_double), value :: T, rho
       type(iapws2017_helmholtz_energy), intent(out) :: helmholtz
+    end function
+    integer(c_int) function c_iapws2017_state_by_pair(pair, a, b, properties, form, state) &
+        bind(c, name='d2o_iapws2017_state_by_pair')
+      import :: c_int, c_double, iapws2017_state
+      integer(c_int), value :: pair
+      real(c_double), value :: a, b
+      integer(c_int), value :: properties, form
+      type(iapws2017_state), intent(out) :: state
     end function
     integer(c_int) function c_error_refusal(refused) bind(c, name='d2o_error_refusal')
       import :: c_int, refusal
@@ -582,6 +601,50 @@ contains
     integer, intent(out), optional :: stat
     character(len=*), intent(inout), optional :: errmsg
     call state_by_pair(c_iapws2017_state_tx, T, x, state, stat, errmsg)
+  end subroutine
+
+  subroutine iapws2017_state_pu(p, u, state, stat, errmsg)
+    real(c_double), intent(in) :: p, u
+    type(iapws2017_state), intent(out) :: state
+    integer, intent(out), optional :: stat
+    character(len=*), intent(inout), optional :: errmsg
+    call state_by_pair(c_iapws2017_state_pu, p, u, state, stat, errmsg)
+  end subroutine
+
+  subroutine iapws2017_state_rhou(rho, u, state, stat, errmsg)
+    real(c_double), intent(in) :: rho, u
+    type(iapws2017_state), intent(out) :: state
+    integer, intent(out), optional :: stat
+    character(len=*), intent(inout), optional :: errmsg
+    call state_by_pair(c_iapws2017_state_rhou, rho, u, state, stat, errmsg)
+  end subroutine
+
+  subroutine iapws2017_state_hs(h, s, state, stat, errmsg)
+    real(c_double), intent(in) :: h, s
+    type(iapws2017_state), intent(out) :: state
+    integer, intent(out), optional :: stat
+    character(len=*), intent(inout), optional :: errmsg
+    call state_by_pair(c_iapws2017_state_hs, h, s, state, stat, errmsg)
+  end subroutine
+
+  ! The state of pair (D2O_PAIR_...) at (a, b), its arguments in the order of the pair's
+  ! subroutine; properties D2O_PROPERTIES_THERMODYNAMIC leaves out the transport properties (NaN)
+  ! and form D2O_VISCOSITY_INDUSTRIAL takes the industrial viscosity (by default all properties,
+  ! the full viscosity).
+  subroutine iapws2017_state_by_pair(pair, a, b, state, properties, form, stat, errmsg)
+    integer, intent(in) :: pair
+    real(c_double), intent(in) :: a, b
+    type(iapws2017_state), intent(out) :: state
+    integer, intent(in), optional :: properties, form
+    integer, intent(out), optional :: stat
+    character(len=*), intent(inout), optional :: errmsg
+    integer(c_int) :: chosen_properties, chosen_form
+    chosen_properties = D2O_PROPERTIES_ALL
+    if (present(properties)) chosen_properties = int(properties, c_int)
+    chosen_form = D2O_VISCOSITY_FULL
+    if (present(form)) chosen_form = int(form, c_int)
+    call conclude(c_iapws2017_state_by_pair(int(pair, c_int), a, b, chosen_properties, &
+                                            chosen_form, state), stat, errmsg)
   end subroutine
 
   subroutine iapws2017_saturation_by_temperature(T, saturation, stat, errmsg)

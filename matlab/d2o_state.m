@@ -4,11 +4,14 @@ function s = d2o_state(name1, value1, name2, value2)
 %   s = d2o_state('p', P, 'T', T)
 %   s = d2o_state('T', T, 'rho', RHO)
 %   s = d2o_state('p', P, 'h', H)      s = d2o_state('p', P, 's', S)
+%   s = d2o_state('p', P, 'u', U)      s = d2o_state('rho', RHO, 'u', U)
+%   s = d2o_state('h', H, 's', S)
 %   s = d2o_state('p', P, 'x', X)      s = d2o_state('T', T, 'x', X)
 %
-% The two names in either order; 'P' is taken for 'p'. The values are numeric arrays of the
-% same size, or of sizes that broadcast as in arithmetic (a scalar with an array, a column with
-% a row). s is a struct of arrays of that size, one field per property:
+% The two names in either order; 'P' is taken for 'p'. The values, in the units of the fields
+% below, are numeric arrays of the same size, or of sizes that broadcast as in arithmetic (a
+% scalar with an array, a column with a row). s is a struct of arrays of that size, one field
+% per property:
 %
 %   p    pressure, kPa                  T    temperature, K
 %   rho  density, kg/m3                 v    specific volume, m3/kg

@@ -6,7 +6,8 @@ function [state, first, second] = d2o_pair(caller, name1, value1, name2, value2)
     error('d2o:invalid_argument', '%s takes two names and their values', caller);
   end
   pairs = {'p', 'T', 'state_pt'; 'T', 'rho', 'state_trho'; 'p', 'h', 'state_ph';
-           'p', 's', 'state_ps'; 'p', 'x', 'state_px'; 'T', 'x', 'state_tx'};
+           'p', 's', 'state_ps'; 'p', 'u', 'state_pu'; 'rho', 'u', 'state_rhou';
+           'h', 's', 'state_hs'; 'p', 'x', 'state_px'; 'T', 'x', 'state_tx'};
   names = {name1, name2};
   names(strcmp(names, 'P')) = {'p'};
   for k = 1:size(pairs, 1)
@@ -19,5 +20,6 @@ function [state, first, second] = d2o_pair(caller, name1, value1, name2, value2)
     end
   end
   error('d2o:invalid_argument', ['%s: no state by (%s, %s); the pairs are (p, T), ' ...
-        '(T, rho), (p, h), (p, s), (p, x) and (T, x)'], caller, name1, name2);
+        '(T, rho), (p, h), (p, s), (p, u), (rho, u), (h, s), (p, x) and (T, x)'], caller, ...
+        name1, name2);
 end

@@ -1,8 +1,9 @@
 // The C interface's header compiled as C++, beside the C test that calls this: the C states,
 // saturation states and slopes carry every field of the C++ ones, in the same order, bit for bit
 // (NaN where the C++ field is NaN), at a liquid, a two-phase, a supercritical and a saturated
-// state. Each struct is taken apart by a structured binding naming every field, which no longer
-// compiles once either side gains or loses one.
+// state, and of a pair chosen at run time with the industrial viscosity. Each struct is taken apart
+// by a structured binding naming every field, which no longer compiles once either side gains or
+// loses one.
 #include <d2o/c_api.h>
 #include <d2o/iapws2017.h>
 
@@ -74,6 +75,14 @@ extern "C" int c_api_header_compiles_as_cxx(void) {
                                       &dh_dp) == D2O_OK &&
              dh_dp == iapws::derivative(iapws::state_pt(1e5, 800.0), iapws::Variable::h,
                                         iapws::Variable::p, iapws::Variable::T);
+  // A pair chosen at run time, with the industrial viscosity, near the critical point where its
+  // form differs from the full one.
+  all_same = all_same &&
+             d2o_iapws2017_state_by_pair(D2O_PAIR_TRHO, 643.9, 356.0, D2O_PROPERTIES_ALL,
+                                         D2O_VISCOSITY_INDUSTRIAL, &state) == D2O_OK &&
+             same_state(state, iapws::state(iapws::Pair::Trho, 643.9, 356.0, iapws::Properties::all,
+                                            iapws::ViscosityForm::industrial)) &&
+             state.mu != iapws::state_trho(643.9, 356.0).mu;
   d2o_iapws2017_saturation saturation{};
   const iapws::Saturation expected = iapws::saturation_by_pressure(1000.0);
   all_same = all_same && d2o_iapws2017_saturation_by_pressure(1000.0, &saturation) == D2O_OK &&

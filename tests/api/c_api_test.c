@@ -1,6 +1,7 @@
 /* The C interface, from C11: the release's verification values through a state given by (T, rho)
- * and by (p, T), the saturation state, the derivatives, named coefficients and slopes along the
- * saturation curve against the central differences of the formulation at 50 digits (the
+ * and by (p, T), reference states found again from (p, u), (rho, u) and (h, s) and by the pair
+ * chosen at run time, the saturation state, the derivatives, named coefficients and slopes along
+ * the saturation curve against the central differences of the formulation at 50 digits (the
  * fixtures of tests/data), the legacy functions' values, and the failures (a state out of range,
  * a NULL result pointer, an argument that is not finite, an option out of its enumeration; every
  * function given NaN, an infinity or NULL; a two-phase state's derivative), each returned as its
@@ -80,6 +81,117 @@ static void verification_values(void) {
   double p = 0;
   check(d2o_iapws2017_saturation_pressure(450, &p) == D2O_OK && agrees(p, 0.921212105e3),
         "saturation_pressure");
+}
+
+/* |actual - expected| within relative * |expected|. */
+static int within(double actual, double expected, double relative) {
+  return fabs(actual - expected) <= relative * fabs(expected);
+}
+
+/* a and b agree in every field but the transport properties' (NaN equal to NaN). */
+static int same_thermodynamic_state(const d2o_iapws2017_state* a, const d2o_iapws2017_state* b) {
+  const double values[][2] = {{a->p, b->p},
+                              {a->T, b->T},
+                              {a->rho, b->rho},
+                              {a->v, b->v},
+                              {a->u, b->u},
+                              {a->h, b->h},
+                              {a->s, b->s},
+                              {a->cv, b->cv},
+                              {a->cp, b->cp},
+                              {a->w, b->w},
+                              {a->x, b->x},
+                              {a->sigma, b->sigma},
+                              {a->kappa_T, b->kappa_T},
+                              {a->alpha_p, b->alpha_p},
+                              {a->mu_JT, b->mu_JT},
+                              {a->isentropic_exponent, b->isentropic_exponent},
+                              {a->internal_pressure, b->internal_pressure}};
+  int same = a->phase == b->phase;
+  for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i)
+    same &= values[i][0] == values[i][1] || (isnan(values[i][0]) && isnan(values[i][1]));
+  return same;
+}
+
+/* Reference states (p, T) of the iapws package, found again from their (p, u), (rho, u) and
+ * (h, s), one by each pair's function and by d2o_iapws2017_state; a liquid's pressure from its
+ * density or its (h, s) only to what the file's digits of them move it. */
+static void states_by_energies(void) {
+  static const struct {
+    double p, T, rho, u, h, s;
+    int phase;
+  } states[] = {
+      {1000, 400, 1040.55398517, 513.5735354, 514.534562, 1.535100258, D2O_PHASE_LIQUID},
+      {10, 450, 0.0535622021602, 2439.087071, 2625.785892, 8.10678087, D2O_PHASE_VAPOUR},
+      {1000, 590, 4.17599624315, 2627.877357, 2867.341174, 6.675763038, D2O_PHASE_VAPOUR},
+      {20000, 640, 171.884752125, 2204.501056, 2320.85809, 4.743089807, D2O_PHASE_VAPOUR},
+  };
+  for (size_t i = 0; i < sizeof states / sizeof states[0]; ++i) {
+    const double liquid_p = states[i].phase == D2O_PHASE_LIQUID ? 1e-5 : 1e-8;
+    d2o_iapws2017_state by_pu, by_rhou, by_hs, chosen;
+    check(d2o_iapws2017_state_pu(states[i].p, states[i].u, &by_pu) == D2O_OK &&
+              within(by_pu.T, states[i].T, 1e-9) && within(by_pu.rho, states[i].rho, 1e-8) &&
+              by_pu.phase == states[i].phase,
+          "state_pu: T, rho and phase");
+    check(d2o_iapws2017_state_rhou(states[i].rho, states[i].u, &by_rhou) == D2O_OK &&
+              within(by_rhou.T, states[i].T, 1e-9) && within(by_rhou.p, states[i].p, liquid_p) &&
+              by_rhou.phase == states[i].phase,
+          "state_rhou: p, T and phase");
+    check(d2o_iapws2017_state_hs(states[i].h, states[i].s, &by_hs) == D2O_OK &&
+              within(by_hs.T, states[i].T, 1e-8) && within(by_hs.p, states[i].p, liquid_p) &&
+              by_hs.phase == states[i].phase && by_hs.mu > 0,
+          "state_hs: p, T, phase and transport");
+    check(d2o_iapws2017_state_by_pair(D2O_PAIR_HS, states[i].h, states[i].s, D2O_PROPERTIES_ALL,
+                                      D2O_VISCOSITY_FULL, &chosen) == D2O_OK &&
+              same_thermodynamic_state(&chosen, &by_hs) && chosen.mu == by_hs.mu &&
+              chosen.k == by_hs.k,
+          "state_by_pair(D2O_PAIR_HS) is state_hs");
+    check(d2o_iapws2017_state_by_pair(D2O_PAIR_RHOU, states[i].rho, states[i].u,
+                                      D2O_PROPERTIES_THERMODYNAMIC, D2O_VISCOSITY_FULL,
+                                      &chosen) == D2O_OK &&
+              same_thermodynamic_state(&chosen, &by_rhou) && isnan(chosen.mu) && isnan(chosen.k) &&
+              isnan(chosen.Pr) && chosen.mu_extrapolated == 0,
+          "state_by_pair(D2O_PAIR_RHOU), thermodynamic: the same state without transport");
+  }
+
+  /* A two-phase state at 1000 kPa, x = 0.5: u = h - p v of the file's mixture. */
+  const double p = 1000, T = 453.494397144763, v = 0.0879162818329, h = 1657.02324318,
+               s = 4.08607788003;
+  const d2o_iapws2017_state* found[3];
+  d2o_iapws2017_state by_pu, by_rhou, by_hs;
+  check(d2o_iapws2017_state_pu(p, h - p * v, &by_pu) == D2O_OK &&
+            d2o_iapws2017_state_rhou(1 / v, h - p * v, &by_rhou) == D2O_OK &&
+            d2o_iapws2017_state_hs(h, s, &by_hs) == D2O_OK,
+        "the two-phase state by (p, u), (rho, u) and (h, s)");
+  found[0] = &by_pu, found[1] = &by_rhou, found[2] = &by_hs;
+  for (int i = 0; i < 3; ++i)
+    check(found[i]->phase == D2O_PHASE_TWO_PHASE && within(found[i]->x, 0.5, 1e-8) &&
+              within(found[i]->T, T, 1e-9) && within(found[i]->p, p, 1e-8) &&
+              !isnan(found[i]->sigma),
+          "the two-phase state: p, T, x and sigma");
+
+  /* Refusals: a u below the fluid's at 1000 kPa (its quantity the internal energy), a pair or
+   * an option out of its enumeration. */
+  d2o_iapws2017_state untouched = by_pu;
+  d2o_refusal refusal;
+  check(d2o_iapws2017_state_pu(1000, -500, &untouched) != D2O_OK &&
+            d2o_error_refusal(&refusal) == D2O_OK &&
+            refusal.quantity == D2O_QUANTITY_INTERNAL_ENERGY && refusal.value == -500 &&
+            strcmp(d2o_quantity_name(refusal.quantity), "internal_energy") == 0 &&
+            same_thermodynamic_state(&untouched, &by_pu),
+        "state_pu(u = -500 kJ/kg): the internal energy refused");
+  check(d2o_iapws2017_state_by_pair(9, 1000, 400, D2O_PROPERTIES_ALL, D2O_VISCOSITY_FULL,
+                                    &untouched) == D2O_INVALID_ARGUMENT &&
+            strstr(d2o_error_message(), "pair 9") != NULL,
+        "state_by_pair(pair 9): invalid_argument");
+  check(d2o_iapws2017_state_by_pair(D2O_PAIR_PT, 1000, 400, 2, D2O_VISCOSITY_FULL, &untouched) ==
+                D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_state_by_pair(D2O_PAIR_PT, 1000, 400, D2O_PROPERTIES_ALL, -1,
+                                        &untouched) == D2O_INVALID_ARGUMENT &&
+            d2o_iapws2017_state_by_pair(D2O_PAIR_PT, 1000, 400, D2O_PROPERTIES_ALL,
+                                        D2O_VISCOSITY_FULL, NULL) == D2O_INVALID_ARGUMENT &&
+            same_thermodynamic_state(&untouched, &by_pu),
+        "state_by_pair: properties 2, form -1 and a NULL result refused");
 }
 
 /* Within 1e-9 relative of a value of the fixtures (a zero exactly). */
@@ -334,9 +446,10 @@ static void invalid_arguments_refused(void) {
   static const double_of_2 modern_2[] = {d2o_iapws2017_density, d2o_iapws2017_internal_energy,
                                          d2o_iapws2017_enthalpy, d2o_iapws2017_entropy,
                                          d2o_iapws2017_thermal_conductivity};
-  static const state_of_2 states[] = {d2o_iapws2017_state_pt, d2o_iapws2017_state_trho,
-                                      d2o_iapws2017_state_ph, d2o_iapws2017_state_ps,
-                                      d2o_iapws2017_state_px, d2o_iapws2017_state_tx};
+  static const state_of_2 states[] = {
+      d2o_iapws2017_state_pt, d2o_iapws2017_state_trho, d2o_iapws2017_state_ph,
+      d2o_iapws2017_state_ps, d2o_iapws2017_state_px,   d2o_iapws2017_state_tx,
+      d2o_iapws2017_state_pu, d2o_iapws2017_state_rhou, d2o_iapws2017_state_hs};
   float f;
   double d;
   d2o_iapws2017_state state;
@@ -408,6 +521,7 @@ int main(void) {
   check(strcmp(d2o_version(), D2O_EXPECTED_VERSION) == 0, "d2o_version");
   check(c_api_header_compiles_as_cxx(), "the header in C++: the C states hold the C++ fields");
   verification_values();
+  states_by_energies();
   derivatives_of_states();
   saturation_slopes();
   derivatives_refused();

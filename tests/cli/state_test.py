@@ -2,7 +2,9 @@
 """d2o-table state: one IAPWS-2017 state from two quantities, against the reference tables.
 
 The single-phase and flash reference states (computed with the Python package iapws) are found
-again from each pair the command offers, in every format; the three formats hold the same
+again from each pair the command offers (by (p, u), (rho, u) and (h, s) from the files' own
+values, u = h - p v of a mixture), in every format; a two-phase state's saturated phases lie at
+its pressure and temperature; the three formats hold the same
 numbers; a value typed with a unit is the same double as the exact decimal in the library's
 unit; the quantities come in either order; a two-phase state comes with its saturated phases;
 the named coefficients are those of the central differences of the formulation at 50 digits
@@ -67,6 +69,20 @@ class StateTest(unittest.TestCase):
                 self.assert_close(again["T"], float(T), f"{words} T", 1e-10)
                 self.assert_close(again["v"], float(row["v_m3kg"]), f"{words} v")
 
+    def test_single_phase_states_by_their_energies(self):
+        rows = reference_rows("iapws2017-d2o-single-phase.csv")[::8]
+        for row in rows:
+            p, T, u = row["p_kPa"], row["T_K"], row["u_kJkg"]
+            for words in [(f"p={p}", f"u={u}"), (f"u={u}", f"rho={row['rho_kgm3']}"),
+                          (f"h={row['h_kJkg']}", f"s={row['s_kJkgK']}")]:
+                state = state_json(*words)["requested"]
+                self.assert_close(state["T"], float(T), f"{words} T", 1e-8)
+                # A liquid's pressure from its density or its (h, s) only to what the file's
+                # digits of them move it.
+                liquid = row["phase"] == "liquid" and not words[0].startswith("p=")
+                self.assert_close(state["p"], float(p), f"{words} p", 1e-5 if liquid else 1e-8)
+                self.assertEqual(state["phase"], row["phase"], words)
+
     def test_flash_states(self):
         for row in reference_rows("iapws2017-d2o-flash.csv"):
             p, x = row["p_kPa"], row["x"]
@@ -79,6 +95,19 @@ class StateTest(unittest.TestCase):
                 self.assert_close(state["v"], float(row["v_m3kg"]), f"{pair} v", 1e-7)
                 if x not in ("liquid", "vapour") and pair[1].startswith("x="):
                     self.assertEqual(state["x"], float(x))
+            # By the energies: a state at x = 0 or 1 may come back a mixture of a vapour
+            # fraction within the file's 1e-9, whose v differs, so its T, h and x are compared.
+            u = float(row["h_kJkg"]) - float(p) * float(row["v_m3kg"])
+            for pair in [(f"p={p}", f"u={u!r}"), (f"rho={1 / float(row['v_m3kg'])!r}", f"u={u!r}"),
+                         (f"h={row['h_kJkg']}", f"s={row['s_kJkgK']}")]:
+                state = state_json(*pair)["requested"]
+                self.assert_close(state["T"], float(row["T_K"]), f"{pair} T", 1e-8)
+                self.assert_close(state["h"], float(row["h_kJkg"]), f"{pair} h", 2e-9)
+                if x in ("liquid", "vapour"):
+                    self.assertEqual(state["phase"], x, pair)
+                elif x not in ("0", "1"):
+                    self.assertEqual(state["phase"], "two-phase", pair)
+                    self.assert_close(state["x"], float(x), f"{pair} x", 1e-8)
 
     def test_a_two_phase_state_comes_with_its_saturated_phases(self):
         row = next(r for r in reference_rows("iapws2017-d2o-saturation-by-pressure.csv")
@@ -99,6 +128,16 @@ class StateTest(unittest.TestCase):
         csv_lines = run("p=1000", "x=0.25", "--format", "csv")[0].splitlines()
         self.assertEqual([line.split(",")[0] for line in csv_lines[1:]],
                          ["requested", "saturated liquid", "saturated vapour"])
+        # By every pair, the saturated phases at the mixture's own pressure and temperature.
+        for words in [("p=1000", "x=0.25"), ("T=450", "x=0.25"), ("T=450", "rho=20"),
+                      ("p=1000", "h=1500"), ("p=1000", "s=4"), ("p=1000", "u=1500"),
+                      ("rho=20", "u=1500"), ("h=1500", "s=4")]:
+            document = state_json(*words)
+            self.assertEqual(document["requested"]["phase"], "two-phase", words)
+            for phase in ["saturated_liquid", "saturated_vapour"]:
+                self.assertEqual([document[phase][key] for key in ["p", "T"]],
+                                 [document["requested"][key] for key in ["p", "T"]],
+                                 f"{words} {phase}")
 
     def test_the_named_coefficients_with_their_units(self):
         coefficients = {"kappa_T": "1/MPa", "alpha_p": "1/K", "mu_JT": "K/MPa",
@@ -123,7 +162,7 @@ class StateTest(unittest.TestCase):
 
     def test_the_formats_hold_the_same_numbers(self):
         for words in [("p=1000", "T=453.15"), ("T=500", "x=0.5"), ("p=1e-5", "T=300"),
-                      ("p=900000", "T=300")]:
+                      ("p=900000", "T=300"), ("rho=11.37", "u=1569.1"), ("h=2600", "s=7")]:
             document = state_json(*words)
             text = run(*words)[0].splitlines()
             rows = list(csv.DictReader(run(*words, "--format", "csv")[0].splitlines()))
@@ -170,11 +209,14 @@ class StateTest(unittest.TestCase):
         out, err, status = run("p=1000000", "T=270")
         self.assertEqual(status, 1)
         self.assertIn("solid", err)
+        out, err, status = run("h=1000", "s=50")
+        self.assertEqual(status, 1)
+        self.assertIn("enthalpy 1000 kJ/kg", err)
         for words, words_said in [
             (("p=1000", "q=1"), "'q' is not a quantity"),
             (("p=1000", "T=1000x"), "'1000x' is not a number for T"),
             (("p=1000", "p=2000"), "p is given twice"),
-            (("h=1000", "s=2"), "no state by (h, s)"),
+            (("u=1000", "s=2"), "no state by (u, s)"),
             (("p1000", "T=300"), "'p1000' is not NAME=VALUE"),
             (("p=1000",), "SECOND is required"),
             (("p=1000", "T=300", "--formulation", "legacy"), "IAPWS-2017 alone"),

@@ -1,6 +1,7 @@
 ! The Fortran module d2o: the release's verification values through a state given by (T, rho)
 ! and back by (p, T), the saturation state, the fields of the states as the single functions give
-! them, the elemental functions on an array, the types' sizes those of the C structs, the named
+! them, the elemental functions on an array, reference states found again from (p, u), (rho, u)
+! and (h, s) and by a pair chosen at run time, the types' sizes those of the C structs, the named
 ! coefficients, derivatives and saturation slopes of the formulation evaluated at 50 digits
 ! (tests/data/iapws2017-*.csv), a legacy value,
 ! and failures taken with stat and errmsg, after which the program goes on. Prints one line per
@@ -29,6 +30,7 @@ program fortran_test
   end interface
 
   call verification_values()
+  call states_by_energies()
   call derivatives()
   call legacy_values()
   call failures_taken()
@@ -105,6 +107,65 @@ contains
     pressures = iapws2017_saturation_pressure([450d0, 280d0])
     call check(agrees(pressures(1), 0.921212105d3) .and. agrees(pressures(2), 0.823054058d0), &
                'saturation_pressure on an array')
+  end subroutine
+
+  logical function within(actual, expected, relative)
+    real(c_double), intent(in) :: actual, expected, relative
+    within = abs(actual - expected) <= relative * abs(expected)
+  end function
+
+  ! States (p, T) of the iapws package's reference tables and a two-phase one (1000 kPa, x = 0.5,
+  ! u = h - p v), found again from (p, u), (rho, u) and (h, s); a liquid's pressure from its
+  ! density or its (h, s) only to what the file's digits of them move it.
+  subroutine states_by_energies()
+    ! p, T, rho, u, h, s, x (-1: single-phase)
+    real(c_double), parameter :: states(7, 4) = reshape([ &
+      1000d0, 400d0, 1040.55398517d0, 513.5735354d0, 514.534562d0, 1.535100258d0, -1d0, &
+      10d0, 450d0, 0.0535622021602d0, 2439.087071d0, 2625.785892d0, 8.10678087d0, -1d0, &
+      20000d0, 640d0, 171.884752125d0, 2204.501056d0, 2320.85809d0, 4.743089807d0, -1d0, &
+      1000d0, 453.494397144763d0, 1d0 / 0.0879162818329d0, &
+      1657.02324318d0 - 1000d0 * 0.0879162818329d0, 1657.02324318d0, 4.08607788003d0, 0.5d0], &
+      [7, 4])
+    type(iapws2017_state) :: found(4)
+    type(refusal) :: refused
+    real(c_double) :: p, T, rho, u, h, s, x, pressure_tolerance
+    integer :: i, k, ios
+    character(len=200) :: message
+    do i = 1, size(states, 2)
+      p = states(1, i); T = states(2, i); rho = states(3, i); u = states(4, i)
+      h = states(5, i); s = states(6, i); x = states(7, i)
+      call iapws2017_state_pu(p, u, found(1))
+      call iapws2017_state_rhou(rho, u, found(2))
+      call iapws2017_state_hs(h, s, found(3), stat=ios)
+      call check(ios == D2O_OK, 'state_hs succeeds')
+      call iapws2017_state_by_pair(D2O_PAIR_HS, h, s, found(4), &
+                                   properties=D2O_PROPERTIES_THERMODYNAMIC)
+      do k = 1, 4
+        pressure_tolerance = 1d-8
+        if (k > 1 .and. found(k)%rho > 500d0) pressure_tolerance = 1d-5
+        call check(within(found(k)%T, T, 1d-8) .and. &
+                   within(found(k)%p, p, pressure_tolerance), 'a state by its energies: p, T')
+        if (x < 0) then
+          call check(found(k)%phase /= D2O_PHASE_TWO_PHASE .and. ieee_is_nan(found(k)%x), &
+                     'a single-phase state by its energies')
+        else
+          call check(found(k)%phase == D2O_PHASE_TWO_PHASE .and. within(found(k)%x, x, 1d-8), &
+                     'a two-phase state by its energies: x')
+        end if
+      end do
+      call check(found(4)%h == found(3)%h .and. found(4)%s == found(3)%s .and. &
+                 ieee_is_nan(found(4)%mu) .and. ieee_is_nan(found(4)%k), &
+                 'state_by_pair(D2O_PAIR_HS), thermodynamic: state_hs without transport')
+    end do
+    ! An internal energy below the fluid's at 1000 kPa, and a pair of no enumeration.
+    call iapws2017_state_pu(1000d0, -500d0, found(1), stat=ios, errmsg=message)
+    call error_refusal(refused)
+    call check(ios /= D2O_OK .and. refused%quantity == D2O_QUANTITY_INTERNAL_ENERGY .and. &
+               refused%value == -500d0, 'state_pu(u = -500 kJ/kg): the internal energy refused')
+    call check(quantity_name(refused%quantity) == 'internal_energy', 'quantity name')
+    call iapws2017_state_by_pair(9, 1000d0, 400d0, found(1), stat=ios, errmsg=message)
+    call check(ios == D2O_INVALID_ARGUMENT .and. index(message, 'pair 9') > 0, &
+               'state_by_pair(9): invalid_argument')
   end subroutine
 
   ! Within 1e-9 relative of a value of the fixtures.

@@ -1,9 +1,10 @@
 function test_d2o(reference)
 % The MATLAB/Octave functions against the verification values of the releases in the folder
-% reference (IAPWS R16-17(2018) Tables 7 and 8, R17-20, R18-21 and R5-85), the derivatives, named
-% coefficients and saturation slopes of the formulation at 50 digits (the fixtures beside it,
-% tests/data/iapws2017-*.csv), rows of the legacy program's golden saturation table, arrays that
-% broadcast, and the errors' identifiers.
+% reference (IAPWS R16-17(2018) Tables 7 and 8, R17-20, R18-21 and R5-85), the reference
+% states by (p, u), (rho, u) and (h, s), the derivatives, named coefficients and saturation
+% slopes of the formulation at 50 digits (the fixtures beside it, tests/data/iapws2017-*.csv),
+% rows of the legacy program's golden saturation table, arrays that broadcast, and the errors'
+% identifiers.
   M = 20.027508;  % g/mol: the release's molar values are per mol
 
   % Table 7: single-phase states by (T, rho), all in one call on arrays.
@@ -60,6 +61,30 @@ function test_d2o(reference)
   back = d2o_saturation('T', sat.T);
   assert(max(abs(back.p ./ [1 100 10000] - 1)) < 1e-9);
 
+  % The states of the reference table iapws2017-d2o-single-phase.csv (the iapws package's) found
+  % again from their (p, u), (rho, u) and (h, s), each pair in one call on arrays and its names in
+  % either order; a liquid's pressure from its density or its (h, s) only to what the file's
+  % digits of them move it.
+  rows = read_rows(fullfile(reference, 'iapws2017-d2o-single-phase.csv'));
+  p = num({rows.p_kPa}); T = num({rows.T_K}); rho = num({rows.rho_kgm3});
+  u = num({rows.u_kJkg}); h = num({rows.h_kJkg}); entropy = num({rows.s_kJkgK});
+  liquid = strcmp({rows.phase}, 'liquid');
+  found = {d2o_state('p', p, 'u', u), d2o_state('u', u, 'rho', rho), ...
+           d2o_state('h', h, 's', entropy)};
+  for k = 1:3
+    assert(max(abs(found{k}.T ./ T - 1)) < 1e-8, 'T by pair %d', k);
+    assert(max(abs(found{k}.p(~liquid) ./ p(~liquid) - 1)) < 1e-8, 'p by pair %d', k);
+    assert(max(abs(found{k}.p(liquid) ./ p(liquid) - 1)) < 1e-5, 'liquid p by pair %d', k);
+    assert(isequal(found{k}.phase, {rows.phase}), 'phases by pair %d', k);
+  end
+  % A two-phase state of iapws2017-d2o-flash.csv, 1000 kPa and x = 0.5: u = h - p v.
+  v = 0.0879162818329; h = 1657.02324318; entropy = 4.08607788003;
+  found = [d2o_state('p', 1000, 'u', h - 1000 * v), d2o_state('rho', 1 / v, 'u', h - 1000 * v), ...
+           d2o_state('s', entropy, 'h', h)];
+  assert(all(abs([found.x] - 0.5) < 1e-8) && all(abs([found.T] / 453.494397144763 - 1) < 1e-9));
+  assert(all(strcmp({found.phase}, 'two-phase')) && all(abs([found.p] / 1000 - 1) < 1e-8));
+  expect_error(@() d2o_state('h', 1000, 's', 50), 'd2o:invalid_argument', '');
+
   % Every first derivative of the fixtures' eight states, one call per quantity and pair (the
   % states as arrays), within 1e-9 relative (zeros exact); their named coefficients.
   data = fileparts(reference);
@@ -110,7 +135,7 @@ function test_d2o(reference)
   expect_error(@() d2o_state('p', 'a', 'T', 300), 'd2o:invalid_argument', 'not char');
   expect_error(@() d2o_state('p', 1000i, 'T', 300), 'd2o:invalid_argument', 'not complex double');
   expect_error(@() d2o_viscosity(300, true), 'd2o:invalid_argument', 'not logical');
-  expect_error(@() d2o_state('h', 1000, 's', 2), 'd2o:invalid_argument', 'no state by (h, s)');
+  expect_error(@() d2o_state('u', 1000, 's', 2), 'd2o:invalid_argument', 'no state by (u, s)');
   expect_error(@() d2o_state('p', [1 2 3], 'T', [300 400]), 'd2o:invalid_argument', 'sizes');
   expect_error(@() d2o_surface_tension(650), 'd2o:temperature_out_of_range', '');
   expect_error(@() d2o_legacy('density', 30000, 453.15), 'd2o:pressure_out_of_range', ...
@@ -123,8 +148,8 @@ function test_d2o(reference)
                'd2o:invalid_argument', 'rho cannot vary while v is held');
   expect_error(@() d2o_derivative('q', 'p', 'T', 'p', 1000, 'T', 300), ...
                'd2o:invalid_argument', 'quantity 1 is none of');
-  expect_error(@() d2o_derivative('h', 'p', 'T', 'h', 1000, 's', 2), 'd2o:invalid_argument', ...
-               'd2o_derivative: no state by (h, s)');
+  expect_error(@() d2o_derivative('h', 'p', 'T', 'u', 1000, 's', 2), 'd2o:invalid_argument', ...
+               'd2o_derivative: no state by (u, s)');
   expect_error(@() d2o_saturation_derivatives('T', 700), 'd2o:temperature_out_of_range', '');
   % Each function's help says what it computes and in which units.
   help_words = {'d2o_state', {'kPa', 'kg/m3', 'kJ/(kg K)', 'uPa s', 'mW/(m K)', '1/MPa', ...

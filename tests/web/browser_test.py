@@ -10,8 +10,8 @@ comparison table with its chart.
 
 For engineers: a state link opens the calculator on that state, whose values are those of
 d2o-table state and of the Python module at the chosen significant digits (every digit in the
-downloads and in a copy); the form by keyboard; each diagram link draws its diagram, quickly,
-with the calculator's state marked and a range chosen; the table shows at most the chosen digits
+downloads and in a copy); the form by keyboard; every pair of the library, by its link; each
+diagram link draws its diagram, quickly, with the calculator's state marked and a range chosen; the table shows at most the chosen digits
 aligned on the decimal point; the chart gives each unit its axis, logarithmic for a pressure
 when asked; no label or option is cut at 1280 and 800 px. It saves screenshots of the
 calculator, a diagram and a chart with two axes.
@@ -490,6 +490,49 @@ class ForEngineers(PageTest):
         self.assertEqual(self.driver.execute_script(
             "return document.getElementById('state-message').textContent") + "\n",
             command("state p=1000 T=100", "text")[1].decode())
+
+    def test_every_pair_of_the_library(self):
+        self.open_view("state p=1000 T=453.15", "calculator")
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.getElementById('state-pair').options].map((o) => o.value)"),
+            ["p T", "T rho", "p h", "p s", "p u", "rho u", "h s", "p x", "T x"])
+        # The vapour at 1000 kPa and 590 K of iapws2017-d2o-single-phase.csv by its u, rho, h
+        # and s there: each link opens its pair with the state's p and T at six digits.
+        rho, u, h, s = "4.17599624315", "2627.877357", "2867.341174", "6.675763038"
+        for args, pair, given, python_given in [
+                (f"state p=1MPa u={u}", "p u",
+                 [("Pressure p", "1", "MPa"), ("Internal energy u", u, "")],
+                 {"p": 1000.0, "u": float(u)}),
+                (f"state u={u} rho={rho}", "rho u",
+                 [("Density ρ", rho, ""), ("Internal energy u", u, "")],
+                 {"rho": float(rho), "u": float(u)}),
+                (f"state h={h} s={s}", "h s", [("Enthalpy h", h, ""), ("Entropy s", s, "")],
+                 {"h": float(h), "s": float(s)})]:
+            with self.subTest(args):
+                self.assertEqual(self.open_view(args, "calculator"), "done")
+                self.assertEqual(self.driver.execute_script("""
+                    const $ = (id) => document.getElementById(id);
+                    return [$('state-pair').value, ...['first', 'second'].map((k) => [
+                      $(`state-${k}-label`).textContent, $(`state-${k}`).value,
+                      $(`state-${k}-unit`).value])];"""), [pair, *map(list, given)])
+                cells = self.state_cells()
+                self.assertEqual(cells["phase"][0][0].strip(), "vapour")
+                self.assertEqual([float(cells[q][0][0]) for q in ["p", "T"]], [1000.0, 590.0])
+                self.assertEqual(self.download("csv", "state-"), command(args, "csv")[0])
+                state = python_state(**python_given)
+                if state is not None:
+                    self.assertEqual(cells["rho"][0][0].strip(), f"{state.rho:#.6g}")
+        # Chosen by keyboard, the pair (h, s) computes its example, which the address holds.
+        pair = self.driver.find_element(By.ID, "state-pair")
+        pair.send_keys(Keys.HOME, *[Keys.DOWN] * 6)
+        self.driver.execute_script(
+            "arguments[0].dispatchEvent(new Event('change', {bubbles: true}))", pair)
+        self.driver.execute_script("document.body.dataset.calculator = 'asked'")
+        self.driver.find_element(By.ID, "state-second").send_keys(Keys.ENTER)
+        self.assertEqual(self.wait_view("calculator"), "done")
+        args = self.driver.execute_script("return decodeURIComponent(location.hash.slice(1))")
+        self.assertRegex(args, r"^state h=\S+ s=\S+$")
+        self.assertEqual(self.download("json", "state-"), command(args, "json")[0])
 
     def test_each_diagram_link_draws_its_diagram(self):
         expected = {

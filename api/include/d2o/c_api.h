@@ -57,7 +57,8 @@ enum d2o_quantity {
   D2O_QUANTITY_DENSITY = 3,
   D2O_QUANTITY_ENTHALPY = 4,
   D2O_QUANTITY_ENTROPY = 5,
-  D2O_QUANTITY_VAPOUR_FRACTION = 6
+  D2O_QUANTITY_VAPOUR_FRACTION = 6,
+  D2O_QUANTITY_INTERNAL_ENERGY = 7
 };
 
 /* What the calling thread's last failure refused: the quantity (enum d2o_quantity), the value
@@ -210,6 +211,34 @@ int d2o_iapws2017_state_ph(double p, double h, d2o_iapws2017_state* state);
 int d2o_iapws2017_state_ps(double p, double s, d2o_iapws2017_state* state);
 int d2o_iapws2017_state_px(double p, double x, d2o_iapws2017_state* state);
 int d2o_iapws2017_state_tx(double T, double x, d2o_iapws2017_state* state);
+int d2o_iapws2017_state_pu(double p, double u, d2o_iapws2017_state* state);
+int d2o_iapws2017_state_rhou(double rho, double u, d2o_iapws2017_state* state);
+int d2o_iapws2017_state_hs(double h, double s, d2o_iapws2017_state* state);
+
+/* Every pair of the functions above (d2o::iapws2017::Pair), in the order of their arguments a
+ * and b: (p, T), (T, rho), (p, h), (p, s), (p, u), (rho, u), (h, s), (p, x), (T, x). */
+enum d2o_pair {
+  D2O_PAIR_PT = 0,
+  D2O_PAIR_TRHO = 1,
+  D2O_PAIR_PH = 2,
+  D2O_PAIR_PS = 3,
+  D2O_PAIR_PU = 4,
+  D2O_PAIR_RHOU = 5,
+  D2O_PAIR_HS = 6,
+  D2O_PAIR_PX = 7,
+  D2O_PAIR_TX = 8
+};
+
+/* Which properties a state computes (d2o::iapws2017::Properties): all, or the thermodynamic ones
+ * alone, the transport properties mu, k, nu, a and Pr NaN and their flags 0 (sigma stays). */
+enum d2o_properties { D2O_PROPERTIES_ALL = 0, D2O_PROPERTIES_THERMODYNAMIC = 1 };
+
+/* The state of pair (a d2o_pair) at (a, b), with the properties (a d2o_properties) and the
+ * viscosity's form (a d2o_viscosity_form) asked for: d2o_iapws2017_state_pt(p, T, state) is
+ * d2o_iapws2017_state_by_pair(D2O_PAIR_PT, p, T, D2O_PROPERTIES_ALL, D2O_VISCOSITY_FULL, state).
+ * A pair, properties or form out of its enumeration is refused (D2O_INVALID_ARGUMENT). */
+int d2o_iapws2017_state_by_pair(int pair, double a, double b, int properties, int form,
+                                d2o_iapws2017_state* state);
 
 /* The saturation state at T or at p: both saturated phases and the surface tension. */
 typedef struct d2o_iapws2017_saturation {
