@@ -47,6 +47,42 @@ double newton_in_bracket(FunctionAndDerivative fdf, double a, double b, double x
   throw Error(ErrorKind::no_convergence, std::string("no convergence for ") + what);
 }
 
+// newton_in_bracket with Halley's steps: fddf(x) returns {f(x), f'(x), f''(x)}, and a step is
+// the Newton step divided by 1 - f f'' / (2 f'^2) where that correction is below one half (the
+// plain Newton step otherwise). The steps converge cubically near a simple root.
+template <class FunctionAndDerivatives, class Tolerance>
+double halley_in_bracket(FunctionAndDerivatives fddf, double a, double b, double x0,
+                         Tolerance tolerance, const char* what) {
+  double x = x0;
+  double last_step = b - a, step_before_last = b - a;
+  for (int iteration = 0; iteration < max_iterations; ++iteration) {
+    const auto [f, df, ddf] = fddf(x);
+    if (f == 0.0) return x;
+    if (f < 0.0) {
+      a = x;
+    } else {
+      b = x;
+    }
+    double next = 0.5 * (a + b);
+    if (df > 0.0) {
+      const double newton_step = f / df;
+      const double correction = 0.5 * newton_step * ddf / df;
+      const double step =
+          std::abs(correction) < 0.5 ? newton_step / (1.0 - correction) : newton_step;
+      const double candidate = x - step;
+      if (candidate >= a && candidate <= b) {
+        if (std::abs(step) <= tolerance(candidate)) return candidate;
+        if (std::abs(step) < 0.5 * step_before_last) next = candidate;
+      }
+    }
+    if (b - a <= tolerance(next)) return next;
+    step_before_last = last_step;
+    last_step = std::abs(next - x);
+    x = next;
+  }
+  throw Error(ErrorKind::no_convergence, std::string("no convergence for ") + what);
+}
+
 // Root of a continuous function on [a, b] with f(a) = fa and f(b) = fb of opposite signs, by
 // regula falsi with the Illinois modification (no derivative needed). Converged when the
 // bracket is within tolerance(x).
