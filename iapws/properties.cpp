@@ -17,7 +17,7 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
 
 StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
   const double tau = residual.tau();
-  const Derivatives i = ideal_part(delta, tau);
+  const Derivatives i = ideal_part(delta, tau, residual.log_tau());
   const Derivatives r = residual.at(delta);
   const double rt = gas_constant * T;
   const double z = compressibility(delta, r);

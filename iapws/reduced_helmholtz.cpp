@@ -96,7 +96,11 @@ void add_term(Derivatives& sum, double nA, double g, double h, double b, double 
 }  // namespace
 
 Derivatives ideal_part(double delta, double tau) {
-  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * binary64::log(tau),
+  return ideal_part(delta, tau, binary64::log(tau));
+}
+
+Derivatives ideal_part(double delta, double tau, double log_tau) {
+  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
                 1.0 / delta,
                 -1.0 / (delta * delta),
                 a2 + c0_minus_1 / tau,
@@ -113,12 +117,12 @@ Derivatives ideal_part(double delta, double tau) {
   return r;
 }
 
-ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
+ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
   static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
                 term_count);
   int k = 0;
   // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
-  const double log_tau = binary64::log(tau);
+  const double log_tau = log_tau_;
   auto set_power = [&](double t) {
     b_[k] = binary64::exp(t * log_tau);
     b_t_[k] = b_[k] * t / tau;
