@@ -72,7 +72,7 @@ struct Box {
 
 // The point (T, delta) of a Newton step and what the step needs there.
 StateWithParts evaluate(double T, double delta) {
-  return properties_with_parts(ResidualIsotherm(critical_temperature / T), T, delta);
+  return point_properties_with_parts(T, delta);
 }
 
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in

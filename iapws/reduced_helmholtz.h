@@ -56,4 +56,9 @@ inline Derivatives residual_part(double delta, double tau) {
   return ResidualIsotherm(tau).at(delta);
 }
 
+// The same at one state in one pass, ln(tau) given, each Gaussian term's density and temperature
+// factors under one exponential: cheaper than an isotherm for a single density, equal to it
+// within a few roundings.
+Derivatives residual_point(double delta, double tau, double log_tau);
+
 }  // namespace formulation2017
