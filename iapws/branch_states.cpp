@@ -29,7 +29,7 @@ std::optional<double> stable_branch_density(const ResidualIsotherm& residual, do
   const SaturationCurve curve = saturation_curve(T);
   if (root == DensityRoot::liquid)
     return p > curve.p ? liquid_density(residual, T, p, curve.delta_liquid) : std::nullopt;
-  return p <= curve.p ? vapour_density(residual, T, p, curve) : std::nullopt;
+  return p <= curve.p ? vapour_density(residual, T, p, curve.delta_vapour) : std::nullopt;
 }
 
 void require_pressure_limit(double p) {

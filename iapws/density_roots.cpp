@@ -102,18 +102,6 @@ std::optional<double> vapour_density(const ResidualIsotherm& residual, double T,
   return root(residual, target, 0.0, delta_vapour, std::min(target, delta_vapour));
 }
 
-std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
-                                     const SaturationCurve& curve) {
-  // Z falls nearly linearly with density along a vapour isotherm (by its second virial
-  // coefficient): the steps start from the root of the line through the ideal gas and the
-  // saturated vapour, delta (1 + b delta) = target.
-  const double target = reduced_target(T, p);
-  const double b = (reduced_target(T, curve.p) / curve.delta_vapour - 1.0) / curve.delta_vapour;
-  const double discriminant = 1.0 + 4.0 * b * target;
-  const double start = discriminant > 0.0 ? 2.0 * target / (1.0 + std::sqrt(discriminant)) : target;
-  return root(residual, target, 0.0, curve.delta_vapour, std::min(start, curve.delta_vapour));
-}
-
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p) {
   // The isotherm bends upwards above about the critical density and downwards below it: the
   // pressure there says on which side the root lies, and the steps start from the side from

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "iapws/reduced_helmholtz.h"
-#include "iapws/superancillary.h"
 
 namespace formulation2017 {
 
@@ -22,11 +21,6 @@ std::optional<double> liquid_density(const ResidualIsotherm& residual, double T,
 // reduced density or another bound below the vapour spinodal (p below the saturation pressure).
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
                                      double delta_vapour);
-
-// The vapour root at p (kPa) at most the saturation pressure of curve, the isotherm's saturation
-// state.
-std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
-                                     const SaturationCurve& curve);
 
 // Reduced density of the one root at p (kPa) at or above the critical temperature.
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p);

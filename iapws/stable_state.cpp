@@ -93,7 +93,7 @@ StableState stable_state_pt(double p, double T) {
       const SaturationCurve curve = saturation_curve(T);
       if (!cold) liquid = p > curve.p;
       delta = liquid ? liquid_density(residual, T, p, curve.delta_liquid)
-                     : vapour_density(residual, T, p, curve);
+                     : vapour_density(residual, T, p, curve.delta_vapour);
     }
   }
   State state;
