@@ -65,10 +65,11 @@ double halley_in_bracket(FunctionAndDerivatives fddf, double a, double b, double
     }
     double next = 0.5 * (a + b);
     if (df > 0.0) {
-      const double newton_step = f / df;
-      const double correction = 0.5 * newton_step * ddf / df;
+      // f f'' / (2 f'^2) below one half: the Newton step f / f' divided by one less it, in one
+      // division.
+      const double half_f_ddf = 0.5 * f * ddf;
       const double step =
-          std::abs(correction) < 0.5 ? newton_step / (1.0 - correction) : newton_step;
+          std::abs(half_f_ddf) < 0.5 * df * df ? f * df / (df * df - half_f_ddf) : f / df;
       const double candidate = x - step;
       if (candidate >= a && candidate <= b) {
         if (std::abs(step) <= tolerance(candidate)) return candidate;
