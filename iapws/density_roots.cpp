@@ -1,11 +1,12 @@
-// Density roots from the saturation curve: Newton steps on Z delta = p / (rho_c R T), kept
-// inside a bracket by newton_in_bracket.
+// Density roots from the saturation curve: Newton steps on Z delta = p / (rho_c R T), corrected
+// by the curvature of the last two slopes (Halley's step), kept inside a bracket by
+// halley_in_bracket.
 #include "iapws/density_roots.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
+#include <tuple>
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
@@ -34,22 +35,25 @@ double relative_tolerance(double x) {
 std::optional<double> root(const ResidualIsotherm& residual, double target, double low, double high,
                            double start) {
   double last_stability = 0.0, last_residual = 0.0, last_delta = 0.0;
-  // The evaluation before the last: its point and slope, for the curvature.
-  double previous_delta = 0.0, previous_stability = 0.0;
+  // The slope's own slope from the last two evaluations (zero before the second).
+  double curvature = 0.0;
   int evaluations = 0;
   double delta;
   try {
-    delta = newton_in_bracket(
+    delta = halley_in_bracket(
         [&](double x) {
           // delta Z = delta (1 + delta phir_d) and its slope, the stability of properties.h.
           const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(x);
-          previous_delta = last_delta;
-          previous_stability = last_stability;
+          const double stability = 1.0 + 2.0 * x * r.d + x * x * r.dd;
+          curvature = evaluations > 0 && x != last_delta
+                          ? (stability - last_stability) / (x - last_delta)
+                          : 0.0;
+          if (!std::isfinite(curvature)) curvature = 0.0;
           ++evaluations;
           last_delta = x;
-          last_stability = 1.0 + 2.0 * x * r.d + x * x * r.dd;
+          last_stability = stability;
           last_residual = x * (1.0 + x * r.d) - target;
-          return std::pair{last_residual, last_stability};
+          return std::tuple{last_residual, last_stability, curvature};
         },
         low, high, start,
         [&](double x) {
@@ -59,15 +63,12 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           const double noise = 4.0 * epsilon * (std::abs(x) + target);
           const double rounding =
               relative_tolerance(x) + (last_stability > 0.0 ? noise / last_stability : 0.0);
-          // A Newton step s leaves an error of about c s^2, c = f'' / (2 f'), f'' from the last
-          // two slopes: a step whose next one would be below the rounding ends the search.
-          if (evaluations < 2 || !(last_stability > 0.0) || last_delta == previous_delta)
-            return rounding;
-          const double curvature =
-              std::abs((last_stability - previous_stability) / (last_delta - previous_delta)) /
-              (2.0 * last_stability);
-          if (!(curvature > 0.0 && curvature < 1e300)) return rounding;
-          return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * curvature)));
+          // A Newton step s leaves an error of about c s^2, c = f'' / (2 f'); the corrected
+          // step less: a step whose next one would be below the rounding ends the search.
+          if (!(last_stability > 0.0)) return rounding;
+          const double c = std::abs(curvature) / (2.0 * last_stability);
+          if (!(c > 0.0 && c < 1e300)) return rounding;
+          return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * c)));
         },
         "the density");
   } catch (const Error&) {

@@ -10,7 +10,9 @@
 // too), so the search in ln p of the state (p, s) whose h is the one given finds the one state
 // of the isentrope with that h.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -94,6 +96,44 @@ StableState two_phase_rhou(double rho, double u, double T_inside) {
   return T == last->state.T ? *last : mixture_at(T, rho);
 }
 
+// The temperature, K, from which the steps along the isochore of reduced density delta start:
+// where the isochore meets the saturation curve (its single-phase states lie above that
+// temperature), for a vapour isochore no lower than 500 K, and 500 K where it does not meet the
+// curve between 290 K (near the liquid's density maximum) and the critical point. Interpolated
+// in a table of the saturated densities made on first use.
+double isochore_start(double delta) {
+  constexpr int n = 64;
+  constexpr double T_low = 290.0, default_start = 500.0;
+  struct Table {
+    std::array<double, n> T, liquid, vapour;  // the liquid's falling, the vapour's rising in T
+  };
+  static const Table table = [] {
+    Table t{};
+    for (int k = 0; k < n; ++k) {
+      t.T[k] = T_low + (max_saturation_temperature - T_low) * k / (n - 1);
+      const SaturationCurve curve = saturation_curve(t.T[k]);
+      t.liquid[k] = curve.delta_liquid;
+      t.vapour[k] = curve.delta_vapour;
+    }
+    return t;
+  }();
+  const auto interpolate = [&](const std::array<double, n>& densities, int k) {
+    const double share = (delta - densities[k]) / (densities[k + 1] - densities[k]);
+    return table.T[k] + share * (table.T[k + 1] - table.T[k]);
+  };
+  if (delta >= 1.0) {
+    if (!(delta < table.liquid[0] && delta > table.liquid[n - 1])) return default_start;
+    const int k = static_cast<int>(
+        std::upper_bound(table.liquid.begin(), table.liquid.end(), delta, std::greater<>()) -
+        table.liquid.begin() - 1);
+    return interpolate(table.liquid, k);
+  }
+  if (!(delta > table.vapour[0] && delta < table.vapour[n - 1])) return default_start;
+  const int k = static_cast<int>(std::upper_bound(table.vapour.begin(), table.vapour.end(), delta) -
+                                 table.vapour.begin() - 1);
+  return std::max(default_start, interpolate(table.vapour, k));
+}
+
 }  // namespace
 
 StableState stable_state_rhou(double rho, double u) {
@@ -106,8 +146,8 @@ StableState stable_state_rhou(double rho, double u) {
         last = properties(residual, t, delta);
         return std::pair{last->u - u, last->cv};
       },
-      min_vapour_temperature, max_temperature, 500.0, [](double t) { return 1e-13 * t; },
-      "the temperature");
+      min_vapour_temperature, max_temperature, isochore_start(delta),
+      [](double t) { return 1e-13 * t; }, "the temperature");
   // The state last evaluated is within 1e-13 of the root: its own.
   const State state = std::abs(T - last->T) <= 1e-13 * T
                           ? *last

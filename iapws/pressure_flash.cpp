@@ -72,7 +72,7 @@ struct Box {
 
 // The point (T, delta) of a Newton step and what the step needs there.
 StateWithParts evaluate(double T, double delta) {
-  return properties_with_parts(ResidualIsotherm(critical_temperature / T), T, delta);
+  return point_properties_with_parts(T, delta);
 }
 
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in
@@ -222,16 +222,23 @@ StableState state_at_pressure(double p, double value, const Target& target) {
     return single_phase_at(p, value, target, T_sat, max_temperature, std::nullopt,
                            T_sat + (value - vapour) / target.slope(saturation.vapour));
   }
-  // Away from the saturation curve: from the ideal gas at 500 K below it, from the state at
-  // 700 K above it.
+  // Away from the saturation curve: above it, where the value lies below that of the saturated
+  // liquid at the top of the curve (a dense state), from that liquid; otherwise from the ideal
+  // gas at 500 K below it, from the state at 700 K above it.
   const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
   const bool low_pressure = p < saturation_pressure_low();
-  const double T_start = low_pressure ? 500.0 : 700.0;
-  const double delta_start = low_pressure
-                                 ? p / (critical_density * gas_constant * T_start)
-                                 : stable_state_pt(p, T_start).state.rho / critical_density;
-  if (auto state = newton_at_pressure(p, value, target, evaluate(T_start, delta_start), box))
-    return *state;
+  const auto start = [&] {
+    // Evaluated once, on first use.
+    static const StateWithParts dense = evaluate(
+        max_saturation_temperature, saturation_curve(max_saturation_temperature).delta_liquid);
+    if (!low_pressure && value < target.property(dense.state)) return dense;
+    const double T_start = low_pressure ? 500.0 : 700.0;
+    const double delta_start = low_pressure
+                                   ? p / (critical_density * gas_constant * T_start)
+                                   : stable_state_pt(p, T_start).state.rho / critical_density;
+    return evaluate(T_start, delta_start);
+  };
+  if (auto state = newton_at_pressure(p, value, target, start(), box)) return *state;
   const LowestState lowest = lowest_state_temperature(p);
   return single_phase_at(p, value, target, lowest.T, max_temperature, lowest.on_ice,
                          0.5 * (lowest.T + max_temperature));

@@ -9,16 +9,16 @@
 #include <cmath>
 #include <limits>
 
+#include "binary64/binary64.h"
+#include "iapws/constants.h"
+
 namespace formulation2017 {
 
-State properties(const ResidualIsotherm& residual, double T, double delta) {
-  return properties_with_parts(residual, T, delta).state;
-}
+namespace {
 
-StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
-  const double tau = residual.tau();
-  const Derivatives i = ideal_part(delta, tau);
-  const Derivatives r = residual.at(delta);
+// The state at reduced density delta and T (K), tau = critical_temperature / T, from the parts.
+StateWithParts assemble(double T, double delta, double tau, const Derivatives& i,
+                        const Derivatives& r) {
   const double rt = gas_constant * T;
   const double z = compressibility(delta, r);
   const double phi_t = i.t + r.t;
@@ -50,6 +50,24 @@ StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T,
   s.du_drho = rt_over_rho * r_dt;
   s.dh_drho = rt_over_rho * (delta * r.d + delta * delta * r.dd + r_dt);
   return {s, i, r};
+}
+
+}  // namespace
+
+State properties(const ResidualIsotherm& residual, double T, double delta) {
+  return properties_with_parts(residual, T, delta).state;
+}
+
+StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
+  const double tau = residual.tau();
+  return assemble(T, delta, tau, ideal_part(delta, tau, residual.log_tau()), residual.at(delta));
+}
+
+StateWithParts point_properties_with_parts(double T, double delta) {
+  const double tau = critical_temperature / T;
+  const double log_tau = binary64::log(tau);
+  return assemble(T, delta, tau, ideal_part(delta, tau, log_tau),
+                  residual_point(delta, tau, log_tau));
 }
 
 }  // namespace formulation2017

@@ -28,4 +28,8 @@ struct StateWithParts {
 };
 StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta);
 
+// The same at one state (T in K), its residual part by residual_point: for iterations that move
+// the temperature at every step.
+StateWithParts point_properties_with_parts(double T, double delta);
+
 }  // namespace formulation2017

@@ -96,7 +96,11 @@ void add_term(Derivatives& sum, double nA, double g, double h, double b, double 
 }  // namespace
 
 Derivatives ideal_part(double delta, double tau) {
-  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * binary64::log(tau),
+  return ideal_part(delta, tau, binary64::log(tau));
+}
+
+Derivatives ideal_part(double delta, double tau, double log_tau) {
+  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
                 1.0 / delta,
                 -1.0 / (delta * delta),
                 a2 + c0_minus_1 / tau,
@@ -113,12 +117,12 @@ Derivatives ideal_part(double delta, double tau) {
   return r;
 }
 
-ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau) {
+ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
   static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
                 term_count);
   int k = 0;
   // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
-  const double log_tau = binary64::log(tau);
+  const double log_tau = log_tau_;
   auto set_power = [&](double t) {
     b_[k] = binary64::exp(t * log_tau);
     b_t_[k] = b_[k] * t / tau;
@@ -165,6 +169,36 @@ Derivatives ResidualIsotherm::at(double delta) const {
   for_each_term(delta, [&](int k, double nA, double g, double h) {
     add_term(r, nA, g, h, b_[k], b_t_[k], b_tt_[k]);
   });
+  return r;
+}
+
+Derivatives residual_point(double delta, double tau, double log_tau) {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const double inv = 1.0 / delta, inv2 = inv * inv;
+  const double inv_tau = 1.0 / tau, inv_tau2 = inv_tau * inv_tau;
+  const double power[5] = {1.0, delta, delta * delta, delta * delta * delta,
+                           delta * delta * delta * delta};
+  const double exp_delta[3] = {0.0, binary64::exp(-delta), binary64::exp(-power[2])};
+  auto add = [&](double nAB, double g, double h, double lt, double ltt) {
+    add_term(r, nAB, g, h, 1.0, lt, ltt);
+  };
+  for (const PolyTerm& p : poly_terms) {
+    add(p.n * power[p.d] * binary64::exp(p.t * log_tau), p.d * inv, p.d * (p.d - 1) * inv2,
+        p.t * inv_tau, p.t * (p.t - 1.0) * inv_tau2);
+  }
+  for (const ExpTerm& e : exp_terms) {
+    const double dl = power[e.l];
+    const double q = e.d - e.l * dl;
+    add(e.n * power[e.d] * exp_delta[e.l] * binary64::exp(e.t * log_tau), q * inv,
+        (q * (q - 1.0) - e.l * e.l * dl) * inv2, e.t * inv_tau, e.t * (e.t - 1.0) * inv_tau2);
+  }
+  for (const GaussTerm& s : gauss_terms) {
+    const double x = delta - s.epsilon, y = tau - s.gamma;
+    const double g = s.d * inv - 2.0 * s.eta * x;
+    const double lt = s.t * inv_tau - 2.0 * s.beta * y;
+    add(s.n * power[s.d] * binary64::exp(s.t * log_tau - s.beta * y * y - s.eta * x * x), g,
+        g * g - s.d * inv2 - 2.0 * s.eta, lt, lt * lt - s.t * inv_tau2 - 2.0 * s.beta);
+  }
   return r;
 }
 

@@ -16,6 +16,9 @@ struct Derivatives {
 // Ideal-gas part phi0 and its derivatives (dt is identically zero). Requires delta > 0, tau > 0.
 Derivatives ideal_part(double delta, double tau);
 
+// The same with ln(tau) given (as ResidualIsotherm keeps it).
+Derivatives ideal_part(double delta, double tau, double log_tau);
+
 // Residual part phir on one isotherm. Every term is n * A(delta) * B(tau); the constructor
 // computes the tau factors B, dB/dtau and d2B/dtau2 of all terms once, so that evaluations at
 // many densities of one temperature (root searches) cost only the density factors.
@@ -24,6 +27,7 @@ class ResidualIsotherm {
   explicit ResidualIsotherm(double tau);
 
   double tau() const { return tau_; }
+  double log_tau() const { return log_tau_; }
 
   // phir and its derivatives at reduced density delta > 0.
   Derivatives at(double delta) const;
@@ -43,7 +47,7 @@ class ResidualIsotherm {
   template <class Add>
   void for_each_term(double delta, Add add) const;
 
-  double tau_;
+  double tau_, log_tau_;
   std::array<double, term_count> b_, b_t_, b_tt_;
 };
 
@@ -51,5 +55,10 @@ class ResidualIsotherm {
 inline Derivatives residual_part(double delta, double tau) {
   return ResidualIsotherm(tau).at(delta);
 }
+
+// The same at one state in one pass, ln(tau) given, each Gaussian term's density and temperature
+// factors under one exponential: cheaper than an isotherm for a single density, equal to it
+// within a few roundings.
+Derivatives residual_point(double delta, double tau, double log_tau);
 
 }  // namespace formulation2017

@@ -4,6 +4,7 @@
 // printed digit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -150,6 +151,32 @@ std::string entry_name(const testing::TestParamInfo<VerificationValue>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(R16_17, Verification, testing::ValuesIn(verification_values), entry_name);
+
+// The residual part at one state in one pass gives the printed residual values too, and agrees
+// with the isotherm's form across the range to a few roundings of its largest terms.
+TEST(ResidualPoint, AgreesWithThePrintedValuesAndTheIsothermForm) {
+  for (const VerificationValue& v : verification_values) {
+    const std::string_view property = v.property;
+    if (v.table != 6 || !property.starts_with("phir")) continue;
+    const double tau = critical_temperature / v.T;
+    const Derivatives r = residual_point(v.rho / critical_molar_density, tau, std::log(tau));
+    EXPECT_NEAR(derivative(r, property.substr(4)), std::strtod(v.value, nullptr),
+                half_unit_in_last_digit(v.value))
+        << v.property;
+  }
+  for (const double T : {210.0, 276.969, 400.0, 600.0, 643.847, 650.0, 825.0}) {
+    for (const double delta : {1e-4, 0.05, 0.5, 0.95, 1.0, 1.5, 2.5, 3.5, 4.0}) {
+      const double tau = critical_temperature / T;
+      const Derivatives expected = residual_part(delta, tau);
+      const Derivatives actual = residual_point(delta, tau, std::log(tau));
+      for (const char* name : {"", "_d", "_dd", "_t", "_tt", "_dt"}) {
+        const double e = derivative(expected, name);
+        EXPECT_NEAR(derivative(actual, name), e, 1e-13 * std::max(1.0, std::abs(e)))
+            << "T = " << T << " K, delta = " << delta << ", phir" << name;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace formulation2017
