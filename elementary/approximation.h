@@ -33,6 +33,25 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   } else {
     a.error = d < -40 ? ~Limb{0} : magnitude_error << -d;
   }
+#ifdef ELEMENTARY_NATIVE_PRODUCT
+  if constexpr (N == 2 && (M == 2 || M == 3)) {
+    // Two limbs, or three as m2 * 2^128 + low: the bits from position d up, in registers (d is
+    // at most 0 with two limbs and 64 with three; where it is negative, m2 is zero).
+    const unsigned __int128 low =
+        (static_cast<unsigned __int128>(magnitude.limb[1]) << 64) | magnitude.limb[0];
+    unsigned __int128 bits;
+    if (d > 0) {
+      bits = low >> d;
+      if constexpr (M == 3) bits |= static_cast<unsigned __int128>(magnitude.limb[2]) << (128 - d);
+    } else {
+      bits = low << -d;
+    }
+    a.significand.limb[0] = static_cast<Limb>(bits);
+    a.significand.limb[1] = static_cast<Limb>(bits >> 64);
+    a.exponent = top + 1 - scale;
+    return a;
+  }
+#endif
   if constexpr (M == N) {
     a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
   } else {
@@ -61,7 +80,7 @@ bool round_to_extended_in_full(const Approximation<N>& a, extended::Bits& out);
 
 // The same, with the common case of two limbs, a normal result, in short.
 template <int N>
-bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
+ELEMENTARY_ALWAYS_INLINE bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
   if constexpr (N == 2) {
     int biased = a.exponent + extended::kExponentBias - 1;
     if (a.significand.limb[1] != 0 && a.error < Limb{1} << 60 && biased >= 1 &&
