@@ -33,25 +33,22 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   } else {
     a.error = d < -40 ? ~Limb{0} : magnitude_error << -d;
   }
-#ifdef ELEMENTARY_NATIVE_PRODUCT
-  if constexpr (N == 2 && (M == 2 || M == 3)) {
-    // Two limbs, or three as m2 * 2^128 + low: the bits from position d up, in registers (d is
-    // at most 0 with two limbs and 64 with three; where it is negative, m2 is zero).
-    const unsigned __int128 low =
-        (static_cast<unsigned __int128>(magnitude.limb[1]) << 64) | magnitude.limb[0];
-    unsigned __int128 bits;
+  if constexpr (N == 2 && M <= 3) {
+    // The 128 bits from position d up, in registers: 0 < d <= 64 (three limbs only) takes them
+    // from all three (the right shifts in two steps, so that d = 64 takes no bits from the limb
+    // itself); where d <= 0, the top limb is zero.
+    const Limb m0 = magnitude.limb[0], m1 = magnitude.limb[1];
+    Limb m2 = 0;
+    if constexpr (M == 3) m2 = magnitude.limb[2];
     if (d > 0) {
-      bits = low >> d;
-      if constexpr (M == 3) bits |= static_cast<unsigned __int128>(magnitude.limb[2]) << (128 - d);
+      a.significand.limb[0] = ((m0 >> 1) >> (d - 1)) | (m1 << (64 - d));
+      a.significand.limb[1] = ((m1 >> 1) >> (d - 1)) | (m2 << (64 - d));
     } else {
-      bits = low << -d;
+      a.significand = shift_left(Fixed<N>{{m0, m1}}, -d);
     }
-    a.significand.limb[0] = static_cast<Limb>(bits);
-    a.significand.limb[1] = static_cast<Limb>(bits >> 64);
     a.exponent = top + 1 - scale;
     return a;
   }
-#endif
   if constexpr (M == N) {
     a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
   } else {
