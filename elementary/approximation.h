@@ -33,6 +33,22 @@ Approximation<N> normalize(bool negative, const Fixed<M>& magnitude, int scale,
   } else {
     a.error = d < -40 ? ~Limb{0} : magnitude_error << -d;
   }
+  if constexpr (N == 2 && M <= 3) {
+    // The 128 bits from position d up, in registers: 0 < d <= 64 (three limbs only) takes them
+    // from all three (the right shifts in two steps, so that d = 64 takes no bits from the limb
+    // itself); where d <= 0, the top limb is zero.
+    const Limb m0 = magnitude.limb[0], m1 = magnitude.limb[1];
+    Limb m2 = 0;
+    if constexpr (M == 3) m2 = magnitude.limb[2];
+    if (d > 0) {
+      a.significand.limb[0] = ((m0 >> 1) >> (d - 1)) | (m1 << (64 - d));
+      a.significand.limb[1] = ((m1 >> 1) >> (d - 1)) | (m2 << (64 - d));
+    } else {
+      a.significand = shift_left(Fixed<N>{{m0, m1}}, -d);
+    }
+    a.exponent = top + 1 - scale;
+    return a;
+  }
   if constexpr (M == N) {
     a.significand = d >= 0 ? shift_right(magnitude, d) : shift_left(magnitude, -d);
   } else {
@@ -61,7 +77,7 @@ bool round_to_extended_in_full(const Approximation<N>& a, extended::Bits& out);
 
 // The same, with the common case of two limbs, a normal result, in short.
 template <int N>
-bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
+ELEMENTARY_ALWAYS_INLINE bool round_to_extended(const Approximation<N>& a, extended::Bits& out) {
   if constexpr (N == 2) {
     int biased = a.exponent + extended::kExponentBias - 1;
     if (a.significand.limb[1] != 0 && a.error < Limb{1} << 60 && biased >= 1 &&

@@ -47,6 +47,13 @@ struct Reduced {
   Limb f_error;
 };
 
+// The reduction of n + f, or of its negative: -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
+template <int N>
+Reduced<N> with_sign(bool negative, int n, const Fixed<N>& f, Limb error) {
+  const int carry = is_zero(f) ? 0 : 1;
+  return {negative ? -n - carry : n, negate_if(f, negative), error};
+}
+
 // The integer and fraction parts of product * 2^-point (a positive number below 2^16, M > N,
 // 64N + 49 <= point < 64N + 192), and the reduction of its negative.
 template <int N, int M>
@@ -61,18 +68,30 @@ Reduced<N> split(bool negative, const Fixed<M>& product, int point, Limb error) 
   const auto at = [&](int k) {
     return (padded[q + k] >> b) | ((padded[q + k + 1] << 1) << (63 - b));
   };
-  const int n = static_cast<int>(at(N));
   Fixed<N> f;
   ELEMENTARY_UNROLL
   for (int i = 0; i < N; ++i) f.limb[i] = at(i);
-  // -(n + f) = -n - 1 + (1 - f), or -n when f = 0.
-  const int carry = is_zero(f) ? 0 : 1;
-  return {negative ? -n - carry : n, negate_if(f, negative), error};
+  return with_sign<N>(negative, static_cast<int>(at(N)), f, error);
 }
 
 template <int N>
 Reduced<N> reduce(bool negative, Limb significand, int exponent, Base base) {
   if (base == Base::kTwo) {
+#ifdef ELEMENTARY_NATIVE_PRODUCT
+    if constexpr (N == 2) {
+      // x 2^128 = significand 2^shift exactly, shift from 0 to 79: its integer part and its
+      // fraction of two limbs, in registers.
+      const int shift = exponent + 65;
+      const int n = shift > 64 ? static_cast<int>(significand >> (128 - shift)) : 0;
+      const unsigned __int128 fraction =
+          shift >= 64 ? static_cast<unsigned __int128>(significand << (shift - 64)) << 64
+                      : static_cast<unsigned __int128>(significand) << shift;
+      Fixed<N> f;
+      f.limb[0] = static_cast<Limb>(fraction);
+      f.limb[1] = static_cast<Limb>(fraction >> 64);
+      return with_sign<N>(negative, n, f, 0);
+    }
+#endif
     // x exactly: its significand at the top of N + 1 limbs.
     Fixed<N + 1> x;
     x.limb[N] = significand;

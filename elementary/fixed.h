@@ -22,6 +22,16 @@
 #define ELEMENTARY_UNROLL
 #endif
 
+// Before a small routine on the fast path that the compiler would otherwise call out of line:
+// inline it into every caller.
+#if defined(__GNUC__) || defined(__clang__)
+#define ELEMENTARY_ALWAYS_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define ELEMENTARY_ALWAYS_INLINE __forceinline
+#else
+#define ELEMENTARY_ALWAYS_INLINE inline
+#endif
+
 namespace elementary {
 
 using Limb = std::uint64_t;
@@ -33,6 +43,7 @@ struct Product {
 };
 
 #if defined(__SIZEOF_INT128__) && !defined(ELEMENTARY_PORTABLE_PRODUCT)
+#define ELEMENTARY_NATIVE_PRODUCT 1
 inline Product multiply(Limb a, Limb b) {
   const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
   return {static_cast<Limb>(p >> 64), static_cast<Limb>(p)};

@@ -144,17 +144,21 @@ Approximation<N> logarithm(Limb significand, int exponent, Base base) {
   if (base == Base::kTwo) {
     // log2(x) = e + log(m) + log(m) (log2(e) - 1), |log(m)| < 0.35: the sum's error times
     // log2(e) < 1.4427, plus 0.35 for the constant, plus P for the product: below 10.1 + 0.35 +
-    // 3 < 14 with two limbs, 8.66 + 0.35 + 1 < 12 with more.
-    const bool log_negative = (sum.limb[N] >> 63) != 0;
-    const Fixed<N + 1> abs_sum = negate_if(sum, log_negative);
-    Fixed<N> magnitude;
+    // 3 < 14 with two limbs, 8.66 + 0.35 + 1 < 12 with more. The product of the signed sum, whose
+    // top limb is its sign extended: with L its N low limbs and c the constant, it is L c - c
+    // 2^(64N) for a negative sum, short_product(L, c) - c in units of 2^-64N, below the exact
+    // product by less than P units as for a positive one.
+    const Limb negative_mask = Limb{0} - (sum.limb[N] >> 63);
+    const Fixed<N> c = leading<N>(kLog2eMinusOne);
+    Fixed<N> low, c_if_negative;
     ELEMENTARY_UNROLL
-    for (int k = 0; k < N; ++k) magnitude.limb[k] = abs_sum.limb[k];
-    const Fixed<N + 1> extra = widen(short_product(magnitude, leading<N>(kLog2eMinusOne)));
-    Fixed<N + 1> whole;
-    whole.limb[N] = static_cast<Limb>(static_cast<std::int64_t>(e));
-    return approximation(add_or_subtract(sum, extra, log_negative) + whole,
-                         N == kFastLimbs ? 14 : 12);
+    for (int k = 0; k < N; ++k) {
+      low.limb[k] = sum.limb[k];
+      c_if_negative.limb[k] = c.limb[k] & negative_mask;
+    }
+    Fixed<N + 1> total = sum + widen(short_product(low, c)) - widen(c_if_negative);
+    total.limb[N] += static_cast<Limb>(static_cast<std::int64_t>(e));
+    return approximation(total, N == kFastLimbs ? 14 : 12);
   }
   const Limb magnitude_e = static_cast<Limb>(e < 0 ? -e : e);
   const Fixed<N + 1> e_log2 = multiply_limb(leading<N>(kLn2), magnitude_e);
