@@ -54,7 +54,8 @@ constexpr const char* kErrorDoc =
     "program writes before the report, joined by newlines, or ''), and what was refused as\n"
     "numbers: quantity ('temperature', 'pressure', 'density', 'enthalpy', 'entropy',\n"
     "'vapour_fraction', 'internal_energy', or None where no single quantity was refused), value\n"
-    "(the value refused) and limit (the limit it passed), in the functions' units, NaN where none;\n"
+    "(the value refused) and limit (the limit it passed), in the functions' units, NaN where "
+    "none;\n"
     "and ice, the ice of a state d2o.iapws2017 refuses as solid ('Ih', 'III', 'V', 'VI'), else\n"
     "None.";
 
