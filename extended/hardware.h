@@ -122,6 +122,14 @@ class BasicHardwareExtended {
       hardware::raise_for_multiply_add(a.value_, b.value_, c.value_, r);
     return raw(r);
   }
+  // double(X(a) * X(b) + X(c)) and double(X(a) * X(b)) for X this type.
+  static double multiply_add_to_double(double a, double b, double c) {
+    return static_cast<double>(
+        multiply_add(BasicHardwareExtended(a), BasicHardwareExtended(b), BasicHardwareExtended(c)));
+  }
+  static double multiply_to_double(double a, double b) {
+    return static_cast<double>(BasicHardwareExtended(a) * BasicHardwareExtended(b));
+  }
   friend BasicHardwareExtended operator-(BasicHardwareExtended a) { return raw(-a.value_); }
   friend bool operator==(BasicHardwareExtended a, BasicHardwareExtended b) {
     if (__builtin_isunordered(a.value_, b.value_)) [[unlikely]]

@@ -383,4 +383,12 @@ bool less_equal(Bits a, Bits b) {
   return a == b || (is_zero(a) && is_zero(b)) || less(a, b);
 }
 
+double emulated_multiply_add_to_double(double a, double b, double c) {
+  return to_double(add_inline(multiply_inline(from_double(a), from_double(b)), from_double(c)));
+}
+
+double emulated_multiply_to_double(double a, double b) {
+  return to_double(multiply_inline(from_double(a), from_double(b)));
+}
+
 }  // namespace extended::software

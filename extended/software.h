@@ -11,6 +11,7 @@
 
 #include "extended/bit_cast.h"
 #include "extended/bits.h"
+#include "extended/double_steps.h"
 #include "extended/wide.h"
 
 namespace extended {
@@ -188,6 +189,14 @@ class SoftwareExtended {
   // (a * b) + c, each operation rounded (no fused multiply-add).
   friend SoftwareExtended multiply_add(SoftwareExtended a, SoftwareExtended b, SoftwareExtended c) {
     return a * b + c;
+  }
+  // double(X(a) * X(b) + X(c)) and double(X(a) * X(b)) for X this type: the same bits as those
+  // operations, mostly computed in double arithmetic (extended/double_steps.h).
+  static double multiply_add_to_double(double a, double b, double c) {
+    return software::multiply_add_to_double(a, b, c);
+  }
+  static double multiply_to_double(double a, double b) {
+    return software::multiply_to_double(a, b);
   }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;
