@@ -1,5 +1,6 @@
 // The commonest steps of the extended arithmetic on doubles, for the software implementation:
-// double(X(a) * X(b) + X(c)) and double(X(a) * X(b)), each operation rounded to the 64-bit
+// double(X(a) * X(b) + X(c)), double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b)) and
+// the nested double((X(a) * X(b) + X(c)) * X(d) + X(e)), each operation rounded to the 64-bit
 // format (to nearest, ties to even) and the last result rounded to a double. Most of them are
 // computed with double operations and error-free transformations instead of the emulation: the
 // exact product of two doubles as two doubles (Dekker), exact sums (Knuth's TwoSum), and a bound
@@ -13,18 +14,25 @@
 // |P64 - P| <= 2^-64 |P|, |S - V| <= 2^-64 |V|, |lo - (t + pl)| <= u |t + pl| <= 2 u^2 (|s| +
 // |ph|), and P + c = s + t + pl; so |S - (r + e)| <= 2^-64 (|P| + |V|) + 2 u^2 (|s| + |ph|), which
 // is below 2^-63 (|r| + |ph|) (|P| and |V| exceed |ph| and |r| by factors 1 + 2^-52 at most, |s| by
-// 1.01 |r| + 1.02 u |ph|). The bound computed, (|r| + |ph|) 2^-62 rounded, is above that. Where r
-// is not a power of 2, its neighbours are one unit in its last place away on both sides; when
-// ulp(r)/2 - |e| (rounded, within a factor 1 + u) exceeds the bound, |S - r| < ulp(r)/2, so that
-// r is the double nearest S, and no tie. A power of 2, a zero r or a bound not met take the
-// emulation.
+// 1.01 |r| + 1.02 u |ph|). The bound computed, (|r| + |ph|) 2^-62 rounded, is above that. The
+// neighbours of r are at least ulp(r)/2 away (ulp(r) when r is not a power of 2); when that
+// half-gap minus |e| (rounded, within a factor 1 + u) exceeds the bound, S is nearer r than
+// either neighbour, and no tie, so that R = r. A zero r or a bound not met take the emulation.
+// A sum is the case P = a, exact: r + e = a + b, and the bound |r| 2^-62.
+// The nested step double((X(a) X(b) + X(c)) X(d) + X(e)) is carried the same way, its bound the
+// sum of the magnitudes each 64-bit rounding is relative to (a_b d, the inner sum times d twice,
+// and the result): see multiply_add_twice_to_double.
 //
-// The ranges that make it hold. The fast path takes a and b of magnitude in [2^-400, 2^400) and
-// c below 2^400 (zero and subnormal included). Then |P| is in [2^-800, 2^800), every partial
-// product of Dekker's method is a multiple of 2^-904 with at most 53 bits, so exact and normal,
-// no sum can overflow, and no operation of the emulation could raise a condition: the product
-// and the sum are finite and far from the extended format's limits, and S, below 2^801, narrows
-// to a finite double. A NaN or an infinity is outside the ranges and is emulated.
+// The ranges that make it hold. The fast path takes the factors of its products (a, b, and in the
+// nested step d and the inner sum's high part) of magnitude in [2^-256, 2^256) and the addends (c,
+// e) below 2^512, zero and subnormal included. Then every product is in [2^-512, 2^512), every
+// partial product of Dekker's method is a multiple of 2^-616 with at most 53 bits, so exact and
+// normal; the only rounded product of the nested step (the inner sum's low part times d) may
+// lose at most 2^-1074 to underflow, far below the bound; the exact values are multiples of
+// 2^-700 or more, so a non-zero r is normal and far from the subnormal range; no sum can
+// overflow; and no operation of the emulation could raise a condition: the products and sums are
+// finite and far from the extended format's limits, and S, below 2^800, narrows to a finite
+// double. A NaN or an infinity is outside the ranges and is emulated.
 #pragma once
 
 #include <cfloat>
@@ -39,6 +47,9 @@ namespace extended::software {
 // double(X(a) * X(b) + X(c)) and double(X(a) * X(b)) by the emulation, every case.
 double emulated_multiply_add_to_double(double a, double b, double c);
 double emulated_multiply_to_double(double a, double b);
+double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e);
+double emulated_add_to_double(double a, double b);
+double emulated_subtract_to_double(double a, double b);
 
 namespace double_steps {
 
@@ -76,27 +87,34 @@ inline Pair exact_product(double a, double b) {
 
 constexpr std::uint64_t kExponentField = std::uint64_t{0x7ff} << 52;
 constexpr std::uint64_t kFractionField = (std::uint64_t{1} << 52) - 1;
-constexpr std::uint64_t kLowestExponent = 1023 - 400;  // biased, 2^-400
-constexpr std::uint64_t kExponentSpan = 800;           // up to 2^400
 
-// Whether the biased exponent field of x is that of a magnitude in [2^-400, 2^400).
-inline bool in_product_range(double x) {
-  return ((bit_cast<std::uint64_t>(x) >> 52 & 0x7ff) - kLowestExponent) < kExponentSpan;
+constexpr std::uint64_t exponent_field(double x) {
+  return bit_cast<std::uint64_t>(x) >> 52 & 0x7ff;
 }
 
-// Whether x is below 2^400 in magnitude (zero and subnormal included).
-inline bool in_sum_range(double x) {
-  return (bit_cast<std::uint64_t>(x) >> 52 & 0x7ff) < kLowestExponent + kExponentSpan;
+// Not 0 unless the magnitude of x is in [2^-256, 2^256) (biased exponents 767 to 1278); ORed
+// over several operands, 0 when all are.
+constexpr std::uint64_t outside_factor_range(double x) {
+  return (exponent_field(x) - (1023 - 256)) & ~std::uint64_t{511};
+}
+
+// Not 0 unless x is below 2^512 in magnitude (biased exponents up to 1534, zero and subnormal
+// included); ORed over several operands, 0 when all are.
+constexpr std::uint64_t outside_addend_range(double x) {
+  return (exponent_field(x) + (2048 - (1023 + 512))) & 2048;
 }
 
 // Whether the step's result is known to be r: e is the distance of the double arithmetic's exact
-// value from r and p the product's high part (see the top of this file).
-inline bool is_result(double r, double e, double p) {
+// value from r, and bound exceeds the distance of the 64-bit result from that exact value (see
+// the top of this file).
+inline bool is_result(double r, double e, double bound) {
   const std::uint64_t bits = bit_cast<std::uint64_t>(r);
-  // ulp(r)/2 = 2^(exponent - 53); for r = 0 the subtraction gives a negative number.
-  const double half_ulp = bit_cast<double>((bits & kExponentField) - (std::uint64_t{53} << 52));
-  const double bound = (__builtin_fabs(r) + __builtin_fabs(p)) * 0x1p-62;
-  return (bits & kFractionField) != 0 && half_ulp - __builtin_fabs(e) > bound;
+  // Half the gap to the nearer neighbour: 2^(exponent - 53), or 2^(exponent - 54) for a power of
+  // 2; for r = 0 the subtraction gives a negative number.
+  const std::uint64_t power_of_2 = (bits & kFractionField) == 0 ? std::uint64_t{1} << 52 : 0;
+  const double half_gap =
+      bit_cast<double>((bits & kExponentField) - (std::uint64_t{53} << 52) - power_of_2);
+  return half_gap - __builtin_fabs(e) > bound;
 }
 
 }  // namespace double_steps
@@ -104,11 +122,13 @@ inline bool is_result(double r, double e, double p) {
 // double(X(a) * X(b) + X(c)), each operation rounded to the 64-bit format.
 inline double multiply_add_to_double(double a, double b, double c) {
   using namespace double_steps;
-  if (in_product_range(a) && in_product_range(b) && in_sum_range(c)) [[likely]] {
+  if ((outside_factor_range(a) | outside_factor_range(b) | outside_addend_range(c)) == 0)
+      [[likely]] {
     const Pair p = exact_product(a, b);
     const Pair s = exact_sum(p.high, c);
     const Pair r = exact_sum(s.high, s.low + p.low);
-    if (is_result(r.high, r.low, p.high)) [[likely]]
+    const double bound = (__builtin_fabs(r.high) + __builtin_fabs(p.high)) * 0x1p-62;
+    if (is_result(r.high, r.low, bound)) [[likely]]
       return r.high;
   }
   return emulated_multiply_add_to_double(a, b, c);
@@ -117,12 +137,59 @@ inline double multiply_add_to_double(double a, double b, double c) {
 // double(X(a) * X(b)), the product rounded to the 64-bit format.
 inline double multiply_to_double(double a, double b) {
   using namespace double_steps;
-  if (in_product_range(a) && in_product_range(b)) [[likely]] {
+  if ((outside_factor_range(a) | outside_factor_range(b)) == 0) [[likely]] {
     const Pair p = exact_product(a, b);
-    if (is_result(p.high, p.low, p.high)) [[likely]]
+    if (is_result(p.high, p.low, __builtin_fabs(p.high) * 0x1p-62)) [[likely]]
       return p.high;
   }
   return emulated_multiply_to_double(a, b);
 }
 
+// double(X(a) + X(b)) and double(X(a) - X(b)), the sum rounded to the 64-bit format.
+inline double add_to_double(double a, double b) {
+  using namespace double_steps;
+  if ((outside_addend_range(a) | outside_addend_range(b)) == 0) [[likely]] {
+    const Pair s = exact_sum(a, b);
+    if (is_result(s.high, s.low, __builtin_fabs(s.high) * 0x1p-62)) [[likely]]
+      return s.high;
+  }
+  return emulated_add_to_double(a, b);
+}
+
+inline double subtract_to_double(double a, double b) {
+  using namespace double_steps;
+  if ((outside_addend_range(a) | outside_addend_range(b)) == 0) [[likely]] {
+    const Pair s = exact_sum(a, -b);
+    if (is_result(s.high, s.low, __builtin_fabs(s.high) * 0x1p-62)) [[likely]]
+      return s.high;
+  }
+  return emulated_subtract_to_double(a, b);
+}
+
+// double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))), each operation rounded to
+// the 64-bit format. With q = a b, M the inner 64-bit result and N its 64-bit product by d, the
+// three 64-bit roundings before the sum's are within 2^-64 of |q|, |M| and |M d| (the first two
+// times |d| in the result), the sum's within 2^-64 of its own magnitude, and the double
+// arithmetic's own roundings below 2^-100 of these: the bound (|q d| + |M d| + |N| + |r|) 2^-62
+// holds them with room.
+inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+  using namespace double_steps;
+  if ((outside_factor_range(a) | outside_factor_range(b) | outside_factor_range(d) |
+       outside_addend_range(c) | outside_addend_range(e)) == 0) [[likely]] {
+    const Pair p = exact_product(a, b);
+    const Pair s = exact_sum(p.high, c);
+    const Pair m = exact_sum(s.high, s.low + p.low);  // the inner sum, within 2^-104 of it
+    if (outside_factor_range(m.high) == 0) [[likely]] {
+      const Pair n = exact_product(m.high, d);
+      const Pair v = exact_sum(n.high, e);
+      const Pair r = exact_sum(v.high, v.low + (n.low + m.low * d));
+      const double bound = ((__builtin_fabs(p.high) + __builtin_fabs(m.high)) * __builtin_fabs(d) +
+                            __builtin_fabs(n.high) + __builtin_fabs(r.high)) *
+                           0x1p-62;
+      if (is_result(r.high, r.low, bound)) [[likely]]
+        return r.high;
+    }
+  }
+  return emulated_multiply_add_twice_to_double(a, b, c, d, e);
+}
 }  // namespace extended::software

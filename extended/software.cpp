@@ -387,6 +387,19 @@ double emulated_multiply_add_to_double(double a, double b, double c) {
   return to_double(add_inline(multiply_inline(from_double(a), from_double(b)), from_double(c)));
 }
 
+double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+  const Bits inner = add_inline(multiply_inline(from_double(a), from_double(b)), from_double(c));
+  return to_double(add_inline(multiply_inline(inner, from_double(d)), from_double(e)));
+}
+
+double emulated_add_to_double(double a, double b) {
+  return to_double(add_inline(from_double(a), from_double(b)));
+}
+
+double emulated_subtract_to_double(double a, double b) {
+  return to_double(subtract_inline(from_double(a), from_double(b)));
+}
+
 double emulated_multiply_to_double(double a, double b) {
   return to_double(multiply_inline(from_double(a), from_double(b)));
 }

@@ -190,13 +190,21 @@ class SoftwareExtended {
   friend SoftwareExtended multiply_add(SoftwareExtended a, SoftwareExtended b, SoftwareExtended c) {
     return a * b + c;
   }
-  // double(X(a) * X(b) + X(c)) and double(X(a) * X(b)) for X this type: the same bits as those
-  // operations, mostly computed in double arithmetic (extended/double_steps.h).
+  // double(X(a) * X(b) + X(c)), double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b))
+  // and double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))) for X this type: the same
+  // bits as those operations, mostly computed in double arithmetic (extended/double_steps.h).
   static double multiply_add_to_double(double a, double b, double c) {
     return software::multiply_add_to_double(a, b, c);
   }
   static double multiply_to_double(double a, double b) {
     return software::multiply_to_double(a, b);
+  }
+  static double add_to_double(double a, double b) { return software::add_to_double(a, b); }
+  static double subtract_to_double(double a, double b) {
+    return software::subtract_to_double(a, b);
+  }
+  static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+    return software::multiply_add_twice_to_double(a, b, c, d, e);
   }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;

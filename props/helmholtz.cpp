@@ -90,7 +90,7 @@ using DensityPowers = std::array<double, 8>;
 // so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
 template <class X>
 void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const X x(static_cast<double>(X(rho) - X(rho_a)));
+  const X x(X::subtract_to_double(rho, rho_a));
   const X x2 = x * x;
   const X x3 = x * x2;
   const X x4 = x2 * x2;
@@ -120,7 +120,7 @@ double internal::AD2O(double RHO, double T) {
     part.psi0 = temperature_part<X>(T);
     for (int j = 1; j <= 7; ++j) {
       const double tau_a = j == 1 ? kTauA1 : kTauA;
-      const double tau_difference = static_cast<double>(X(tau) - X(tau_a));
+      const double tau_difference = X::subtract_to_double(tau, tau_a);
       // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
       part.tau_power[j] = static_cast<double>(int_pow(X(tau_difference), j - 2));
     }
@@ -130,9 +130,9 @@ double internal::AD2O(double RHO, double T) {
   DensityPowers column1_powers, other_powers;
   density_powers<X>(rho, kRhoA1, column1_powers);
   density_powers<X>(rho, kRhoA, other_powers);
-  const double decay_argument = static_cast<double>(-(X(rho) * X(kDecay)));
+  const double decay_argument = -X::multiply_to_double(rho, kDecay);
   const double decay = checked_exp_double(X(decay_argument));
-  const double tau_minus_1553 = static_cast<double>(X(tau) - X(kTauA1));
+  const double tau_minus_1553 = X::subtract_to_double(tau, kTauA1);
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
     const DensityPowers& power = j == 1 ? column1_powers : other_powers;
@@ -141,8 +141,7 @@ double internal::AD2O(double RHO, double T) {
     for (int i = 2; i <= imax; ++i) {
       S = X::multiply_add_to_double(power[i - 1], A(i, j), S);
     }
-    S = static_cast<double>(
-        multiply_add(multiply_add(X(rho), X(A(10, j)), X(A(9, j))), X(decay), X(S)));
+    S = X::multiply_add_twice_to_double(rho, A(10, j), A(9, j), decay, S);
     sigma = X::multiply_add_to_double(part.tau_power[j], S, sigma);
   }
   const double Q = X::multiply_to_double(tau_minus_1553, sigma);

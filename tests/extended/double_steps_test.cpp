@@ -1,9 +1,10 @@
-// The steps on doubles of the software arithmetic, double(X(a) * X(b) + X(c)) and
-// double(X(a) * X(b)), against the same operations on the x87 hardware where this machine has it
-// and against the software emulation everywhere: bit for bit and condition for condition, on
-// operands that make the double rounding through 64 bits hard (products of few bits, whose
-// 64-bit rounding is a tie, sums that cancel the product's leading bits) and on the edges of the
-// range the double arithmetic takes.
+// The steps on doubles of the software arithmetic, double(X(a) * X(b) + X(c)),
+// double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b)) and
+// double((X(a) * X(b) + X(c)) * X(d) + X(e)), against the same operations
+// on the x87 hardware where this machine has it and against the software emulation everywhere: bit
+// for bit and condition for condition, on operands that make the double rounding through 64 bits
+// hard (products of few bits, whose 64-bit rounding is a tie, sums that cancel the product's
+// leading bits) and on the edges of the range the double arithmetic takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,41 +32,41 @@ std::uint64_t bits_of(double x) {
   return bit_cast<std::uint64_t>(x);
 }
 
-// Operand triples: doubles of random or short significands at exponents near a shared one, c
-// near -a b (the sum cancels) in a third of them, and in a tenth one operand from the edges.
-class Triples {
+// Operands of (a b + c) d + e: doubles of random or short significands at exponents near a
+// shared one, each addend near minus what it is added to (the sum cancels) in a third of them,
+// and in a tenth one operand from the edges.
+class Operands {
  public:
-  explicit Triples(std::uint64_t seed) : random_(seed) {}
+  explicit Operands(std::uint64_t seed) : random_(seed) {}
 
-  struct Triple {
-    double a, b, c;
+  struct Five {
+    double a, b, c, d, e;
   };
 
-  Triple next() {
+  Five next() {
     const int exponent = static_cast<int>(random_() % 1200) - 600;
-    Triple t{near(exponent / 2), near(exponent / 2), 0.0};
-    switch (random_() % 3) {
-      case 0: {  // cancelling: -(a b) rounded, moved by a few units in its last place
-        const double product = t.a * t.b;
-        t.c = -bit_cast<double>(bits_of(product) + (random_() % 9) - 4);
-        if (random_() % 2) t.c = -product;
-        break;
-      }
-      case 1:
-        t.c = near(exponent + static_cast<int>(random_() % 130) - 65);
-        break;
-      default:
-        t.c = random_() % 8 == 0 ? 0.0 : near(exponent);
-        break;
-    }
+    Five t{near(exponent / 2), near(exponent / 2), 0.0, near(0), 0.0};
+    t.c = addend(t.a * t.b, exponent);
+    t.e = addend((t.a * t.b + t.c) * t.d, exponent);
     if (random_() % 10 == 0) {
-      double& x = random_() % 3 == 0 ? t.a : random_() % 2 ? t.b : t.c;
-      x = edge();
+      double* operands[] = {&t.a, &t.b, &t.c, &t.d, &t.e};
+      *operands[random_() % 5] = edge();
     }
     return t;
   }
 
  private:
+  // An addend to sum, of magnitude near 2^exponent.
+  double addend(double sum, int exponent) {
+    switch (random_() % 3) {
+      case 0:  // cancelling: -sum, or moved by a few units in its last place
+        return random_() % 2 ? -sum : -bit_cast<double>(bits_of(sum) + (random_() % 9) - 4);
+      case 1:
+        return near(exponent + static_cast<int>(random_() % 130) - 65);
+      default:
+        return random_() % 8 == 0 ? 0.0 : near(exponent);
+    }
+  }
   // A double of magnitude near 2^exponent (within 3 binades) and a random or short significand.
   double near(int exponent) {
     std::uint64_t fraction = random_() & ((std::uint64_t{1} << 52) - 1);
@@ -79,10 +80,12 @@ class Triples {
         0.0,
         -0.0,
         1.0,
-        0x1p-400,  // the fast path's edges and their neighbours
-        0x1p400,
-        0x1.fffffffffffffp399,
-        0x1.fffffffffffffp-401,
+        0x1p-256,  // the fast path's edges and their neighbours
+        0x1.fffffffffffffp-257,
+        0x1p256,
+        0x1.fffffffffffffp255,
+        0x1p512,
+        0x1.fffffffffffffp511,
         std::numeric_limits<double>::denorm_min(),
         std::numeric_limits<double>::min(),
         std::numeric_limits<double>::max(),
@@ -107,13 +110,14 @@ std::string text(double x) {
 // Reports the first few differences of the step with the reference and counts them.
 class Differences {
  public:
-  void check(const char* step, const Triples::Triple& t, double fast, unsigned fast_raised,
+  void check(const char* step, const Operands::Five& t, double fast, unsigned fast_raised,
              double reference, unsigned reference_raised, const char* reference_name) {
     if (bits_of(fast) == bits_of(reference) && fast_raised == reference_raised) return;
     if (++count_ <= 10) {
-      ADD_FAILURE() << step << "(" << text(t.a) << ", " << text(t.b) << ", " << text(t.c)
-                    << "): " << text(fast) << " raising " << fast_raised << ", " << reference_name
-                    << " " << text(reference) << " raising " << reference_raised;
+      ADD_FAILURE() << step << "(" << text(t.a) << ", " << text(t.b) << ", " << text(t.c) << ", "
+                    << text(t.d) << ", " << text(t.e) << "): " << text(fast) << " raising "
+                    << fast_raised << ", " << reference_name << " " << text(reference)
+                    << " raising " << reference_raised;
     }
   }
   long count() const { return count_; }
@@ -124,7 +128,7 @@ class Differences {
 
 // The step of SoftwareExtended and the reference, each with the conditions it raised.
 template <class Step>
-void compare(Differences& differences, const char* name, const Triples::Triple& t,
+void compare(Differences& differences, const char* name, const Operands::Five& t,
              const char* reference_name, Step step) {
   take();
   const double fast = step(SoftwareExtended{}, t);
@@ -145,9 +149,9 @@ TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
   const char* reference_name = "emulation";
 #endif
   Differences differences;
-  Triples triples(20270101);
+  Operands operands(20270101);
   for (long i = 0; i < D2O_OPERAND_PAIRS; ++i) {
-    const Triples::Triple t = triples.next();
+    const Operands::Five t = operands.next();
     compare(differences, "multiply_add_to_double", t, reference_name, [](auto type, const auto& t) {
       if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
         return software::emulated_multiply_add_to_double(t.a, t.b, t.c);
@@ -160,8 +164,30 @@ TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
       else
         return decltype(type)::multiply_to_double(t.a, t.b);
     });
+    // Sums of e and (a b + c) d, which cancel in a third of them, and of a and c, of other
+    // exponents.
+    compare(differences, "add_to_double", t, reference_name, [](auto type, const auto& t) {
+      const double n = (t.a * t.b + t.c) * t.d;
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_add_to_double(n, t.e);
+      else
+        return decltype(type)::add_to_double(n, t.e);
+    });
+    compare(differences, "subtract_to_double", t, reference_name, [](auto type, const auto& t) {
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_subtract_to_double(t.a, t.c);
+      else
+        return decltype(type)::subtract_to_double(t.a, t.c);
+    });
+    compare(differences, "multiply_add_twice_to_double", t, reference_name,
+            [](auto type, const auto& t) {
+              if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+                return software::emulated_multiply_add_twice_to_double(t.a, t.b, t.c, t.d, t.e);
+              else
+                return decltype(type)::multiply_add_twice_to_double(t.a, t.b, t.c, t.d, t.e);
+            });
   }
-  EXPECT_EQ(differences.count(), 0) << "of " << 2 * D2O_OPERAND_PAIRS << " steps";
+  EXPECT_EQ(differences.count(), 0) << "of " << 5 * D2O_OPERAND_PAIRS << " steps";
 }
 
 // Steps whose double rounding through 64 bits differs from one rounding to a double, worked by
