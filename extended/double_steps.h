@@ -19,16 +19,15 @@
 // half-gap minus |e| (rounded, within a factor 1 + u) exceeds the bound, S is nearer r than
 // either neighbour, and no tie, so that R = r. A zero r or a bound not met take the emulation.
 // A sum is the case P = a, exact: r + e = a + b, and the bound |r| 2^-62.
-// The nested step double((X(a) X(b) + X(c)) X(d) + X(e)) is carried the same way, its bound the
-// sum of the magnitudes each 64-bit rounding is relative to (a_b d, the inner sum times d twice,
-// and the result): see multiply_add_twice_to_double.
+// The nested step double((X(a) X(b) + X(c)) X(d) + X(e)) carries its first three 64-bit
+// roundings out exactly: see multiply_add_twice_to_double.
 //
 // The ranges that make it hold. The fast path takes the factors of its products (a, b, and in the
 // nested step d and the inner sum's high part) of magnitude in [2^-256, 2^256) and the addends (c,
 // e) below 2^512, zero and subnormal included. Then every product is in [2^-512, 2^512), every
-// partial product of Dekker's method is a multiple of 2^-616 with at most 53 bits, so exact and
-// normal; the only rounded product of the nested step (the inner sum's low part times d) may
-// lose at most 2^-1074 to underflow, far below the bound; the exact values are multiples of
+// partial product of Dekker's method is a multiple of 2^-700 or more with at most 53 bits, so
+// exact and normal (the nested step's low part of M, at least 2^-63 of M, times d too); the
+// exact values are multiples of
 // 2^-700 or more, so a non-zero r is normal and far from the subnormal range; no sum can
 // overflow; and no operation of the emulation could raise a condition: the products and sums are
 // finite and far from the extended format's limits, and S, below 2^800, narrows to a finite
@@ -68,20 +67,36 @@ inline Pair exact_sum(double a, double b) {
   return {sum, (a - a_part) + (b - b_part)};
 }
 
+// Veltkamp's splitting of x into a high and a low half of 26 bits each, for |x| < 2^995.
+inline Pair halves(double x) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double scaled = kSplitter * x;
+  const double high = scaled - (scaled - x);
+  return {high, x - high};
+}
+
 // a * b exactly: the rounded product and its error, for the ranges of the fast path. With a
-// fused multiply-add in the processor, one of them; otherwise Dekker's method on halves of 26
-// bits (Veltkamp's splitting).
+// fused multiply-add in the processor, one of them; otherwise Dekker's method on the halves.
 inline Pair exact_product(double a, double b) {
   const double product = a * b;
 #ifdef __FP_FAST_FMA
   return {product, __builtin_fma(a, b, -product)};
 #else
-  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-  const double a_scaled = kSplitter * a, b_scaled = kSplitter * b;
-  const double a_high = a_scaled - (a_scaled - a), b_high = b_scaled - (b_scaled - b);
-  const double a_low = a - a_high, b_low = b - b_high;
+  const Pair x = halves(a), y = halves(b);
   return {product,
-          (((a_high * b_high - product) + a_high * b_low) + a_low * b_high) + a_low * b_low};
+          (((x.high * y.high - product) + x.high * y.low) + x.low * y.high) + x.low * y.low};
+#endif
+}
+
+// a * b exactly for an a of at most 26 significant bits (Dekker's method with a as its own high
+// half).
+inline Pair short_product(double a, double b) {
+  const double product = a * b;
+#ifdef __FP_FAST_FMA
+  return {product, __builtin_fma(a, b, -product)};
+#else
+  const Pair y = halves(b);
+  return {product, (a * y.high - product) + a * y.low};
 #endif
 }
 
@@ -102,6 +117,27 @@ constexpr std::uint64_t outside_factor_range(double x) {
 // included); ORed over several operands, 0 when all are.
 constexpr std::uint64_t outside_addend_range(double x) {
   return (exponent_field(x) + (2048 - (1023 + 512))) & 2048;
+}
+
+constexpr bool is_power_of_2(double x) {  // or 0
+  return (bit_cast<std::uint64_t>(x) & kFractionField) == 0;
+}
+
+// l rounded to the 64-bit format's last place in the binade of h, 2^(exponent of h - 63), ties
+// to even, for an h that is not a power of 2 and |l| <= ulp(h)/2 (as TwoSum and the exact
+// product leave it): h plus the result is then h + l rounded to the 64-bit format. Adding
+// 1.5 2^52 times that place rounds l to it, and subtracting it again is exact.
+inline double low_part_in_64_bits(double h, double l) {
+  const double shifter =
+      bit_cast<double>(((bit_cast<std::uint64_t>(h) & kExponentField) - (std::uint64_t{11} << 52)) |
+                       (std::uint64_t{1} << 51));
+  return (l + shifter) - shifter;
+}
+
+// Half the 64-bit format's last place in the binade of h, 2^(exponent of h - 64).
+inline double half_64_bit_place(double h) {
+  return bit_cast<double>((bit_cast<std::uint64_t>(h) & kExponentField) -
+                          (std::uint64_t{64} << 52));
 }
 
 // Whether the step's result is known to be r: e is the distance of the double arithmetic's exact
@@ -167,28 +203,42 @@ inline double subtract_to_double(double a, double b) {
 }
 
 // double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))), each operation rounded to
-// the 64-bit format. With q = a b, M the inner 64-bit result and N its 64-bit product by d, the
-// three 64-bit roundings before the sum's are within 2^-64 of |q|, |M| and |M d| (the first two
-// times |d| in the result), the sum's within 2^-64 of its own magnitude, and the double
-// arithmetic's own roundings below 2^-100 of these: the bound (|q d| + |M d| + |N| + |r|) 2^-62
-// holds them with room.
+// the 64-bit format. The sum with e may cancel most of the product's bits (in AD2O's exponential
+// term it does, in the liquid), so that the 64-bit roundings before it decide the result: they
+// are carried out exactly, each 64-bit value held as two doubles h + l with l on the format's
+// last place (low_part_in_64_bits). The inner product q = a b is exact as two doubles, and so is
+// its rounding Q; Q + c is exact as two doubles when the error of Q's low part plus TwoSum's is,
+// and is rounded to M = m + ml, where ml has at most 11 bits; M d is exact as four doubles, the
+// last two together below 2^-100 of it, so that its 64-bit rounding N = h2 + nl is that of the
+// first two unless they lie within that much of a tie of the format, which is emulated. The sum
+// N + e and its double are as in multiply_add_to_double, their bound |r| 2^-62 + |h2| 2^-98. A
+// power of 2 as the high part of a value to round (whose binade the low part may leave) is
+// emulated too.
 inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
   using namespace double_steps;
   if ((outside_factor_range(a) | outside_factor_range(b) | outside_factor_range(d) |
        outside_addend_range(c) | outside_addend_range(e)) == 0) [[likely]] {
-    const Pair p = exact_product(a, b);
-    const Pair s = exact_sum(p.high, c);
-    const Pair m = exact_sum(s.high, s.low + p.low);  // the inner sum, within 2^-104 of it
-    if (outside_factor_range(m.high) == 0) [[likely]] {
-      const Pair n = exact_product(m.high, d);
-      const Pair v = exact_sum(n.high, e);
-      const Pair r = exact_sum(v.high, v.low + (n.low + m.low * d));
-      const double bound = ((__builtin_fabs(p.high) + __builtin_fabs(m.high)) * __builtin_fabs(d) +
-                            __builtin_fabs(n.high) + __builtin_fabs(r.high)) *
-                           0x1p-62;
-      if (is_result(r.high, r.low, bound)) [[likely]]
-        return r.high;
-    }
+    const Pair q = exact_product(a, b);
+    const double q_low = low_part_in_64_bits(q.high, q.low);
+    const Pair s = exact_sum(q.high, c);
+    const Pair t = exact_sum(s.low, q_low);  // exact when t.low is 0
+    const Pair m = exact_sum(s.high, t.high);
+    const double m_low = low_part_in_64_bits(m.high, m.low);
+    const Pair n = exact_product(m.high, d);
+    const Pair k = short_product(m_low, d);
+    const Pair g = exact_sum(n.low, k.high);
+    const Pair h = exact_sum(n.high, g.high);  // M d = h + g.low + k.low
+    const double n_low = low_part_in_64_bits(h.high, h.low);
+    const double tie_distance =
+        __builtin_fabs(__builtin_fabs(h.low - n_low) - half_64_bit_place(h.high));
+    const bool exact = (t.low == 0) & !is_power_of_2(q.high) & !is_power_of_2(m.high) &
+                       (outside_factor_range(m.high) == 0) & !is_power_of_2(h.high) &
+                       (tie_distance > 2 * (__builtin_fabs(g.low) + __builtin_fabs(k.low)));
+    const Pair v = exact_sum(h.high, e);
+    const Pair r = exact_sum(v.high, v.low + n_low);
+    const double bound = __builtin_fabs(r.high) * 0x1p-62 + __builtin_fabs(h.high) * 0x1p-98;
+    if (exact & is_result(r.high, r.low, bound)) [[likely]]
+      return r.high;
   }
   return emulated_multiply_add_twice_to_double(a, b, c, d, e);
 }
