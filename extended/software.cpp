@@ -315,18 +315,12 @@ Bits widen_double(double x) {
   return widen<52, 11>(bit_cast<std::uint64_t>(x));
 }
 
-Bits from_integer(std::int64_t n) {
-  const std::uint64_t magnitude =
-      n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  return from_magnitude(n < 0, magnitude);
-}
-
 Bits from_bits(Bits x) {
   if (!is_supported(x)) return invalid_operation();
   return canonical(x);
 }
 
-float to_float(Bits x) {
+float narrow_to_float(Bits x) {
   return bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
 }
 
