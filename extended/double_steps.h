@@ -181,24 +181,28 @@ inline double multiply_to_double(double a, double b) {
   return emulated_multiply_to_double(a, b);
 }
 
+namespace double_steps {
+
+// Whether the double a + b (s, TwoSum's) is known to be the 64-bit sum's nearest double.
+inline bool is_sum_result(double a, double b, const Pair& s) {
+  return (outside_addend_range(a) | outside_addend_range(b)) == 0 &&
+         is_result(s.high, s.low, __builtin_fabs(s.high) * 0x1p-62);
+}
+
+}  // namespace double_steps
+
 // double(X(a) + X(b)) and double(X(a) - X(b)), the sum rounded to the 64-bit format.
 inline double add_to_double(double a, double b) {
-  using namespace double_steps;
-  if ((outside_addend_range(a) | outside_addend_range(b)) == 0) [[likely]] {
-    const Pair s = exact_sum(a, b);
-    if (is_result(s.high, s.low, __builtin_fabs(s.high) * 0x1p-62)) [[likely]]
-      return s.high;
-  }
+  const double_steps::Pair s = double_steps::exact_sum(a, b);
+  if (double_steps::is_sum_result(a, b, s)) [[likely]]
+    return s.high;
   return emulated_add_to_double(a, b);
 }
 
 inline double subtract_to_double(double a, double b) {
-  using namespace double_steps;
-  if ((outside_addend_range(a) | outside_addend_range(b)) == 0) [[likely]] {
-    const Pair s = exact_sum(a, -b);
-    if (is_result(s.high, s.low, __builtin_fabs(s.high) * 0x1p-62)) [[likely]]
-      return s.high;
-  }
+  const double_steps::Pair s = double_steps::exact_sum(a, -b);
+  if (double_steps::is_sum_result(a, b, s)) [[likely]]
+    return s.high;
   return emulated_subtract_to_double(a, b);
 }
 
