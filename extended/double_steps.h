@@ -26,12 +26,12 @@
 // nested step d and the inner sum's high part) of magnitude in [2^-256, 2^256) and the addends (c,
 // e) below 2^512, zero and subnormal included. Then every product is in [2^-512, 2^512), every
 // partial product of Dekker's method is a multiple of 2^-700 or more with at most 53 bits, so
-// exact and normal (the nested step's low part of M, at least 2^-63 of M, times d too); the
-// exact values are multiples of
-// 2^-700 or more, so a non-zero r is normal and far from the subnormal range; no sum can
-// overflow; and no operation of the emulation could raise a condition: the products and sums are
-// finite and far from the extended format's limits, and S, below 2^800, narrows to a finite
-// double. A NaN or an infinity is outside the ranges and is emulated.
+// exact and normal (the nested step's low part of M, at least 2^-63 of M, times d too); the exact
+// values are multiples of 2^-700 or more, so that a non-zero r is normal (the test of the result
+// also refuses any r below 2^-969, its half-gap coming out negative); no sum can overflow; and no
+// operation of the emulation could raise a condition: the products and sums are finite and far
+// from the extended format's limits, and S, below 2^800, narrows to a finite double. A NaN or an
+// infinity is outside the ranges and is emulated.
 #pragma once
 
 #include <cfloat>
@@ -43,7 +43,7 @@ static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in dou
 
 namespace extended::software {
 
-// double(X(a) * X(b) + X(c)) and double(X(a) * X(b)) by the emulation, every case.
+// Each step by the emulation, every case.
 double emulated_multiply_add_to_double(double a, double b, double c);
 double emulated_multiply_to_double(double a, double b);
 double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e);
