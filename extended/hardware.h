@@ -122,6 +122,25 @@ class BasicHardwareExtended {
       hardware::raise_for_multiply_add(a.value_, b.value_, c.value_, r);
     return raw(r);
   }
+  // double(X(a) * X(b) + X(c)), double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b))
+  // and double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))) for X this type.
+  static double multiply_add_to_double(double a, double b, double c) {
+    return static_cast<double>(
+        multiply_add(BasicHardwareExtended(a), BasicHardwareExtended(b), BasicHardwareExtended(c)));
+  }
+  static double multiply_to_double(double a, double b) {
+    return static_cast<double>(BasicHardwareExtended(a) * BasicHardwareExtended(b));
+  }
+  static double add_to_double(double a, double b) {
+    return static_cast<double>(BasicHardwareExtended(a) + BasicHardwareExtended(b));
+  }
+  static double subtract_to_double(double a, double b) {
+    return static_cast<double>(BasicHardwareExtended(a) - BasicHardwareExtended(b));
+  }
+  static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+    using X = BasicHardwareExtended;
+    return static_cast<double>(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e)));
+  }
   friend BasicHardwareExtended operator-(BasicHardwareExtended a) { return raw(-a.value_); }
   friend bool operator==(BasicHardwareExtended a, BasicHardwareExtended b) {
     if (__builtin_isunordered(a.value_, b.value_)) [[unlikely]]

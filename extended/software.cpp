@@ -315,18 +315,12 @@ Bits widen_double(double x) {
   return widen<52, 11>(bit_cast<std::uint64_t>(x));
 }
 
-Bits from_integer(std::int64_t n) {
-  const std::uint64_t magnitude =
-      n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  return from_magnitude(n < 0, magnitude);
-}
-
 Bits from_bits(Bits x) {
   if (!is_supported(x)) return invalid_operation();
   return canonical(x);
 }
 
-float to_float(Bits x) {
+float narrow_to_float(Bits x) {
   return bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(x)));
 }
 
@@ -381,6 +375,27 @@ bool less_equal(Bits a, Bits b) {
     return false;
   }
   return a == b || (is_zero(a) && is_zero(b)) || less(a, b);
+}
+
+double emulated_multiply_add_to_double(double a, double b, double c) {
+  return to_double(add_inline(multiply_inline(from_double(a), from_double(b)), from_double(c)));
+}
+
+double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+  const Bits inner = add_inline(multiply_inline(from_double(a), from_double(b)), from_double(c));
+  return to_double(add_inline(multiply_inline(inner, from_double(d)), from_double(e)));
+}
+
+double emulated_add_to_double(double a, double b) {
+  return to_double(add_inline(from_double(a), from_double(b)));
+}
+
+double emulated_subtract_to_double(double a, double b) {
+  return to_double(subtract_inline(from_double(a), from_double(b)));
+}
+
+double emulated_multiply_to_double(double a, double b) {
+  return to_double(multiply_inline(from_double(a), from_double(b)));
 }
 
 }  // namespace extended::software

@@ -6,11 +6,13 @@
 // are those of HardwareExtended, bit for bit.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 
 #include "extended/bit_cast.h"
 #include "extended/bits.h"
+#include "extended/double_steps.h"
 #include "extended/wide.h"
 
 namespace extended {
@@ -42,10 +44,38 @@ inline Bits from_double(double x) {
           static_cast<std::uint16_t>((bits >> 48 & kSignBit) | (exponent - 1023 + kExponentBias))};
 }
 
-Bits from_integer(std::int64_t n);
-Bits from_bits(Bits x);  // the canonical encoding; invalid for one that is no value
-float to_float(Bits x);
+// n exactly (inline, so that a constant folds).
+inline Bits from_integer(std::int64_t n) {
+  const bool negative = n < 0;
+  const std::uint64_t magnitude =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  if (magnitude == 0) return {};
+  const int shift = std::countl_zero(magnitude);
+  return {magnitude << shift,
+          static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExponentBias + 63 - shift))};
+}
+
+Bits from_bits(Bits x);           // the canonical encoding; invalid for one that is no value
+float narrow_to_float(Bits x);    // every value
 double narrow_to_double(Bits x);  // every value
+
+// x rounded to a float: a normal result here, the others out of line.
+inline float to_float(Bits x) {
+  const int exponent = (x.sign_exponent & kExponentMask) - kExponentBias + 127;
+  if (exponent >= 1 && exponent <= 254) [[likely]] {
+    std::uint64_t kept = x.significand >> 40;  // the integer bit is set
+    const std::uint64_t rest = x.significand & 0xffffffffffu;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 39;
+    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 24);
+    if (rounded_exponent <= 254) {
+      const std::uint32_t sign = static_cast<std::uint32_t>(x.sign_exponent & kSignBit) << 16;
+      return bit_cast<float>(sign | static_cast<std::uint32_t>(rounded_exponent << 23) |
+                             static_cast<std::uint32_t>(kept & 0x7fffffu));
+    }
+  }
+  return narrow_to_float(x);
+}
 
 // x rounded to a double: a normal result here, the others out of line.
 inline double to_double(Bits x) {
@@ -188,6 +218,22 @@ class SoftwareExtended {
   // (a * b) + c, each operation rounded (no fused multiply-add).
   friend SoftwareExtended multiply_add(SoftwareExtended a, SoftwareExtended b, SoftwareExtended c) {
     return a * b + c;
+  }
+  // double(X(a) * X(b) + X(c)), double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b))
+  // and double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))) for X this type: the same
+  // bits as those operations, mostly computed in double arithmetic (extended/double_steps.h).
+  static double multiply_add_to_double(double a, double b, double c) {
+    return software::multiply_add_to_double(a, b, c);
+  }
+  static double multiply_to_double(double a, double b) {
+    return software::multiply_to_double(a, b);
+  }
+  static double add_to_double(double a, double b) { return software::add_to_double(a, b); }
+  static double subtract_to_double(double a, double b) {
+    return software::subtract_to_double(a, b);
+  }
+  static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+    return software::multiply_add_twice_to_double(a, b, c, d, e);
   }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;

@@ -37,8 +37,8 @@ struct FreeEnergySlope {
 template <class X>
 FreeEnergySlope free_energy_slope(double rho, double T) {
   ++internal::counters.caloric_derivatives;
-  const double dT = static_cast<double>(X(T) * X(kRelativeStep));
-  const double T1 = static_cast<double>(X(T) + X(dT));
+  const double dT = X::multiply_to_double(T, kRelativeStep);
+  const double T1 = X::add_to_double(T, dT);
   const double a1 = internal::AD2O<X>(rho, T1);
   const double a0 = internal::AD2O<X>(rho, T);
   return {a0, static_cast<double>((X(a1) - X(a0)) / X(dT))};

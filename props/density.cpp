@@ -135,10 +135,10 @@ double newton(float P, float T, double rho) {
   for (int pass = 1;; ++pass) {
     if (!positive_finite(X(rho))) stop_no_convergence<X>(P, T);
     const float rho_s = static_cast<float>(X(rho));
-    const double delta = static_cast<double>(X(rho) * X(kDensityStep));
-    const double a_plus = internal::AD2O<X>(static_cast<double>(X(rho) + X(delta)), T64);
+    const double delta = X::multiply_to_double(rho, kDensityStep);
+    const double a_plus = internal::AD2O<X>(X::add_to_double(rho, delta), T64);
     const double a_zero = internal::AD2O<X>(rho, T64);
-    const double a_minus = internal::AD2O<X>(static_cast<double>(X(rho) - X(delta)), T64);
+    const double a_minus = internal::AD2O<X>(X::subtract_to_double(rho, delta), T64);
     const double a1 = static_cast<double>((X(a_plus) - X(a_minus)) / (X(delta) * X(kTwo)));
     const double a2 = static_cast<double>(((X(a_plus) - X(kTwo) * X(a_zero)) + X(a_minus)) /
                                           (X(delta) * X(delta)));

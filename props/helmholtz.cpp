@@ -76,7 +76,7 @@ double temperature_part(double T) {
   double psi0 = 0.0;
   for (int k = 6; k >= 2; --k) {
     const double power = static_cast<double>(int_pow(X(t), k - 1));
-    psi0 = static_cast<double>(multiply_add(X(power), X(B(k)), X(psi0)));
+    psi0 = X::multiply_add_to_double(power, B(k), psi0);
   }
   const double L = static_cast<double>(checked_log(X(T)));
   return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
@@ -90,7 +90,7 @@ using DensityPowers = std::array<double, 8>;
 // so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
 template <class X>
 void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const X x(static_cast<double>(X(rho) - X(rho_a)));
+  const X x(X::subtract_to_double(rho, rho_a));
   const X x2 = x * x;
   const X x3 = x * x2;
   const X x4 = x2 * x2;
@@ -120,32 +120,31 @@ double internal::AD2O(double RHO, double T) {
     part.psi0 = temperature_part<X>(T);
     for (int j = 1; j <= 7; ++j) {
       const double tau_a = j == 1 ? kTauA1 : kTauA;
-      const double tau_difference = static_cast<double>(X(tau) - X(tau_a));
+      const double tau_difference = X::subtract_to_double(tau, tau_a);
       // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
       part.tau_power[j] = static_cast<double>(int_pow(X(tau_difference), j - 2));
     }
   }
-  const double rho = static_cast<double>(X(kDensityToGramsPerCm3) * X(RHO));
+  const double rho = X::multiply_to_double(kDensityToGramsPerCm3, RHO);
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
   DensityPowers column1_powers, other_powers;
   density_powers<X>(rho, kRhoA1, column1_powers);
   density_powers<X>(rho, kRhoA, other_powers);
-  const double decay_argument = static_cast<double>(-(X(rho) * X(kDecay)));
+  const double decay_argument = -X::multiply_to_double(rho, kDecay);
   const double decay = checked_exp_double(X(decay_argument));
-  const double tau_minus_1553 = static_cast<double>(X(tau) - X(kTauA1));
+  const double tau_minus_1553 = X::subtract_to_double(tau, kTauA1);
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
     const DensityPowers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
     for (int i = 2; i <= imax; ++i) {
-      S = static_cast<double>(multiply_add(X(power[i - 1]), X(A(i, j)), X(S)));
+      S = X::multiply_add_to_double(power[i - 1], A(i, j), S);
     }
-    S = static_cast<double>(
-        multiply_add(multiply_add(X(rho), X(A(10, j)), X(A(9, j))), X(decay), X(S)));
-    sigma = static_cast<double>(multiply_add(X(part.tau_power[j]), X(S), X(sigma)));
+    S = X::multiply_add_twice_to_double(rho, A(10, j), A(9, j), decay, S);
+    sigma = X::multiply_add_to_double(part.tau_power[j], S, sigma);
   }
-  const double Q = static_cast<double>(X(tau_minus_1553) * X(sigma));
+  const double Q = X::multiply_to_double(tau_minus_1553, sigma);
   const double ln_rho = static_cast<double>(checked_log(X(rho)));
   return static_cast<double>((X(RGAS) * X(T)) * (X(rho) * X(Q) + X(ln_rho)) + X(part.psi0));
 }

@@ -1,0 +1,228 @@
+// The steps on doubles of the software arithmetic, double(X(a) * X(b) + X(c)),
+// double(X(a) * X(b)), double(X(a) + X(b)), double(X(a) - X(b)) and
+// double((X(a) * X(b) + X(c)) * X(d) + X(e)), against the same operations
+// on the x87 hardware where this machine has it and against the software emulation everywhere: bit
+// for bit and condition for condition, on operands that make the double rounding through 64 bits
+// hard (products of few bits, whose 64-bit rounding is a tie, sums that cancel the product's
+// leading bits) and on the edges of the range the double arithmetic takes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "extended/bit_cast.h"
+#include "extended/conditions.h"
+#include "extended/platform.h"
+#include "extended/software.h"
+#if D2O_X87_LONG_DOUBLE
+#include "extended/hardware.h"
+#endif
+
+#ifndef D2O_OPERAND_PAIRS
+#define D2O_OPERAND_PAIRS 3000000
+#endif
+
+namespace extended {
+namespace {
+
+std::uint64_t bits_of(double x) {
+  return bit_cast<std::uint64_t>(x);
+}
+
+// Operands of (a b + c) d + e: doubles of random or short significands at exponents near a
+// shared one, each addend near minus what it is added to (the sum cancels) in a third of them,
+// and in a tenth one operand from the edges.
+class Operands {
+ public:
+  explicit Operands(std::uint64_t seed) : random_(seed) {}
+
+  struct Five {
+    double a, b, c, d, e;
+  };
+
+  Five next() {
+    const int exponent = static_cast<int>(random_() % 1200) - 600;
+    Five t{near(exponent / 2), near(exponent / 2), 0.0, near(0), 0.0};
+    t.c = addend(t.a * t.b, exponent);
+    t.e = addend((t.a * t.b + t.c) * t.d, exponent);
+    if (random_() % 10 == 0) {
+      double* operands[] = {&t.a, &t.b, &t.c, &t.d, &t.e};
+      *operands[random_() % 5] = edge();
+    }
+    return t;
+  }
+
+ private:
+  // An addend to sum, of magnitude near 2^exponent.
+  double addend(double sum, int exponent) {
+    switch (random_() % 3) {
+      case 0:  // cancelling: -sum, or moved by a few units in its last place
+        return random_() % 2 ? -sum : -bit_cast<double>(bits_of(sum) + (random_() % 9) - 4);
+      case 1:
+        return near(exponent + static_cast<int>(random_() % 130) - 65);
+      default:
+        return random_() % 8 == 0 ? 0.0 : near(exponent);
+    }
+  }
+  // A double of magnitude near 2^exponent (within 3 binades) and a random or short significand.
+  double near(int exponent) {
+    std::uint64_t fraction = random_() & ((std::uint64_t{1} << 52) - 1);
+    if (random_() % 2) fraction &= ~std::uint64_t{0} << (random_() % 53);
+    const int e = std::clamp(exponent + static_cast<int>(random_() % 7) - 3, -1022, 1023);
+    const std::uint64_t sign = random_() % 2 ? std::uint64_t{1} << 63 : 0;
+    return bit_cast<double>(sign | static_cast<std::uint64_t>(e + 1023) << 52 | fraction);
+  }
+  double edge() {
+    constexpr double kEdges[] = {
+        0.0,
+        -0.0,
+        1.0,
+        0x1p-256,  // the fast path's edges and their neighbours
+        0x1.fffffffffffffp-257,
+        0x1p256,
+        0x1.fffffffffffffp255,
+        0x1p512,
+        0x1.fffffffffffffp511,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::signaling_NaN(),
+    };
+    const double x = kEdges[random_() % std::size(kEdges)];
+    return random_() % 2 ? -x : x;
+  }
+
+  std::mt19937_64 random_;
+};
+
+std::string text(double x) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%a (%016llx)", x,
+                static_cast<unsigned long long>(bits_of(x)));
+  return buffer;
+}
+
+// Reports the first few differences of the step with the reference and counts them.
+class Differences {
+ public:
+  void check(const char* step, const Operands::Five& t, double fast, unsigned fast_raised,
+             double reference, unsigned reference_raised, const char* reference_name) {
+    if (bits_of(fast) == bits_of(reference) && fast_raised == reference_raised) return;
+    if (++count_ <= 10) {
+      ADD_FAILURE() << step << "(" << text(t.a) << ", " << text(t.b) << ", " << text(t.c) << ", "
+                    << text(t.d) << ", " << text(t.e) << "): " << text(fast) << " raising "
+                    << fast_raised << ", " << reference_name << " " << text(reference)
+                    << " raising " << reference_raised;
+    }
+  }
+  long count() const { return count_; }
+
+ private:
+  long count_ = 0;
+};
+
+// The step of SoftwareExtended and the reference, each with the conditions it raised.
+template <class Step>
+void compare(Differences& differences, const char* name, const Operands::Five& t,
+             const char* reference_name, Step step) {
+  take();
+  const double fast = step(SoftwareExtended{}, t);
+  const unsigned fast_raised = take();
+#if D2O_X87_LONG_DOUBLE
+  const double reference = step(HardwareExtended{}, t);
+#else
+  const double reference = step(nullptr, t);
+#endif
+  const unsigned reference_raised = take();
+  differences.check(name, t, fast, fast_raised, reference, reference_raised, reference_name);
+}
+
+TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
+#if D2O_X87_LONG_DOUBLE
+  const char* reference_name = "hardware";
+#else
+  const char* reference_name = "emulation";
+#endif
+  Differences differences;
+  Operands operands(20270101);
+  for (long i = 0; i < D2O_OPERAND_PAIRS; ++i) {
+    const Operands::Five t = operands.next();
+    compare(differences, "multiply_add_to_double", t, reference_name, [](auto type, const auto& t) {
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_multiply_add_to_double(t.a, t.b, t.c);
+      else
+        return decltype(type)::multiply_add_to_double(t.a, t.b, t.c);
+    });
+    compare(differences, "multiply_to_double", t, reference_name, [](auto type, const auto& t) {
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_multiply_to_double(t.a, t.b);
+      else
+        return decltype(type)::multiply_to_double(t.a, t.b);
+    });
+    // Sums of e and (a b + c) d, which cancel in a third of them, and of a and c, of other
+    // exponents.
+    compare(differences, "add_to_double", t, reference_name, [](auto type, const auto& t) {
+      const double n = (t.a * t.b + t.c) * t.d;
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_add_to_double(n, t.e);
+      else
+        return decltype(type)::add_to_double(n, t.e);
+    });
+    compare(differences, "subtract_to_double", t, reference_name, [](auto type, const auto& t) {
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_subtract_to_double(t.a, t.c);
+      else
+        return decltype(type)::subtract_to_double(t.a, t.c);
+    });
+    compare(differences, "multiply_add_twice_to_double", t, reference_name,
+            [](auto type, const auto& t) {
+              if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+                return software::emulated_multiply_add_twice_to_double(t.a, t.b, t.c, t.d, t.e);
+              else
+                return decltype(type)::multiply_add_twice_to_double(t.a, t.b, t.c, t.d, t.e);
+            });
+  }
+  EXPECT_EQ(differences.count(), 0) << "of " << 5 * D2O_OPERAND_PAIRS << " steps";
+}
+
+// Steps whose double rounding through 64 bits differs from one rounding to a double, worked by
+// hand: the fast path must see them and give the 64-bit format's result.
+TEST(DoubleSteps, RoundTwiceWhereTheFormatDoes) {
+  struct Case {
+    double a, b, c, expected;
+  };
+  const Case cases[] = {
+      // (1 + 2^-52)(1 + 2^-12) = 1 + 2^-12 + 2^-52 + 2^-64: the 64-bit rounding is a tie, to
+      // even, 1 + 2^-12 + 2^-52; with c = -2^-12 that is 1 + 2^-52 exactly (one rounding of
+      // the exact sum would give the same here).
+      {1 + 0x1p-52, 1 + 0x1p-12, -0x1p-12, 1 + 0x1p-52},
+      // (1 + 2^-11)(1 + 2^-42) = 1 + 2^-11 + 2^-42 + 2^-53: exact in 64 bits, a double tie,
+      // to even: 1 + 2^-11 + 2^-42.
+      {1 + 0x1p-11, 1 + 0x1p-42, 0.0, 1 + 0x1p-11 + 0x1p-42},
+      // (1 + 2^-26)^2 = 1 + 2^-25 + 2^-52 exactly; + 2^-53 + 2^-65 is rounded to 64 bits to
+      // 1 + 2^-25 + 2^-52 + 2^-53 (the 2^-65 below half of 2^-63 is lost), a double tie, to
+      // even: 1 + 2^-25 + 2^-51. One rounding of the exact sum, above the tie, gives the same.
+      {1 + 0x1p-26, 1 + 0x1p-26, 0x1p-53 + 0x1p-65, 1 + 0x1p-25 + 0x1p-51},
+      // (1 + 2^-26)^2 + 2^-53 - 2^-65: 64 bits give 1 + 2^-25 + 2^-52 + 2^-53 again (2^-65 is
+      // a quarter of the last place), a tie, up to 1 + 2^-25 + 2^-51; one rounding of the
+      // exact sum, below the tie, would give 1 + 2^-25 + 2^-52.
+      {1 + 0x1p-26, 1 + 0x1p-26, 0x1p-53 - 0x1p-65, 1 + 0x1p-25 + 0x1p-51},
+      // (1 + 2^-52)(1 + 2^-12) - 1: the product's 64-bit rounding 1 + 2^-12 + 2^-52 (the tie
+      // above) minus 1 is 2^-12 + 2^-52; the exact value 2^-12 + 2^-52 + 2^-64 is a double.
+      {1 + 0x1p-52, 1 + 0x1p-12, -1.0, 0x1p-12 + 0x1p-52},
+  };
+  for (const Case& c : cases) {
+    take();
+    EXPECT_EQ(bits_of(SoftwareExtended::multiply_add_to_double(c.a, c.b, c.c)), bits_of(c.expected))
+        << text(c.a) << " " << text(c.b) << " " << text(c.c);
+    EXPECT_EQ(take(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace extended
