@@ -34,6 +34,10 @@ constexpr double highest_delta = 4.0;
 // error message.
 struct Target {
   double (*property)(const State&);
+  // The property's expansions for the saturated liquid and vapour at T, and a bound on their
+  // difference from the saturated states evaluated.
+  SaturatedValues (*saturated)(double T);
+  double saturated_bound;
   // d/dT at constant delta and d/d(delta) at constant T, from the state and its parts.
   std::pair<double, double> (*partials)(const StateWithParts&);
   double (*slope)(const State&);
@@ -189,38 +193,62 @@ StableState single_phase_at(double p, double value, const Target& target, double
   return state;
 }
 
+// The liquid at p (kPa) below the saturation temperature T_sat (K) of the curve where the target
+// property equals value, by Newton steps from `start`, else by the bracketed search.
+StableState liquid_at_pressure(double p, double value, const Target& target, double T_sat,
+                               const SaturationCurve& curve, const StateWithParts& start) {
+  const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
+  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  // Below the triple-point pressure the liquid starts at the triple point (the fluid below it is
+  // vapour there, whose values lie within the two-phase range).
+  const LowestState lowest =
+      p < triple_point_pressure ? LowestState{min_temperature, true} : lowest_state_temperature(p);
+  return single_phase_at(
+      p, value, target, lowest.T, T_sat, lowest.on_ice,
+      start.state.T + (value - target.property(start.state)) / target.slope(start.state));
+}
+
+// The vapour at p (kPa) above the saturation temperature T_sat (K), as liquid_at_pressure.
+StableState vapour_at_pressure(double p, double value, const Target& target, double T_sat,
+                               const SaturationCurve& curve, const StateWithParts& start) {
+  constexpr double lowest_delta = min_density / critical_density;
+  const Box box{T_sat, max_temperature, lowest_delta, curve.delta_vapour};
+  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  return single_phase_at(
+      p, value, target, T_sat, max_temperature, std::nullopt,
+      start.state.T + (value - target.property(start.state)) / target.slope(start.state));
+}
+
 // The state at p (kPa) where the target property equals value.
 StableState state_at_pressure(double p, double value, const Target& target) {
   require_pressure(p);
   constexpr double lowest_delta = min_density / critical_density;
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
-    // The saturation state of saturation_at_p, the vapour evaluated only when needed.
     const double T_sat = saturation_temperature_at_p(p);
     const SaturationCurve curve = saturation_curve(T_sat);
     const ResidualIsotherm residual(critical_temperature / T_sat);
-    const StateWithParts f = properties_with_parts(residual, T_sat, curve.delta_liquid);
+    const auto saturated = [&](double delta) {
+      return properties_with_parts(residual, T_sat, delta);
+    };
+    // The expansions of the saturated values decide the phase where the value lies beyond their
+    // bound of both; within it the saturated states evaluated do, as in the mixture.
+    const SaturatedValues expanded = target.saturated(T_sat);
+    if (value < expanded.liquid - target.saturated_bound)
+      return liquid_at_pressure(p, value, target, T_sat, curve, saturated(curve.delta_liquid));
+    if (value > expanded.vapour + target.saturated_bound)
+      return vapour_at_pressure(p, value, target, T_sat, curve, saturated(curve.delta_vapour));
+    // The saturation state of saturation_at_p, the vapour evaluated only when needed.
+    const StateWithParts f = saturated(curve.delta_liquid);
     Saturation saturation{T_sat, p, f.state, {}};
     saturation.liquid.p = p;
     const double liquid = target.property(saturation.liquid);
-    if (value < liquid) {
-      const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-      if (auto state = newton_at_pressure(p, value, target, f, box)) return *state;
-      // Below the triple-point pressure the liquid starts at the triple point (the fluid below
-      // it is vapour there, whose values lie within the two-phase range).
-      const LowestState lowest = p < triple_point_pressure ? LowestState{min_temperature, true}
-                                                           : lowest_state_temperature(p);
-      return single_phase_at(p, value, target, lowest.T, T_sat, lowest.on_ice,
-                             T_sat + (value - liquid) / target.slope(saturation.liquid));
-    }
-    const StateWithParts g = properties_with_parts(residual, T_sat, curve.delta_vapour);
+    if (value < liquid) return liquid_at_pressure(p, value, target, T_sat, curve, f);
+    const StateWithParts g = saturated(curve.delta_vapour);
     saturation.vapour = g.state;
     saturation.vapour.p = p;
     const double vapour = target.property(saturation.vapour);
     if (value <= vapour) return mixture(saturation, (value - liquid) / (vapour - liquid));
-    const Box box{T_sat, max_temperature, lowest_delta, curve.delta_vapour};
-    if (auto state = newton_at_pressure(p, value, target, g, box)) return *state;
-    return single_phase_at(p, value, target, T_sat, max_temperature, std::nullopt,
-                           T_sat + (value - vapour) / target.slope(saturation.vapour));
+    return vapour_at_pressure(p, value, target, T_sat, curve, g);
   }
   // Away from the saturation curve: above it, where the value lies below that of the saturated
   // liquid at the top of the curve (a dense state), from that liquid; otherwise from the ideal
@@ -268,21 +296,30 @@ std::pair<double, double> energy_partials(const StateWithParts& point) {
 }
 
 constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
+                                    saturated_enthalpy,
+                                    saturated_enthalpy_bound,
                                     enthalpy_partials,
                                     [](const State& s) { return s.cp; },
                                     Quantity::enthalpy,
                                     "enthalpy",
                                     "kJ/kg"};
 constexpr Target entropy_target = {[](const State& s) { return s.s; },
+                                   saturated_entropy,
+                                   saturated_entropy_bound,
                                    entropy_partials,
                                    [](const State& s) { return s.cp / s.T; },
                                    Quantity::entropy,
                                    "entropy",
                                    "kJ/(kg K)"};
 // du/dT along an isobar is cp - p (dv/dT)_p; cv, near it, steers the bracketed search.
-constexpr Target energy_target = {
-    [](const State& s) { return s.u; }, energy_partials,   [](const State& s) { return s.cv; },
-    Quantity::internal_energy,          "internal energy", "kJ/kg"};
+constexpr Target energy_target = {[](const State& s) { return s.u; },
+                                  saturated_internal_energy,
+                                  saturated_enthalpy_bound,
+                                  energy_partials,
+                                  [](const State& s) { return s.cv; },
+                                  Quantity::internal_energy,
+                                  "internal energy",
+                                  "kJ/kg"};
 
 }  // namespace
 
