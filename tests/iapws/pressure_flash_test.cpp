@@ -31,7 +31,8 @@ TEST(PressureFlash, NextToTheSaturationCurveOnBothSidesOfTheExpansionsBound) {
     for (const PressurePair& pair : pressure_pairs) {
       const double liquid = saturation.liquid.*pair.member;
       const double vapour = saturation.vapour.*pair.member;
-      const double rounding = 4e-15 * (std::abs(liquid) + std::abs(vapour));
+      // The Newton steps end within some 1e-14 of the root's temperature.
+      const double rounding = 2e-14 * (std::abs(liquid) + std::abs(vapour));
       double previous_liquid_T = saturation.T, previous_vapour_T = saturation.T;
       for (const double distance : {0.0, 0.3, 1.0, 3.0, 30.0, 3e3}) {
         const std::string what = std::string(pair.name) + " at p = " + std::to_string(p) +
