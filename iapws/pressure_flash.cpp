@@ -248,9 +248,11 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
     const double T_sat = saturation_temperature_at_p(p);
     const SaturationCurve curve = saturation_curve(T_sat);
-    const ResidualIsotherm residual(critical_temperature / T_sat);
+    // The saturated phases, evaluated only where needed.
+    std::optional<ResidualIsotherm> residual;
     const auto saturated = [&](double delta) {
-      return properties_with_parts(residual, T_sat, delta);
+      if (!residual) residual.emplace(critical_temperature / T_sat);
+      return properties_with_parts(*residual, T_sat, delta);
     };
     // The expansions of the saturated values decide the phase where the value lies beyond their
     // bound of both; within it the saturated states evaluated do, as in the mixture.

@@ -46,6 +46,7 @@ using Node = std::array<NodeValue, functions>;
 
 // The valid nodes of one isobar: one run of temperatures from `low` on.
 struct Isobar {
+  double p = 0.0;  // kPa
   int low = 0, count = 0;
   std::unique_ptr<Node[]> nodes;
   bool holds(int j) const { return j >= low && j < low + count; }
@@ -93,6 +94,7 @@ Isobar make_isobar(bool liquid, int i) {
   const double p = std::min(binary64::exp(lowest_log_p + i * log_p_step), max_pressure);
   std::array<Node, temperatures> run;
   Isobar isobar;
+  isobar.p = p;
   for (int j = 0; j < temperatures; ++j) {
     const std::optional<Node> node = branch_node(liquid, p, lowest_T + j * T_step);
     if (!node) {
@@ -127,7 +129,7 @@ Isobar make_isobar(bool liquid, int i) {
 class BranchTable {
  public:
   explicit BranchTable(bool liquid) : liquid_(liquid) {}
-  std::optional<StartPoint> start(int function, double log_p, double value) const;
+  std::optional<StartPoint> start(int function, double p, double log_p, double value) const;
 
  private:
   const Isobar& isobar(int i) const {
@@ -149,55 +151,64 @@ double hermite_slope(double a, double b, double da, double db, double t) {
   return da + t * (2.0 * (3.0 * d - 2.0 * da - db) + 3.0 * t * (da + db - 2.0 * d));
 }
 
-std::optional<StartPoint> BranchTable::start(int function, double log_p, double value) const {
+std::optional<StartPoint> BranchTable::start(int function, double p, double log_p,
+                                             double value) const {
   const double x = (log_p - lowest_log_p) / log_p_step;
   if (!(x >= 0.0 && x <= isobars - 1)) return std::nullopt;
   const int i = std::min(static_cast<int>(x), isobars - 2);
   const Isobar &below = isobar(i), &above = isobar(i + 1);
-  // Across the cell the polynomials are in p (the vapour's departure from the ideal gas and the
-  // liquid's compression go nearly as p): its share t of the cell's width, the slopes in ln p
-  // times the width over each isobar's pressure.
-  constexpr double width_below = 0.2840254166877414;   // exp(log_p_step) - 1
-  constexpr double width_above = 0.22119921692859512;  // 1 - exp(-log_p_step)
-  const double t = (binary64::exp(log_p - lowest_log_p - i * log_p_step) - 1.0) / width_below;
-  if (!liquid_) {
-    if (function == 2) value += gas_constant * log_p;
-  }
   const int low = std::max(below.low, above.low);
   const int high = std::min(below.low + below.count, above.low + above.count);
   if (high - low < 2) return std::nullopt;
-  // The function and its slope in T on the query's isobar at node j.
-  struct OnIsobar {
-    double value, by_T;
-  };
-  auto at = [&](int k, int j) {
+  // Across the cell the polynomials are in p (the vapour's departure from the ideal gas and the
+  // liquid's compression go nearly as p): its share t of the cell's width, the slopes in ln p
+  // times the width over each isobar's pressure.
+  const double width = above.p - below.p;
+  const double t = std::clamp((p - below.p) / width, 0.0, 1.0);
+  const double width_below = width / below.p, width_above = width / above.p;
+  if (!liquid_ && function == 2) value += gas_constant * log_p;
+  // The function on the query's isobar at node j, and its slope in T.
+  auto value_at = [&](int k, int j) {
     const NodeValue& a = below.at(j)[k];
     const NodeValue& b = above.at(j)[k];
-    return OnIsobar{
-        hermite(a.value, b.value, a.by_log_p * width_below, b.by_log_p * width_above, t),
-        hermite(a.by_T, b.by_T, a.mixed * width_below, b.mixed * width_above, t)};
+    return hermite(a.value, b.value, a.by_log_p * width_below, b.by_log_p * width_above, t);
+  };
+  auto slope_at = [&](int k, int j) {
+    const NodeValue& a = below.at(j)[k];
+    const NodeValue& b = above.at(j)[k];
+    return hermite(a.by_T, b.by_T, a.mixed * width_below, b.mixed * width_above, t) * T_step;
   };
   // The cell [j, j + 1] whose values hold value: the last node at or below it.
   int first = low, last = high - 1;
-  if (!(value >= at(function, first).value && value <= at(function, last).value))
-    return std::nullopt;
-  while (last - first > 1) {
-    const int middle = (first + last) / 2;
-    (at(function, middle).value <= value ? first : last) = middle;
+  double y_first = value_at(function, first), y_last = value_at(function, last);
+  if (!(value >= y_first && value <= y_last)) return std::nullopt;
+  // From the node where the chord through the ends meets value (the values rise nearly in
+  // proportion to T) a few nodes on towards it, then by halving what remains.
+  bool rising = true;
+  auto probe = [&](int j) {
+    const double y = value_at(function, j);
+    rising = y <= value;
+    (rising ? first : last) = j;
+    (rising ? y_first : y_last) = y;
+  };
+  if (last - first > 1) {
+    probe(std::clamp(
+        first + static_cast<int>((value - y_first) / (y_last - y_first) * (last - first)),
+        first + 1, last - 1));
   }
-  const OnIsobar a = at(function, first), b = at(function, last);
+  for (int step = 0; step < 3 && last - first > 1; ++step) probe(rising ? first + 1 : last - 1);
+  while (last - first > 1) probe((first + last) / 2);
   // The root of the cubic in the cell, by Newton steps from the chord's.
-  double u = (value - a.value) / (b.value - a.value);
-  for (int step = 0; step < 3; ++step) {
-    const double slope = hermite_slope(a.value, b.value, a.by_T * T_step, b.by_T * T_step, u);
+  const double s_first = slope_at(function, first), s_last = slope_at(function, last);
+  double u = (value - y_first) / (y_last - y_first);
+  for (int step = 0; step < 2; ++step) {
+    const double slope = hermite_slope(y_first, y_last, s_first, s_last, u);
     if (!(slope > 0.0)) break;
-    u = std::clamp(
-        u - (hermite(a.value, b.value, a.by_T * T_step, b.by_T * T_step, u) - value) / slope, 0.0,
-        1.0);
+    u = std::clamp(u - (hermite(y_first, y_last, s_first, s_last, u) - value) / slope, 0.0, 1.0);
   }
-  const OnIsobar da = at(0, first), db = at(0, last);
   const double log_delta =
-      hermite(da.value, db.value, da.by_T * T_step, db.by_T * T_step, u) + (liquid_ ? 0.0 : log_p);
+      hermite(value_at(0, first), value_at(0, last), slope_at(0, first), slope_at(0, last), u) +
+      (liquid_ ? 0.0 : log_p);
   return StartPoint{lowest_T + (first + u) * T_step, binary64::exp(log_delta)};
 }
 
@@ -209,13 +220,13 @@ std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, dou
   const int function = 1 + static_cast<int>(target);
   const double log_p = binary64::log(p);
   if (liquid || log_p >= lowest_log_p) {
-    return (liquid ? liquid_table : vapour_table).start(function, log_p, value);
+    return (liquid ? liquid_table : vapour_table).start(function, p, log_p, value);
   }
   // Below the tables the vapour is an ideal gas to far better than a start needs: h and u those of
   // the lowest isobar, s lower by R ln(p / p0), the density in proportion to p.
   const double shift =
       target == PressureTarget::entropy ? gas_constant * (log_p - lowest_log_p) : 0.0;
-  std::optional<StartPoint> start = vapour_table.start(function, lowest_log_p, value + shift);
+  std::optional<StartPoint> start = vapour_table.start(function, 0.0, lowest_log_p, value + shift);
   if (start) start->delta *= binary64::exp(log_p - lowest_log_p);
   return start;
 }
