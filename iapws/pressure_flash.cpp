@@ -207,20 +207,11 @@ StableState single_phase_at(double p, double value, const Target& target, double
   return state;
 }
 
-// The boxes of the liquid below the saturation temperature T_sat (K) of the curve and of the
-// vapour above it.
-Box liquid_box(double T_sat, const SaturationCurve& curve) {
-  return {min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-}
-Box vapour_box(double T_sat, const SaturationCurve& curve) {
-  return {T_sat, max_temperature, min_density / critical_density, curve.delta_vapour};
-}
-
 // The liquid at p (kPa) below the saturation temperature T_sat (K) of the curve where the target
 // property equals value, by Newton steps from `start`, else by the bracketed search.
 StableState liquid_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
-  const Box box = liquid_box(T_sat, curve);
+  const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
   if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
   // Below the triple-point pressure the liquid starts at the triple point (the fluid below it is
   // vapour there, whose values lie within the two-phase range).
@@ -234,7 +225,7 @@ StableState liquid_at_pressure(double p, double value, const Target& target, dou
 // The vapour at p (kPa) above the saturation temperature T_sat (K), as liquid_at_pressure.
 StableState vapour_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
-  const Box box = vapour_box(T_sat, curve);
+  const Box box{T_sat, max_temperature, min_density / critical_density, curve.delta_vapour};
   if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
   return single_phase_at(
       p, value, target, T_sat, max_temperature, std::nullopt,
@@ -247,6 +238,20 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   constexpr double lowest_delta = min_density / critical_density;
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
     const double T_sat = saturation_temperature_at_p(p);
+    // The expansions of the saturated values decide the phase where the value lies beyond their
+    // bound of both; within it the saturated states evaluated do, as in the mixture.
+    const SaturatedValues expanded = target.saturated(T_sat);
+    const bool liquid_side = value < expanded.liquid - target.saturated_bound;
+    const bool vapour_side = value > expanded.vapour + target.saturated_bound;
+    // The single phase from the tables' point, its steps kept on its side of the saturation
+    // temperature (the other branch has no state of its value there); else from the saturated
+    // phase, its steps kept off the other branch's densities too.
+    if (liquid_side || vapour_side) {
+      const Box box = liquid_side ? Box{min_vapour_temperature, T_sat, lowest_delta, highest_delta}
+                                  : Box{T_sat, max_temperature, lowest_delta, highest_delta};
+      if (const auto start = table_start(liquid_side, p, value, target, box))
+        if (auto state = newton_at_pressure(p, value, target, *start, box)) return *state;
+    }
     const SaturationCurve curve = saturation_curve(T_sat);
     // The saturated phases, evaluated only where needed.
     std::optional<ResidualIsotherm> residual;
@@ -254,20 +259,10 @@ StableState state_at_pressure(double p, double value, const Target& target) {
       if (!residual) residual.emplace(critical_temperature / T_sat);
       return properties_with_parts(*residual, T_sat, delta);
     };
-    // The expansions of the saturated values decide the phase where the value lies beyond their
-    // bound of both; within it the saturated states evaluated do, as in the mixture.
-    // The single phase starts from the tables' point, else from the saturated phase.
-    const SaturatedValues expanded = target.saturated(T_sat);
-    if (value < expanded.liquid - target.saturated_bound) {
-      const auto start = table_start(true, p, value, target, liquid_box(T_sat, curve));
-      return liquid_at_pressure(p, value, target, T_sat, curve,
-                                start ? *start : saturated(curve.delta_liquid));
-    }
-    if (value > expanded.vapour + target.saturated_bound) {
-      const auto start = table_start(false, p, value, target, vapour_box(T_sat, curve));
-      return vapour_at_pressure(p, value, target, T_sat, curve,
-                                start ? *start : saturated(curve.delta_vapour));
-    }
+    if (liquid_side)
+      return liquid_at_pressure(p, value, target, T_sat, curve, saturated(curve.delta_liquid));
+    if (vapour_side)
+      return vapour_at_pressure(p, value, target, T_sat, curve, saturated(curve.delta_vapour));
     // The saturation state of saturation_at_p, the vapour evaluated only when needed.
     const StateWithParts f = saturated(curve.delta_liquid);
     Saturation saturation{T_sat, p, f.state, {}};
