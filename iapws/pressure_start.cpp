@@ -46,7 +46,8 @@ using Node = std::array<NodeValue, functions>;
 
 // The valid nodes of one isobar: one run of temperatures from `low` on.
 struct Isobar {
-  double p = 0.0;  // kPa
+  double p = 0.0;               // kPa
+  double to_next_isobar = 0.0;  // 1 / (the next isobar's pressure - p), 1/kPa
   int low = 0, count = 0;
   std::unique_ptr<Node[]> nodes;
   bool holds(int j) const { return j >= low && j < low + count; }
@@ -95,6 +96,9 @@ Isobar make_isobar(bool liquid, int i) {
   std::array<Node, temperatures> run;
   Isobar isobar;
   isobar.p = p;
+  if (i + 1 < isobars)
+    isobar.to_next_isobar =
+        1.0 / (std::min(binary64::exp(lowest_log_p + (i + 1) * log_p_step), max_pressure) - p);
   for (int j = 0; j < temperatures; ++j) {
     const std::optional<Node> node = branch_node(liquid, p, lowest_T + j * T_step);
     if (!node) {
@@ -163,9 +167,9 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   // Across the cell the polynomials are in p (the vapour's departure from the ideal gas and the
   // liquid's compression go nearly as p): its share t of the cell's width, the slopes in ln p
   // times the width over each isobar's pressure.
-  const double width = above.p - below.p;
-  const double t = std::clamp((p - below.p) / width, 0.0, 1.0);
-  const double width_below = width / below.p, width_above = width / above.p;
+  constexpr double width_below = 0.2840254166877414;   // exp(log_p_step) - 1
+  constexpr double width_above = 0.22119921692859512;  // 1 - exp(-log_p_step)
+  const double t = std::clamp((p - below.p) * below.to_next_isobar, 0.0, 1.0);
   if (!liquid_ && function == 2) value += gas_constant * log_p;
   // The function on the query's isobar at node j, and its slope in T.
   auto value_at = [&](int k, int j) {
@@ -193,7 +197,7 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   };
   if (last - first > 1) {
     probe(std::clamp(
-        first + static_cast<int>((value - y_first) / (y_last - y_first) * (last - first)),
+        first + static_cast<int>((value - y_first) / (y_last - y_first) * (last - first) + 0.5),
         first + 1, last - 1));
   }
   for (int step = 0; step < 3 && last - first > 1; ++step) probe(rising ? first + 1 : last - 1);
