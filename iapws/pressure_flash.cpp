@@ -48,11 +48,14 @@ struct Target {
   const char* unit;
 };
 
+// The saturation pressures, kPa, at the ends of the curve, computed once.
 double saturation_pressure_low() {
-  return saturation_curve_pressure(min_temperature);
+  static const double p = saturation_curve_pressure(min_temperature);
+  return p;
 }
 double saturation_pressure_high() {
-  return saturation_curve_pressure(max_saturation_temperature);
+  static const double p = saturation_curve_pressure(max_saturation_temperature);
+  return p;
 }
 
 // Whether the single-phase state at p (kPa), T (K) and reduced density delta, of stability

@@ -43,6 +43,21 @@ double chebyshev(const Coefficients& c, double x) {
   return x * b1 - b2 + c[0];
 }
 
+// The two series a and b at x, each by Clenshaw's recurrence as chebyshev() (the same numbers),
+// side by side.
+SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
+  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
+  for (int k = superancillary_degree; k >= 1; --k) {
+    const double a0 = 2.0 * x * a1 - a2 + a[k];
+    const double b0 = 2.0 * x * b1 - b2 + b[k];
+    a2 = a1;
+    a1 = a0;
+    b2 = b1;
+    b1 = b0;
+  }
+  return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
+}
+
 // sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
 // the chain from one step to the next (c_k - b2 is formed beside it): the expansions of the
 // inverse, evaluated where a call waits for nothing else.
@@ -169,19 +184,19 @@ double saturation_curve_pressure(double T) {
 SaturatedValues saturated_enthalpy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);
-  return {chebyshev(interval.h_liquid, x), chebyshev(interval.h_vapour, x)};
+  return chebyshev_pair(interval.h_liquid, interval.h_vapour, x);
 }
 
 SaturatedValues saturated_entropy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);
-  return {chebyshev(interval.s_liquid, x), chebyshev(interval.s_vapour, x)};
+  return chebyshev_pair(interval.s_liquid, interval.s_vapour, x);
 }
 
 SaturatedValues saturated_internal_energy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);
-  return {chebyshev(interval.u_liquid, x), chebyshev(interval.u_vapour, x)};
+  return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
 }
 
 double saturation_curve_temperature(double p) {
