@@ -3,15 +3,15 @@
 // metastable there; the vapour above it and a little below), with ln delta, h, s and u, their
 // slopes in T at constant p and in ln p at constant T from the state's derivatives, and the
 // mixed derivative from the slopes in ln p of the neighbouring nodes. Each isobar is made on its
-// first use (some 150 states, a fraction of a millisecond).
+// first use (some 300 states, about 0.6 ms).
 #include "iapws/pressure_start.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
@@ -22,7 +22,7 @@ namespace formulation2017 {
 namespace {
 
 // The grid: 85 isobars a quarter apart in ln p from 9.1e-4 kPa up to max_pressure, temperatures
-// 4 K apart from the lowest of the vapour to 825 K.
+// 2 K apart from the lowest of the vapour to 825 K.
 constexpr double log_p_step = 0.25;
 constexpr int isobars = 85;
 constexpr double highest_log_p = 13.997832114758229;  // ln(1.2e6)
@@ -49,8 +49,7 @@ struct Isobar {
   double p = 0.0;               // kPa
   double to_next_isobar = 0.0;  // 1 / (the next isobar's pressure - p), 1/kPa
   int low = 0, count = 0;
-  std::unique_ptr<Node[]> nodes;
-  bool holds(int j) const { return j >= low && j < low + count; }
+  std::vector<Node> nodes;
   const Node& at(int j) const { return nodes[j - low]; }
 };
 
@@ -93,8 +92,9 @@ std::optional<Node> branch_node(bool liquid, double p, double T) {
 // nodes' slopes in ln p.
 Isobar make_isobar(bool liquid, int i) {
   const double p = std::min(binary64::exp(lowest_log_p + i * log_p_step), max_pressure);
-  std::array<Node, temperatures> run;
   Isobar isobar;
+  std::vector<Node>& run = isobar.nodes;
+  run.reserve(temperatures);
   isobar.p = p;
   if (i + 1 < isobars)
     isobar.to_next_isobar =
@@ -105,9 +105,10 @@ Isobar make_isobar(bool liquid, int i) {
       if (isobar.count > 0) break;
       continue;
     }
-    if (isobar.count == 0) isobar.low = j;
-    run[isobar.count++] = *node;
+    if (isobar.count++ == 0) isobar.low = j;
+    run.push_back(*node);
   }
+  run.shrink_to_fit();
   // The vapour's ln delta less ln p and s plus R ln p: what the ideal gas leaves of them, smooth in
   // p down to zero pressure.
   if (!liquid) {
@@ -124,8 +125,6 @@ Isobar make_isobar(bool liquid, int i) {
     for (int k = 0; k < functions; ++k)
       run[j][k].mixed = (run[b][k].by_log_p - run[a][k].by_log_p) / ((b - a) * T_step);
   }
-  isobar.nodes = std::make_unique<Node[]>(isobar.count);
-  std::copy(run.begin(), run.begin() + isobar.count, isobar.nodes.get());
   return isobar;
 }
 
@@ -185,7 +184,7 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   // The cell [j, j + 1] whose values hold value: the last node at or below it.
   int first = low, last = high - 1;
   double y_first = value_at(function, first), y_last = value_at(function, last);
-  if (!(value >= y_first && value <= y_last)) return std::nullopt;
+  if (!(value >= y_first && value <= y_last && y_last > y_first)) return std::nullopt;
   // From the node where the chord through the ends meets value (the values rise nearly in
   // proportion to T) a few nodes on towards it, then by halving what remains.
   bool rising = true;
@@ -204,7 +203,7 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   while (last - first > 1) probe((first + last) / 2);
   // The root of the cubic in the cell, by Newton steps from the chord's.
   const double s_first = slope_at(function, first), s_last = slope_at(function, last);
-  double u = (value - y_first) / (y_last - y_first);
+  double u = y_last > y_first ? (value - y_first) / (y_last - y_first) : 0.0;
   for (int step = 0; step < 2; ++step) {
     const double slope = hermite_slope(y_first, y_last, s_first, s_last, u);
     if (!(slope > 0.0)) break;
