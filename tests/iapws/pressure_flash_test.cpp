@@ -2,12 +2,16 @@
 // by the expansions of the saturated values or, within their bound, by the saturated states
 // themselves: on either side of the bound the single phase whose value is the one asked for, on
 // the curve the saturated state. The states at the start tables' isobars and temperatures, at the
-// ends of their reach and below them, given back; the tables' points close to the states.
+// ends of their reach and below them, given back; the tables' points close to the states; threads
+// making the tables' isobars at once get the states one thread gets.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "iapws/constants.h"
@@ -148,6 +152,37 @@ TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
       }
     }
   }
+}
+
+// The (p, h) states of the liquid and the vapour at the pressures of one thread's share (every
+// fourth of 40 from 1 kPa to 100 MPa), as bits.
+std::vector<std::uint64_t> share_of_states(int share) {
+  std::vector<std::uint64_t> bits;
+  for (int k = share; k < 40; k += 4) {
+    const double p = std::pow(10.0, 5.0 * k / 39.0);
+    for (const double T : {300.0, 500.0, 700.0}) {
+      if (!fluid_accepts(p, T)) continue;
+      const StableState s = stable_state_ph(p, stable_state_pt(p, T).state.h);
+      std::uint64_t word;
+      std::memcpy(&word, &s.state.T, sizeof word);
+      bits.push_back(word);
+      std::memcpy(&word, &s.state.rho, sizeof word);
+      bits.push_back(word);
+    }
+  }
+  return bits;
+}
+
+TEST(PressureFlash, ThreadsMakingTheTablesAtOnceGetTheStatesOfOneThread) {
+  // The first states of the process: four threads make the tables' isobars at once, neighbouring
+  // pressures, which share isobars, in different threads.
+  std::vector<std::vector<std::uint64_t>> at_once(4);
+  std::vector<std::thread> threads;
+  for (int share = 0; share < 4; ++share)
+    threads.emplace_back([&at_once, share] { at_once[share] = share_of_states(share); });
+  for (std::thread& thread : threads) thread.join();
+  for (int share = 0; share < 4; ++share)
+    EXPECT_EQ(at_once[share], share_of_states(share)) << "share " << share;
 }
 
 }  // namespace
