@@ -21,7 +21,8 @@ With --check-values it writes instead, without fitting, the saturated h, s and u
 temperatures between the nodes to tests/data/reference/iapws2017-d2o-saturated-caloric.csv, against
 which the tests check the expansions.
 
-Needs mpmath (Debian: python3-mpmath). Takes about a minute.
+Needs mpmath (Debian: python3-mpmath). Takes about half a minute, the check values about ten
+seconds.
 """
 
 import csv
