@@ -16,6 +16,7 @@
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
+#include "iapws/isotherm.h"
 #include "iapws/superancillary.h"
 
 namespace formulation2017 {
@@ -63,15 +64,21 @@ std::optional<Node> branch_node(bool liquid, double p, double T) {
   } else if (p < saturation_curve_pressure(min_temperature) && liquid) {
     return std::nullopt;
   }
-  // Below the triple point the stable state of the branch's phase (where the fluid is stable).
+  // Below the triple point the stable state where it is the branch's phase, else the branch's
+  // root on the sampled isotherm beyond the ice curves (which gives the cells along the curves
+  // their nodes).
+  const DensityRoot root = liquid ? DensityRoot::liquid : DensityRoot::vapour;
   State s;
   try {
-    if (T < triple_point_temperature) {
-      const StableState stable = stable_state_pt(p, T);
-      if ((stable.phase == Phase::liquid) != liquid) return std::nullopt;
-      s = stable.state;
+    std::optional<StableState> stable;
+    if (T < triple_point_temperature && fluid_accepts(p, T)) stable = stable_state_pt(p, T);
+    if (T >= triple_point_temperature) {
+      s = state_pt(p, T, root);
+    } else if (stable && (stable->phase == Phase::liquid) == liquid) {
+      s = stable->state;
     } else {
-      s = state_pt(p, T, liquid ? DensityRoot::liquid : DensityRoot::vapour);
+      const Isotherm isotherm(T);
+      s = isotherm.state(isotherm.density(p, root));
     }
   } catch (const Error&) {
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "iapws/constants.h"
@@ -131,25 +132,30 @@ TEST(PressureFlash, StatesAtTheStartTablesNodesAndEdgesComeBack) {
 
 // Away from the critical region the tables' point is within 1e-5 of the state's temperature and
 // 1e-4 of its density (2e-5 at 200 MPa and 750 K; most within 1e-8, where the Newton steps end
-// after one step), for every target.
+// after one step), for every target; so next to the sublimation and melting curves, whose cells
+// take their lower nodes from the branch beyond the curve.
 TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
   const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
                                     PressureTarget::internal_energy};
-  for (const double p : {1e-6, 0.01, 1.0, 30.0, 500.0, 2000.0, 5000.0, 1e5, 2e5, 1e6}) {
-    for (double T = 280.0; T <= 820.0; T += 11.3) {
-      if (!fluid_accepts(p, T)) continue;
-      const StableState s = stable_state_pt(p, T);
-      const bool liquid = s.phase != Phase::vapour;
-      int index = 0;
-      for (const PressureTarget target : targets) {
-        const double value = (s.state.*pressure_pairs[index++].member);
-        const std::optional<StartPoint> start = pressure_start(liquid, target, p, value);
-        const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
-                                 " K, target " + std::to_string(index);
-        ASSERT_TRUE(start) << what;
-        EXPECT_NEAR(start->T, T, 1e-5 * T) << what;
-        EXPECT_NEAR(start->delta * critical_density, s.state.rho, 1e-4 * s.state.rho) << what;
-      }
+  std::vector<std::pair<double, double>> states;  // p (kPa), T (K)
+  for (const double p : {1e-6, 0.01, 1.0, 30.0, 500.0, 2000.0, 5000.0, 1e5, 2e5, 1e6})
+    for (double T = 280.0; T <= 820.0; T += 11.3)
+      if (fluid_accepts(p, T)) states.emplace_back(p, T);
+  for (const auto& [p, T] : std::initializer_list<std::pair<double, double>>{
+           {0.003, 230.0}, {0.05, 250.0}, {0.39, 271.0}, {2.05e5, 257.0}, {2.224e5, 254.42}})
+    states.emplace_back(p, T);
+  for (const auto& [p, T] : states) {
+    const StableState s = stable_state_pt(p, T);
+    const bool liquid = s.phase != Phase::vapour;
+    int index = 0;
+    for (const PressureTarget target : targets) {
+      const double value = (s.state.*pressure_pairs[index++].member);
+      const std::optional<StartPoint> start = pressure_start(liquid, target, p, value);
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
+                               " K, target " + std::to_string(index);
+      ASSERT_TRUE(start) << what;
+      EXPECT_NEAR(start->T, T, 1e-5 * T) << what;
+      EXPECT_NEAR(start->delta * critical_density, s.state.rho, 1e-4 * s.state.rho) << what;
     }
   }
 }
