@@ -10,22 +10,25 @@
 
 #include "binary64/binary64.h"
 #include "iapws/root_finding.h"
+#include "iapws/saturated_caloric_table.h"
 #include "iapws/superancillary_table.h"
 
 namespace formulation2017 {
 namespace {
 
 using Coefficients = std::array<double, superancillary_degree + 1>;
+static_assert(saturated_caloric_degree == superancillary_degree);
 
-// The interval that holds T: the first whose upper end is not below T (the last for T above).
-const SuperancillaryInterval& interval_of(double T) {
-  const auto end = std::end(superancillary_intervals) - 1;
-  return *std::lower_bound(
-      std::begin(superancillary_intervals), end, T,
-      [](const SuperancillaryInterval& interval, double t) { return interval.high < t; });
+// The interval of a table that holds T: the first whose upper end is not below T (the last for T
+// above).
+template <typename Interval, std::size_t n>
+const Interval& interval_of(const Interval (&intervals)[n], double T) {
+  return *std::lower_bound(std::begin(intervals), std::end(intervals) - 1, T,
+                           [](const Interval& interval, double t) { return interval.high < t; });
 }
 
-double reduced_argument(const SuperancillaryInterval& interval, double T) {
+template <typename Interval>
+double reduced_argument(const Interval& interval, double T) {
   return (2.0 * T - interval.low - interval.high) / (interval.high - interval.low);
 }
 
@@ -38,6 +41,21 @@ double chebyshev(const Coefficients& c, double x) {
     b1 = b0;
   }
   return x * b1 - b2 + c[0];
+}
+
+// The two series a and b at x, each by Clenshaw's recurrence as chebyshev() (the same numbers),
+// side by side.
+SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
+  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
+  for (int k = superancillary_degree; k >= 1; --k) {
+    const double a0 = 2.0 * x * a1 - a2 + a[k];
+    const double b0 = 2.0 * x * b1 - b2 + b[k];
+    a2 = a1;
+    a1 = a0;
+    b2 = b1;
+    b1 = b0;
+  }
+  return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
 }
 
 // sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
@@ -152,15 +170,33 @@ double superancillary_max_temperature() {
 }
 
 SaturationCurve saturation_curve(double T) {
-  const SuperancillaryInterval& interval = interval_of(T);
+  const SuperancillaryInterval& interval = interval_of(superancillary_intervals, T);
   const double x = reduced_argument(interval, T);
   return {chebyshev(interval.p, x), chebyshev(interval.delta_liquid, x),
           chebyshev(interval.delta_vapour, x)};
 }
 
 double saturation_curve_pressure(double T) {
-  const SuperancillaryInterval& interval = interval_of(T);
+  const SuperancillaryInterval& interval = interval_of(superancillary_intervals, T);
   return chebyshev(interval.p, reduced_argument(interval, T));
+}
+
+SaturatedValues saturated_enthalpy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return chebyshev_pair(interval.h_liquid, interval.h_vapour, x);
+}
+
+SaturatedValues saturated_entropy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return chebyshev_pair(interval.s_liquid, interval.s_vapour, x);
+}
+
+SaturatedValues saturated_internal_energy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
 }
 
 double saturation_curve_temperature(double p) {

@@ -116,6 +116,7 @@ TEST(StableState, NoFloatingPointFlagsRaised) {
         const StableState s = stable_state_pt(p, T);
         stable_state_ph(p, s.state.h);
         stable_state_ps(p, s.state.s);
+        stable_state_pu(p, s.state.u);
         stable_state_trho(T, s.state.rho);
       } catch (const Error&) {
       }

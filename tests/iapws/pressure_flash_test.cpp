@@ -1,0 +1,195 @@
+// The states by (p, h), (p, s) and (p, u) next to the saturation curve, where the phase is decided
+// by the expansions of the saturated values or, within their bound, by the saturated states
+// themselves: on either side of the bound the single phase whose value is the one asked for, on
+// the curve the saturated state. The states at the start tables' isobars and temperatures, at the
+// ends of their reach and below them, given back; the tables' points close to the states; threads
+// making the tables' isobars at once get the states one thread gets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "iapws/constants.h"
+#include "iapws/formulation.h"
+#include "iapws/ice.h"
+#include "iapws/pressure_start.h"
+#include "iapws/superancillary.h"
+
+namespace formulation2017 {
+namespace {
+
+struct PressurePair {
+  const char* name;
+  StableState (*state)(double p, double value);
+  double State::*member;
+  double bound;
+};
+const PressurePair pressure_pairs[] = {
+    {"(p, h)", stable_state_ph, &State::h, saturated_enthalpy_bound},
+    {"(p, s)", stable_state_ps, &State::s, saturated_entropy_bound},
+    {"(p, u)", stable_state_pu, &State::u, saturated_enthalpy_bound},
+};
+
+TEST(PressureFlash, NextToTheSaturationCurveOnBothSidesOfTheExpansionsBound) {
+  for (const double p : {0.67, 5.0, 100.0, 1000.0, 10000.0, 20000.0, 21600.0}) {
+    const Saturation saturation = saturation_at_p(p);
+    for (const PressurePair& pair : pressure_pairs) {
+      const double liquid = saturation.liquid.*pair.member;
+      const double vapour = saturation.vapour.*pair.member;
+      // The Newton steps end within some 1e-14 of the root's temperature.
+      const double rounding = 2e-14 * (std::abs(liquid) + std::abs(vapour));
+      double previous_liquid_T = saturation.T, previous_vapour_T = saturation.T;
+      for (const double distance : {0.0, 0.3, 1.0, 3.0, 30.0, 3e3}) {
+        const std::string what = std::string(pair.name) + " at p = " + std::to_string(p) +
+                                 " kPa, " + std::to_string(distance) + " bounds from the curve";
+        const double offset = distance * pair.bound;
+        const StableState below = pair.state(p, liquid - offset);
+        const StableState above = pair.state(p, vapour + offset);
+        if (distance == 0.0) {
+          EXPECT_EQ(below.phase, Phase::two_phase) << what;
+          EXPECT_EQ(below.x, 0.0) << what;
+          EXPECT_EQ(above.phase, Phase::two_phase) << what;
+          EXPECT_EQ(above.x, 1.0) << what;
+          continue;
+        }
+        EXPECT_EQ(below.phase, Phase::liquid) << what;
+        EXPECT_EQ(above.phase, Phase::vapour) << what;
+        EXPECT_NEAR(below.state.*pair.member, liquid - offset, rounding) << what;
+        EXPECT_NEAR(above.state.*pair.member, vapour + offset, rounding) << what;
+        // Farther from the curve, farther from its temperature.
+        EXPECT_LE(below.state.T, previous_liquid_T) << what;
+        EXPECT_GE(above.state.T, previous_vapour_T) << what;
+        previous_liquid_T = below.state.T;
+        previous_vapour_T = above.state.T;
+      }
+    }
+  }
+}
+
+// Pressures at the tables' isobars (a quarter apart in ln p down from 1200 MPa), just off them,
+// between them, and below the lowest.
+std::vector<double> table_pressures() {
+  std::vector<double> pressures = {5e-4, 1e-20, 0.6615871334875836, 0.67};
+  for (const int k : {0, 1, 20, 37, 45, 52, 53, 60, 64, 70, 84}) {
+    const double p = std::exp(std::log(max_pressure) - 0.25 * k);
+    pressures.push_back(std::min(p, max_pressure));
+    pressures.push_back(std::min(p * (1.0 + 1e-9), max_pressure));
+    pressures.push_back(std::exp(std::log(max_pressure) - 0.25 * (k + 0.5)));
+  }
+  return pressures;
+}
+
+// Temperatures at the tables' nodes (2 K apart from 210 K), between them, and, below the
+// critical pressure, next to the saturation temperature and at 30 K from it, the reach of the
+// metastable branches.
+std::vector<double> table_temperatures(double p) {
+  std::vector<double> temperatures;
+  for (double T = 210.0; T <= max_temperature; T += 18.0) {
+    temperatures.push_back(T);
+    temperatures.push_back(T + 1.0);
+  }
+  temperatures.push_back(max_temperature);
+  if (p >= saturation_pressure_at_t(min_temperature) &&
+      p <= saturation_pressure_at_t(max_saturation_temperature)) {
+    const double T_sat = saturation_temperature_at_p(p);
+    for (const double offset : {1e-3, 0.5, 29.9, 30.0, 30.1})
+      for (const double T : {T_sat - offset, T_sat + offset})
+        if (T >= 210.0 && T <= max_temperature) temperatures.push_back(T);
+  }
+  return temperatures;
+}
+
+TEST(PressureFlash, StatesAtTheStartTablesNodesAndEdgesComeBack) {
+  int states = 0;
+  for (const double p : table_pressures()) {
+    for (const double T : table_temperatures(p)) {
+      std::optional<StableState> s;
+      try {
+        s = stable_state_pt(p, T);
+      } catch (const Error&) {
+        continue;
+      }
+      ++states;
+      for (const PressurePair& pair : pressure_pairs) {
+        const StableState back = pair.state(p, s->state.*pair.member);
+        const std::string what = std::string(pair.name) + " at p = " + std::to_string(p) +
+                                 " kPa, T = " + std::to_string(T) + " K";
+        EXPECT_NEAR(back.state.T, T, 1e-12 * T) << what;
+        EXPECT_NEAR(back.state.rho, s->state.rho, 1e-12 * s->state.rho) << what;
+        EXPECT_EQ(back.phase, s->phase) << what;
+        EXPECT_EQ(back.state.p, p) << what;
+      }
+    }
+  }
+  EXPECT_GE(states, 800);
+}
+
+// Away from the critical region the tables' point is within 1e-5 of the state's temperature and
+// 1e-4 of its density (2e-5 at 200 MPa and 750 K; most within 1e-8, where the Newton steps end
+// after one step), for every target; so next to the sublimation and melting curves, whose cells
+// take their lower nodes from the branch beyond the curve.
+TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
+  const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
+                                    PressureTarget::internal_energy};
+  std::vector<std::pair<double, double>> states;  // p (kPa), T (K)
+  for (const double p : {1e-6, 0.01, 1.0, 30.0, 500.0, 2000.0, 5000.0, 1e5, 2e5, 1e6})
+    for (double T = 280.0; T <= 820.0; T += 11.3)
+      if (fluid_accepts(p, T)) states.emplace_back(p, T);
+  for (const auto& [p, T] : std::initializer_list<std::pair<double, double>>{
+           {0.003, 230.0}, {0.05, 250.0}, {0.39, 271.0}, {2.05e5, 257.0}, {2.224e5, 254.42}})
+    states.emplace_back(p, T);
+  for (const auto& [p, T] : states) {
+    const StableState s = stable_state_pt(p, T);
+    const bool liquid = s.phase != Phase::vapour;
+    int index = 0;
+    for (const PressureTarget target : targets) {
+      const double value = (s.state.*pressure_pairs[index++].member);
+      const std::optional<StartPoint> start = pressure_start(liquid, target, p, value);
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
+                               " K, target " + std::to_string(index);
+      ASSERT_TRUE(start) << what;
+      EXPECT_NEAR(start->T, T, 1e-5 * T) << what;
+      EXPECT_NEAR(start->delta * critical_density, s.state.rho, 1e-4 * s.state.rho) << what;
+    }
+  }
+}
+
+// The (p, h) states of the liquid and the vapour at the pressures of one thread's share (every
+// fourth of 40 from 1 kPa to 100 MPa), as bits.
+std::vector<std::uint64_t> share_of_states(int share) {
+  std::vector<std::uint64_t> bits;
+  for (int k = share; k < 40; k += 4) {
+    const double p = std::pow(10.0, 5.0 * k / 39.0);
+    for (const double T : {300.0, 500.0, 700.0}) {
+      if (!fluid_accepts(p, T)) continue;
+      const StableState s = stable_state_ph(p, stable_state_pt(p, T).state.h);
+      std::uint64_t word;
+      std::memcpy(&word, &s.state.T, sizeof word);
+      bits.push_back(word);
+      std::memcpy(&word, &s.state.rho, sizeof word);
+      bits.push_back(word);
+    }
+  }
+  return bits;
+}
+
+TEST(PressureFlash, ThreadsMakingTheTablesAtOnceGetTheStatesOfOneThread) {
+  // The first states of the process: four threads make the tables' isobars at once, neighbouring
+  // pressures, which share isobars, in different threads.
+  std::vector<std::vector<std::uint64_t>> at_once(4);
+  std::vector<std::thread> threads;
+  for (int share = 0; share < 4; ++share)
+    threads.emplace_back([&at_once, share] { at_once[share] = share_of_states(share); });
+  for (std::thread& thread : threads) thread.join();
+  for (int share = 0; share < 4; ++share)
+    EXPECT_EQ(at_once[share], share_of_states(share)) << "share " << share;
+}
+
+}  // namespace
+}  // namespace formulation2017
