@@ -21,9 +21,11 @@
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
+#include "iapws/isochore_search.h"
 #include "iapws/mixture.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
+#include "iapws/reduced_helmholtz.h"
 #include "iapws/root_finding.h"
 #include "iapws/stable_state.h"
 #include "iapws/superancillary.h"
@@ -139,24 +141,26 @@ double isochore_start(double delta) {
 StableState stable_state_rhou(double rho, double u) {
   require_density(rho);
   const double delta = rho / critical_density;
+  // From the triple point up the isochore's states rise in u through the two-phase stretch
+  // and beyond it: a root there outside the saturation curve is the state.
+  if (const std::optional<State> root = isochore_root(delta, u);
+      root && root->T >= min_temperature && !inside_saturation(root->T, delta))
+    return single_phase_trho(root->T, rho, *root);
+  // Otherwise Newton steps on whole states decide, as below.
+  const ResidualIsochore residual(delta);
   std::optional<State> last;
   const double T = newton_in_bracket(
       [&](double t) {
-        const ResidualIsotherm residual(critical_temperature / t);
         last = properties(residual, t, delta);
         return std::pair{last->u - u, last->cv};
       },
       min_vapour_temperature, max_temperature, isochore_start(delta),
       [](double t) { return 1e-13 * t; }, "the temperature");
   // The state last evaluated is within 1e-13 of the root: its own.
-  const State state = std::abs(T - last->T) <= 1e-13 * T
-                          ? *last
-                          : properties(ResidualIsotherm(critical_temperature / T), T, delta);
+  const State state = std::abs(T - last->T) <= 1e-13 * T ? *last : properties(residual, T, delta);
   const bool reached = std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u);
-  // From the triple point up the isochore's states rise in u through the two-phase stretch
-  // and beyond it: a root there outside the saturation curve is the state. Below the triple
-  // point, or without a root of the equation, the mixtures from the triple point up decide
-  // when the isochore starts inside the curve.
+  // Below the triple point, or without a root of the equation, the mixtures from the triple
+  // point up decide when the isochore starts inside the curve.
   if (reached && inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
   if (!(reached && T >= min_temperature) && inside_saturation(min_temperature, delta) &&
       u >= mixture_at(min_temperature, rho).state.u)
