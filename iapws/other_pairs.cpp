@@ -46,14 +46,30 @@ bool inside_saturation(double T, double delta) {
   return delta > curve.delta_vapour && delta < curve.delta_liquid;
 }
 
+// How far reduced density delta lies inside the saturation curve at T (K), between
+// triple_point_temperature and max_saturation_temperature: positive inside, zero or negative
+// outside.
+double depth_inside(double T, double delta) {
+  const SaturationCurve curve = saturation_curve(T);
+  return std::min(delta - curve.delta_vapour, curve.delta_liquid - delta);
+}
+
 // The temperature between inside (where the isochore delta is inside the saturation curve) and
-// outside (where it is not) at which it crosses the curve, to the double, on the inside.
+// outside (where it is not) at which it crosses the curve, to the double, on the inside: regula
+// falsi on the depth to a few roundings, then the last doubles one by one.
 double saturation_crossing(double delta, double inside, double outside) {
-  for (;;) {
-    const double middle = 0.5 * (inside + outside);
-    if (middle == inside || middle == outside) return inside;
-    (inside_saturation(middle, delta) ? inside : outside) = middle;
-  }
+  const double T = illinois_in_bracket(
+      [&](double t) { return depth_inside(t, delta); }, inside, depth_inside(inside, delta),
+      outside, depth_inside(outside, delta), temperature_tolerance, "the saturation crossing");
+  // Towards the inside to the first double inside, then towards the outside while the next one
+  // is inside too.
+  double last_inside = T;
+  while (last_inside != inside && !inside_saturation(last_inside, delta))
+    last_inside = std::nextafter(last_inside, inside);
+  for (double next = std::nextafter(last_inside, outside);
+       next != outside && inside_saturation(next, delta); next = std::nextafter(next, outside))
+    last_inside = next;
+  return last_inside;
 }
 
 // The two-phase state of density rho (kg/m3) at T (K).
