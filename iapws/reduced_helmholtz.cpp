@@ -97,19 +97,14 @@ void add_term(Derivatives& sum, double nA, double g, double h, double b, double 
   sum.dt += nA * g * b_t;
 }
 
-// Calls set(k, B, dB/dtau, d2B/dtau2) for every term k with its temperature factor B
-// at tau, ln(tau) given.
+// Calls set(k, B, dB/dtau, d2B/dtau2) for every term k with its temperature factor B at
+// factors.tau.
 template <class Set>
-void for_each_temperature_factor(double tau, double log_tau, Set set) {
-  // The exponentials first, then the arithmetic: no values held across the calls.
-  std::array<double, residual_term_count> b;
+void for_each_temperature_factor(const TemperatureFactors& factors, Set set) {
+  const double tau = factors.tau;
+  const std::array<double, residual_term_count>& b = factors.b;
   int k = 0;
-  // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
-  for (const PolyTerm& p : poly_terms) b[k++] = binary64::exp(p.t * log_tau);
-  for (const ExpTerm& e : exp_terms) b[k++] = binary64::exp(e.t * log_tau);
-  for (const GaussTerm& g : gauss_terms)
-    b[k++] = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
-  k = 0;
+  // tau^t, with d/dtau = t/tau times it.
   auto set_power = [&](double t) {
     set(k, b[k], b[k] * t / tau, b[k] * t * (t - 1.0) / (tau * tau));
     ++k;
@@ -156,6 +151,19 @@ void for_each_density_factor(double delta, Add add) {
 
 }  // namespace
 
+TemperatureFactors temperature_factors(double tau, double log_tau) {
+  TemperatureFactors f;
+  f.tau = tau;
+  f.log_tau = log_tau;
+  int k = 0;
+  // tau^t = exp(t ln tau).
+  for (const PolyTerm& p : poly_terms) f.b[k++] = binary64::exp(p.t * log_tau);
+  for (const ExpTerm& e : exp_terms) f.b[k++] = binary64::exp(e.t * log_tau);
+  for (const GaussTerm& g : gauss_terms)
+    f.b[k++] = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
+  return f;
+}
+
 Derivatives ideal_part(double delta, double tau) {
   return ideal_part(delta, tau, binary64::log(tau));
 }
@@ -179,11 +187,12 @@ Derivatives ideal_part(double delta, double tau, double log_tau) {
 }
 
 ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
-  for_each_temperature_factor(tau, log_tau_, [&](int k, double b, double b_t, double b_tt) {
-    b_[k] = b;
-    b_t_[k] = b_t;
-    b_tt_[k] = b_tt;
-  });
+  for_each_temperature_factor(temperature_factors(tau, log_tau_),
+                              [&](int k, double b, double b_t, double b_tt) {
+                                b_[k] = b;
+                                b_t_[k] = b_t;
+                                b_tt_[k] = b_tt;
+                              });
 }
 
 Derivatives ResidualIsotherm::at(double delta) const {
@@ -262,24 +271,25 @@ ResidualIsochore::ResidualIsochore(double delta) {
 }
 
 Derivatives ResidualIsochore::at(double tau, double log_tau) const {
+  return at(temperature_factors(tau, log_tau));
+}
+
+Derivatives ResidualIsochore::at(const TemperatureFactors& factors) const {
   Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  for_each_temperature_factor(tau, log_tau, [&](int k, double b, double b_t, double b_tt) {
+  for_each_temperature_factor(factors, [&](int k, double b, double b_t, double b_tt) {
     add_term(r, a_[k], g_[k], h_[k], b, b_t, b_tt);
   });
   return r;
 }
 
-TemperatureDerivatives ResidualIsochore::temperature_derivatives(double tau, double log_tau) const {
+TemperatureDerivatives ResidualIsochore::temperature_derivatives(
+    const TemperatureFactors& factors) const {
   // As for_each_temperature_factor, with the derivatives of ln B multiplied out once.
   TemperatureDerivatives r{0.0, 0.0, 0.0, 0.0};
+  const double tau = factors.tau;
+  const std::array<double, residual_term_count>& b = factors.b;
   const double inv = 1.0 / tau, inv2 = inv * inv, inv3 = inv2 * inv, inv4 = inv2 * inv2;
-  std::array<double, residual_term_count> b;  // the exponentials, before the arithmetic
   int k = 0;
-  for (const PolyTerm& p : poly_terms) b[k++] = binary64::exp(p.t * log_tau);
-  for (const ExpTerm& e : exp_terms) b[k++] = binary64::exp(e.t * log_tau);
-  for (const GaussTerm& g : gauss_terms)
-    b[k++] = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
-  k = 0;
   auto add = [&](double l1, double l2, double l3, double l4) {
     // The derivatives of B = exp(L) from those of L.
     const double aB = a_[k] * b[k], l1_2 = l1 * l1;

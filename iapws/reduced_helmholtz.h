@@ -58,6 +58,14 @@ struct TemperatureDerivatives {
 // roundings: for the steps of a search in temperature, not for a state.
 TemperatureDerivatives ideal_temperature_derivatives(double tau);
 
+// The temperature factors B of all terms of the residual part at one tau (tau^t, times the
+// Gaussian exp(-beta (tau - gamma)^2)), with tau and ln(tau).
+struct TemperatureFactors {
+  double tau, log_tau;
+  std::array<double, residual_term_count> b;
+};
+TemperatureFactors temperature_factors(double tau, double log_tau);
+
 // Residual part phir on one isochore: the counterpart of ResidualIsotherm. The constructor
 // computes the density factors n A, A'/A and A''/A of all terms once, so that evaluations at
 // many temperatures of one density (searches in T) cost only the temperature factors. at()
@@ -69,9 +77,12 @@ class ResidualIsochore {
   // phir and its derivatives at tau > 0, ln(tau) given.
   Derivatives at(double tau, double log_tau) const;
 
-  // The tau derivatives of phir alone at tau, ln(tau) given, each within a few roundings: for
-  // the steps of a search in temperature.
-  TemperatureDerivatives temperature_derivatives(double tau, double log_tau) const;
+  // The same from the temperature factors at factors.tau.
+  Derivatives at(const TemperatureFactors& factors) const;
+
+  // The tau derivatives of phir alone at factors.tau, each within a few roundings: for the steps
+  // of a search in temperature.
+  TemperatureDerivatives temperature_derivatives(const TemperatureFactors& factors) const;
 
  private:
   std::array<double, residual_term_count> a_, g_, h_;

@@ -32,12 +32,15 @@ TEST(ResidualIsochore, TheIsothermsNumbersAndTheirTemperatureSlopes) {
       EXPECT_EQ(a.t, b.t);
       EXPECT_EQ(a.tt, b.tt);
       EXPECT_EQ(a.dt, b.dt);
-      const TemperatureDerivatives r = isochore.temperature_derivatives(tau, log_tau);
+      const TemperatureDerivatives r =
+          isochore.temperature_derivatives(temperature_factors(tau, log_tau));
       const double scale = std::abs(b.t) + std::abs(b.tt) + 1e-300;
       EXPECT_NEAR(r.t, b.t, 1e-13 * scale);
       EXPECT_NEAR(r.tt, b.tt, 1e-13 * scale);
       const double h = 1e-5 * tau;
-      const auto at = [&](double x) { return isochore.temperature_derivatives(x, std::log(x)); };
+      const auto at = [&](double x) {
+        return isochore.temperature_derivatives(temperature_factors(x, std::log(x)));
+      };
       const TemperatureDerivatives up = at(tau + h), down = at(tau - h);
       const double third = std::abs(r.ttt) + std::abs(r.tt) + 1e-300;
       EXPECT_NEAR(r.ttt, (up.tt - down.tt) / (2 * h), 1e-6 * third);
@@ -74,7 +77,9 @@ TEST(IsochoreRoot, GivesTheTemperatureOfTheStateBack) {
                  stable_state_trho(T, delta * critical_density).phase != Phase::two_phase;
       } catch (const Error&) {
       }
-      if (stable) EXPECT_NEAR(root->T, T, 1e-12 * T);
+      if (stable) {
+        EXPECT_NEAR(root->T, T, 1e-12 * T);
+      }
       const State there =
           properties(ResidualIsotherm(critical_temperature / root->T), root->T, delta);
       EXPECT_EQ(root->u, there.u);
