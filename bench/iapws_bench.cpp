@@ -165,7 +165,9 @@ BENCHMARK(BM_iapws2017_state_trho_liquid);
 // A solver's calls: the thermodynamic properties alone (no transport) of one state by each pair,
 // its own values as the inputs, the second alternating by a small step: liquid at 10 MPa and
 // 573.15 K, vapour at 1 MPa and 500 K, supercritical at 25 MPa and 700 K, near the critical point
-// at 22 MPa and 645 K, and the two-phase state of x = 0.5 at 1 MPa. Run with
+// at 22 MPa and 645 K, the two-phase state of x = 0.5 at 1 MPa, cold liquid at 100 kPa and
+// 300 K, low-pressure vapour at 5 kPa and 400 K, and compressed liquid at 100 MPa and 500 K. Run
+// with
 // --benchmark_enable_random_interleaving=true to compare the pairs in one interleaved run.
 modern::State solver_state(int which) {
   switch (which) {
@@ -177,8 +179,14 @@ modern::State solver_state(int which) {
       return modern::state_pt(25000.0, 700.0);
     case 3:
       return modern::state_pt(22000.0, 645.0);
-    default:
+    case 4:
       return modern::state_px(1000.0, 0.5);
+    case 5:
+      return modern::state_pt(100.0, 300.0);
+    case 6:
+      return modern::state_pt(5.0, 400.0);
+    default:
+      return modern::state_pt(100000.0, 500.0);
   }
 }
 
@@ -221,7 +229,13 @@ void solver_call(benchmark::State& state, modern::Pair pair) {
 
 void solver_cases(benchmark::internal::Benchmark* b) {
   b->ArgName("state");
-  for (int which = 0; which < 5; ++which) b->Arg(which);
+  for (int which = 0; which < 8; ++which) b->Arg(which);
+}
+
+// The single-phase states alone.
+void single_phase_cases(benchmark::internal::Benchmark* b) {
+  b->ArgName("state");
+  for (const int which : {0, 1, 2, 3, 5, 6, 7}) b->Arg(which);
 }
 
 void BM_iapws2017_solver_pT(benchmark::State& state) {
@@ -245,8 +259,8 @@ void BM_iapws2017_solver_rhou(benchmark::State& state) {
 void BM_iapws2017_solver_hs(benchmark::State& state) {
   solver_call(state, modern::Pair::hs);
 }
-// (p, T) and (T, rho) of the two-phase state are not that state: four states for them.
-BENCHMARK(BM_iapws2017_solver_pT)->ArgName("state")->DenseRange(0, 3);
+// (p, T) of the two-phase state is not that state: the single-phase states alone for it.
+BENCHMARK(BM_iapws2017_solver_pT)->Apply(single_phase_cases);
 BENCHMARK(BM_iapws2017_solver_Trho)->Apply(solver_cases);
 BENCHMARK(BM_iapws2017_solver_ph)->Apply(solver_cases);
 BENCHMARK(BM_iapws2017_solver_ps)->Apply(solver_cases);

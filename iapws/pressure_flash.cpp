@@ -14,6 +14,7 @@
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/mixture.h"
+#include "iapws/pressure_start.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
 #include "iapws/root_finding.h"
@@ -34,6 +35,11 @@ constexpr double highest_delta = 4.0;
 // error message.
 struct Target {
   double (*property)(const State&);
+  // The property's expansions for the saturated liquid and vapour at T, and a bound on their
+  // difference from the saturated states evaluated.
+  SaturatedValues (*saturated)(double T);
+  double saturated_bound;
+  PressureTarget start_table;
   // d/dT at constant delta and d/d(delta) at constant T, from the state and its parts.
   std::pair<double, double> (*partials)(const StateWithParts&);
   double (*slope)(const State&);
@@ -73,6 +79,18 @@ struct Box {
 // The point (T, delta) of a Newton step and what the step needs there.
 StateWithParts evaluate(double T, double delta) {
   return point_properties_with_parts(T, delta);
+}
+
+// The point of the start tables for the branch at p (kPa) where the target property equals value,
+// evaluated; nothing where the tables have none inside the box (near the critical point, where
+// the steps from a point on its side would leave it).
+std::optional<StateWithParts> table_start(bool liquid, double p, double value, const Target& target,
+                                          const Box& box) {
+  const std::optional<StartPoint> start = pressure_start(liquid, target.start_table, p, value);
+  if (!start || !(start->T > box.T_low && start->T < box.T_high) ||
+      !(start->delta > box.delta_low && start->delta < box.delta_high))
+    return std::nullopt;
+  return evaluate(start->T, start->delta);
 }
 
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in
@@ -189,45 +207,86 @@ StableState single_phase_at(double p, double value, const Target& target, double
   return state;
 }
 
+// The boxes of the liquid below the saturation temperature T_sat (K) of the curve and of the
+// vapour above it.
+Box liquid_box(double T_sat, const SaturationCurve& curve) {
+  return {min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
+}
+Box vapour_box(double T_sat, const SaturationCurve& curve) {
+  return {T_sat, max_temperature, min_density / critical_density, curve.delta_vapour};
+}
+
+// The liquid at p (kPa) below the saturation temperature T_sat (K) of the curve where the target
+// property equals value, by Newton steps from `start`, else by the bracketed search.
+StableState liquid_at_pressure(double p, double value, const Target& target, double T_sat,
+                               const SaturationCurve& curve, const StateWithParts& start) {
+  const Box box = liquid_box(T_sat, curve);
+  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  // Below the triple-point pressure the liquid starts at the triple point (the fluid below it is
+  // vapour there, whose values lie within the two-phase range).
+  const LowestState lowest =
+      p < triple_point_pressure ? LowestState{min_temperature, true} : lowest_state_temperature(p);
+  return single_phase_at(
+      p, value, target, lowest.T, T_sat, lowest.on_ice,
+      start.state.T + (value - target.property(start.state)) / target.slope(start.state));
+}
+
+// The vapour at p (kPa) above the saturation temperature T_sat (K), as liquid_at_pressure.
+StableState vapour_at_pressure(double p, double value, const Target& target, double T_sat,
+                               const SaturationCurve& curve, const StateWithParts& start) {
+  const Box box = vapour_box(T_sat, curve);
+  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  return single_phase_at(
+      p, value, target, T_sat, max_temperature, std::nullopt,
+      start.state.T + (value - target.property(start.state)) / target.slope(start.state));
+}
+
 // The state at p (kPa) where the target property equals value.
 StableState state_at_pressure(double p, double value, const Target& target) {
   require_pressure(p);
   constexpr double lowest_delta = min_density / critical_density;
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
-    // The saturation state of saturation_at_p, the vapour evaluated only when needed.
     const double T_sat = saturation_temperature_at_p(p);
     const SaturationCurve curve = saturation_curve(T_sat);
     const ResidualIsotherm residual(critical_temperature / T_sat);
-    const StateWithParts f = properties_with_parts(residual, T_sat, curve.delta_liquid);
+    const auto saturated = [&](double delta) {
+      return properties_with_parts(residual, T_sat, delta);
+    };
+    // The expansions of the saturated values decide the phase where the value lies beyond their
+    // bound of both; within it the saturated states evaluated do, as in the mixture.
+    // The single phase starts from the tables' point, else from the saturated phase.
+    const SaturatedValues expanded = target.saturated(T_sat);
+    if (value < expanded.liquid - target.saturated_bound) {
+      const auto start = table_start(true, p, value, target, liquid_box(T_sat, curve));
+      return liquid_at_pressure(p, value, target, T_sat, curve,
+                                start ? *start : saturated(curve.delta_liquid));
+    }
+    if (value > expanded.vapour + target.saturated_bound) {
+      const auto start = table_start(false, p, value, target, vapour_box(T_sat, curve));
+      return vapour_at_pressure(p, value, target, T_sat, curve,
+                                start ? *start : saturated(curve.delta_vapour));
+    }
+    // The saturation state of saturation_at_p, the vapour evaluated only when needed.
+    const StateWithParts f = saturated(curve.delta_liquid);
     Saturation saturation{T_sat, p, f.state, {}};
     saturation.liquid.p = p;
     const double liquid = target.property(saturation.liquid);
-    if (value < liquid) {
-      const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-      if (auto state = newton_at_pressure(p, value, target, f, box)) return *state;
-      // Below the triple-point pressure the liquid starts at the triple point (the fluid below
-      // it is vapour there, whose values lie within the two-phase range).
-      const LowestState lowest = p < triple_point_pressure ? LowestState{min_temperature, true}
-                                                           : lowest_state_temperature(p);
-      return single_phase_at(p, value, target, lowest.T, T_sat, lowest.on_ice,
-                             T_sat + (value - liquid) / target.slope(saturation.liquid));
-    }
-    const StateWithParts g = properties_with_parts(residual, T_sat, curve.delta_vapour);
+    if (value < liquid) return liquid_at_pressure(p, value, target, T_sat, curve, f);
+    const StateWithParts g = saturated(curve.delta_vapour);
     saturation.vapour = g.state;
     saturation.vapour.p = p;
     const double vapour = target.property(saturation.vapour);
     if (value <= vapour) return mixture(saturation, (value - liquid) / (vapour - liquid));
-    const Box box{T_sat, max_temperature, lowest_delta, curve.delta_vapour};
-    if (auto state = newton_at_pressure(p, value, target, g, box)) return *state;
-    return single_phase_at(p, value, target, T_sat, max_temperature, std::nullopt,
-                           T_sat + (value - vapour) / target.slope(saturation.vapour));
+    return vapour_at_pressure(p, value, target, T_sat, curve, g);
   }
-  // Away from the saturation curve: above it, where the value lies below that of the saturated
-  // liquid at the top of the curve (a dense state), from that liquid; otherwise from the ideal
-  // gas at 500 K below it, from the state at 700 K above it.
+  // Away from the saturation curve: from the tables' point (the vapour's below it, the liquid's
+  // above); without one, above it, where the value lies below that of the saturated liquid at
+  // the top of the curve (a dense state), from that liquid; otherwise from the ideal gas at 500 K
+  // below it, from the state at 700 K above it.
   const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
   const bool low_pressure = p < saturation_pressure_low();
   const auto start = [&] {
+    if (auto point = table_start(!low_pressure, p, value, target, box)) return *point;
     // Evaluated once, on first use.
     static const StateWithParts dense = evaluate(
         max_saturation_temperature, saturation_curve(max_saturation_temperature).delta_liquid);
@@ -268,21 +327,33 @@ std::pair<double, double> energy_partials(const StateWithParts& point) {
 }
 
 constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
+                                    saturated_enthalpy,
+                                    saturated_enthalpy_bound,
+                                    PressureTarget::enthalpy,
                                     enthalpy_partials,
                                     [](const State& s) { return s.cp; },
                                     Quantity::enthalpy,
                                     "enthalpy",
                                     "kJ/kg"};
 constexpr Target entropy_target = {[](const State& s) { return s.s; },
+                                   saturated_entropy,
+                                   saturated_entropy_bound,
+                                   PressureTarget::entropy,
                                    entropy_partials,
                                    [](const State& s) { return s.cp / s.T; },
                                    Quantity::entropy,
                                    "entropy",
                                    "kJ/(kg K)"};
 // du/dT along an isobar is cp - p (dv/dT)_p; cv, near it, steers the bracketed search.
-constexpr Target energy_target = {
-    [](const State& s) { return s.u; }, energy_partials,   [](const State& s) { return s.cv; },
-    Quantity::internal_energy,          "internal energy", "kJ/kg"};
+constexpr Target energy_target = {[](const State& s) { return s.u; },
+                                  saturated_internal_energy,
+                                  saturated_enthalpy_bound,
+                                  PressureTarget::internal_energy,
+                                  energy_partials,
+                                  [](const State& s) { return s.cv; },
+                                  Quantity::internal_energy,
+                                  "internal energy",
+                                  "kJ/kg"};
 
 }  // namespace
 

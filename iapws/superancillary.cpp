@@ -10,22 +10,25 @@
 
 #include "binary64/binary64.h"
 #include "iapws/root_finding.h"
+#include "iapws/saturated_caloric_table.h"
 #include "iapws/superancillary_table.h"
 
 namespace formulation2017 {
 namespace {
 
 using Coefficients = std::array<double, superancillary_degree + 1>;
+static_assert(saturated_caloric_degree == superancillary_degree);
 
-// The interval that holds T: the first whose upper end is not below T (the last for T above).
-const SuperancillaryInterval& interval_of(double T) {
-  const auto end = std::end(superancillary_intervals) - 1;
-  return *std::lower_bound(
-      std::begin(superancillary_intervals), end, T,
-      [](const SuperancillaryInterval& interval, double t) { return interval.high < t; });
+// The interval of a table that holds T: the first whose upper end is not below T (the last for T
+// above).
+template <typename Interval, std::size_t n>
+const Interval& interval_of(const Interval (&intervals)[n], double T) {
+  return *std::lower_bound(std::begin(intervals), std::end(intervals) - 1, T,
+                           [](const Interval& interval, double t) { return interval.high < t; });
 }
 
-double reduced_argument(const SuperancillaryInterval& interval, double T) {
+template <typename Interval>
+double reduced_argument(const Interval& interval, double T) {
   return (2.0 * T - interval.low - interval.high) / (interval.high - interval.low);
 }
 
@@ -152,15 +155,33 @@ double superancillary_max_temperature() {
 }
 
 SaturationCurve saturation_curve(double T) {
-  const SuperancillaryInterval& interval = interval_of(T);
+  const SuperancillaryInterval& interval = interval_of(superancillary_intervals, T);
   const double x = reduced_argument(interval, T);
   return {chebyshev(interval.p, x), chebyshev(interval.delta_liquid, x),
           chebyshev(interval.delta_vapour, x)};
 }
 
 double saturation_curve_pressure(double T) {
-  const SuperancillaryInterval& interval = interval_of(T);
+  const SuperancillaryInterval& interval = interval_of(superancillary_intervals, T);
   return chebyshev(interval.p, reduced_argument(interval, T));
+}
+
+SaturatedValues saturated_enthalpy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return {chebyshev(interval.h_liquid, x), chebyshev(interval.h_vapour, x)};
+}
+
+SaturatedValues saturated_entropy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return {chebyshev(interval.s_liquid, x), chebyshev(interval.s_vapour, x)};
+}
+
+SaturatedValues saturated_internal_energy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const double x = reduced_argument(interval, T);
+  return {chebyshev(interval.u_liquid, x), chebyshev(interval.u_vapour, x)};
 }
 
 double saturation_curve_temperature(double p) {

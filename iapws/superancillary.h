@@ -23,6 +23,26 @@ SaturationCurve saturation_curve(double T);
 // The saturation pressure, kPa, alone at T (K), as saturation_curve(T).p.
 double saturation_curve_pressure(double T);
 
+// The specific enthalpy and internal energy, kJ/kg, or the specific entropy, kJ/(kg K), of the
+// saturated liquid and vapour at T (K) within the expansions' range (the caller checks), from
+// expansions of their own (saturated_caloric_table.h), fitted to the phase equilibrium to about
+// 1e-14 of their magnitude (at most 2.2e-11 kJ/kg and 4.4e-14 kJ/(kg K) at the check points).
+// They agree with the formulation evaluated in double precision at saturation_curve(T) to within
+// saturated_enthalpy_bound and saturated_entropy_bound. Remember nothing.
+struct SaturatedValues {
+  double liquid, vapour;
+};
+SaturatedValues saturated_enthalpy(double T);
+SaturatedValues saturated_entropy(double T);
+SaturatedValues saturated_internal_energy(double T);
+
+// Bounds, kJ/kg and kJ/(kg K), on the difference between those expansions and the formulation's
+// double-precision values at the saturation states of saturation_curve(T): the expansions'
+// deviation and the double-precision evaluation's rounding at the expanded densities, with a wide
+// margin (the tests check that the difference stays below a hundredth of them).
+inline constexpr double saturated_enthalpy_bound = 1e-6;  // also for the internal energy
+inline constexpr double saturated_entropy_bound = 1e-9;
+
 // The temperature, K, at which the expansion of the saturation pressure equals p (kPa), for p
 // within the expansions' range (the caller checks): from an expansion of the inverse on each
 // interval, in the logarithm of the pressure, interpolated once, on first use, at the

@@ -7,12 +7,21 @@ and of both reduced saturated densities (delta = rho / rhoc) as functions of tem
 intervals halved until every function agrees with the solution to 1e-13 relative at the points
 between the nodes. Writes the coefficient table iapws/superancillary_table.h.
 
+Fits in the same way, on intervals of their own, the specific enthalpy h (kJ/kg), entropy s
+(kJ/(kg K)) and internal energy u (kJ/kg) of both saturated phases, each to 1e-13 of the largest
+magnitude the function has on its interval (u and s of the liquid are zero at the triple point),
+and writes them to iapws/saturated_caloric_table.h with the largest absolute deviation of each.
+
 The coefficients are read from tests/data/reference/iapws2017-d2o-coefficients.csv, the release's
 tables, not from the C++ sources. Run from the repository root:
 
     python3 iapws/fit/fit_superancillary.py
 
-Needs mpmath (Debian: python3-mpmath). Takes about ten seconds.
+With --check-values it writes instead, without fitting, the saturated h, s and u at a few
+temperatures between the nodes to tests/data/reference/iapws2017-d2o-saturated-caloric.csv, against
+which the tests check the expansions.
+
+Needs mpmath (Debian: python3-mpmath). Takes about a minute.
 """
 
 import csv
@@ -26,10 +35,18 @@ mp.mp.dps = 50
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COEFFICIENTS = os.path.join(ROOT, "tests", "data", "reference", "iapws2017-d2o-coefficients.csv")
 OUTPUT = os.path.join(ROOT, "iapws", "superancillary_table.h")
+CALORIC_OUTPUT = os.path.join(ROOT, "iapws", "saturated_caloric_table.h")
+CHECK_OUTPUT = os.path.join(ROOT, "tests", "data", "reference",
+                            "iapws2017-d2o-saturated-caloric.csv")
+# Temperatures of the check values, K: below the triple point, at it, across the range and close
+# to the critical point.
+CHECK_TEMPERATURES = ("255.5", "276.969", "300.123", "373.15", "451.7", "550.3", "620.01",
+                      "640.5", "643.5", "643.84")
 
 TC = mp.mpf("643.847")  # K
 RHOC = mp.mpf("17.77555")  # mol/dm3
 R = mp.mpf("8.3144598")  # J/(mol K); rhoc R T is then in kPa
+M = mp.mpf("20.027508")  # g/mol; R / M is in kJ/(kg K)
 # The fitted range: from 210 K (the low end of the sublimation curve; below the triple point the
 # liquid-vapour equilibrium is metastable but well defined, and gives the density searches of cold
 # liquid and vapour their brackets) to 0.1 mK below the critical temperature.
@@ -56,7 +73,27 @@ def read_residual_terms():
     return terms
 
 
+def read_ideal_terms():
+    """The ideal-gas part: (a1, a2, c0 - 1, [(v_i, u_i / Tc)])."""
+    power, log_tau, einstein = {}, None, []
+    with open(COEFFICIENTS, newline="") as f:
+        rows = csv.DictReader(line for line in f if not line.startswith("#"))
+        for row in rows:
+            if row["part"] != "ideal":
+                continue
+            if row["kind"] == "ideal-power":
+                power[int(row["i"])] = mp.mpf(row["n"])
+            elif row["kind"] == "log-tau":
+                log_tau = mp.mpf(row["n"])
+            elif row["kind"] == "ideal-einstein":
+                einstein.append((mp.mpf(row["n"]), mp.mpf(row["u_K"]) / TC))
+    if sorted(power) != [1, 2] or log_tau is None or len(einstein) != 4:
+        sys.exit("fit_superancillary: unexpected ideal-gas terms in " + COEFFICIENTS)
+    return power[1], power[2], log_tau, einstein
+
+
 TERMS = read_residual_terms()
+IDEAL = read_ideal_terms()
 
 
 class Isotherm:
@@ -100,6 +137,33 @@ class Isotherm:
         """kPa."""
         _, phi_d, _ = self.residual(delta)
         return delta * RHOC * R * self.T * (1 + delta * phi_d)
+
+    def caloric(self, delta):
+        """(h, s, u) in kJ/kg and kJ/(kg K) at reduced density delta, from phi0, phir and their
+        first derivatives."""
+        tau = TC / self.T
+        phir, phir_d, _ = self.residual(delta)
+        phir_t = mp.mpf(0)
+        for (kind, n, t, d, l, eta, beta, gamma, epsilon), b in zip(TERMS, self.factors):
+            db = b * t / tau
+            if kind == "gauss":
+                db -= b * 2 * beta * (tau - gamma)
+            if kind == "poly":
+                a = delta**d
+            elif kind == "exp":
+                a = delta**d * mp.exp(-delta**l)
+            else:
+                a = delta**d * mp.exp(-eta * (delta - epsilon) ** 2)
+            phir_t += db * a
+        a1, a2, c, einstein = IDEAL
+        phi0 = mp.log(delta) + a1 + a2 * tau + c * mp.log(tau)
+        phi0_t = a2 + c / tau
+        for v, theta in einstein:
+            phi0 += v * mp.log(1 - mp.exp(-theta * tau))
+            phi0_t += v * theta / (mp.exp(theta * tau) - 1)
+        r = R / M
+        u = r * self.T * tau * (phi0_t + phir_t)
+        return u + r * self.T * (1 + delta * phir_d), r * (tau * (phi0_t + phir_t) - phi0 - phir), u
 
 
 def equilibrium(T, liquid, vapour):
@@ -207,18 +271,65 @@ def fit_interval(solutions, low, high):
     return fits, worst
 
 
-def subdivide(solutions, low, high, out):
-    fits, worst = fit_interval(solutions, low, high)
+def subdivide(solutions, low, high, out, fit=fit_interval):
+    fits, worst = fit(solutions, low, high)
     if worst <= TOLERANCE:
         out.append((low, high, fits, worst))
         return
     middle = (low + high) / 2
-    subdivide(solutions, low, middle, out)
-    subdivide(solutions, middle, high, out)
+    subdivide(solutions, low, middle, out, fit)
+    subdivide(solutions, middle, high, out, fit)
+
+
+# The caloric functions, in the order of the table: h, s, u of the liquid and of the vapour.
+CALORIC_NAMES = ("h_liquid", "h_vapour", "s_liquid", "s_vapour", "u_liquid", "u_vapour")
+
+
+def caloric_values(solutions, T):
+    """h, s, u of both saturated phases at T, in the order of CALORIC_NAMES."""
+    liquid, vapour, _ = solutions.at(T)
+    iso = Isotherm(T)
+    hl, sl, ul = iso.caloric(liquid)
+    hv, sv, uv = iso.caloric(vapour)
+    return hl, hv, sl, sv, ul, uv
+
+
+def fit_caloric_interval(solutions, low, high):
+    """The six caloric expansions on [low, high] and the largest deviation from the solution at
+    the points between the nodes, relative to the largest magnitude of each function at the
+    nodes; with each function's largest absolute deviation."""
+    nodes = [mp.cos(mp.pi * j / DEGREE) for j in range(DEGREE + 1)]
+    temperature = lambda x: (high + low) / 2 + (high - low) / 2 * x
+    at_nodes = [caloric_values(solutions, temperature(x)) for x in nodes]
+    fits = [chebyshev_fit([v[q] for v in at_nodes]) for q in range(len(CALORIC_NAMES))]
+    scales = [max(abs(v[q]) for v in at_nodes) for q in range(len(CALORIC_NAMES))]
+    worst, absolute = mp.mpf(0), [mp.mpf(0)] * len(CALORIC_NAMES)
+    for j in range(DEGREE):
+        x = mp.cos(mp.pi * (j + mp.mpf("0.5")) / DEGREE)
+        exact = caloric_values(solutions, temperature(x))
+        for q, (fit, value, scale) in enumerate(zip(fits, exact, scales)):
+            deviation = abs(chebyshev_value(fit, x) - value)
+            worst = max(worst, deviation / scale)
+            absolute[q] = max(absolute[q], deviation)
+    return (fits, absolute), worst
 
 
 def number(x):
     return repr(float(x))
+
+
+def write_intervals(lines, intervals, path):
+    """Writes to path the lines of a table's head, then its intervals (low, high, expansions) and
+    its end."""
+    for low, high, fits in intervals:
+        lines.append("    {%s," % number(low))
+        lines.append("     %s," % number(high))
+        for fit in fits:
+            lines.append("     {%s}," % ", ".join(number(c) for c in fit))
+        lines.append("    },")
+    lines += ["};", "// clang-format on", "", "}  // namespace formulation2017", ""]
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
 
 
 def write_table(intervals):
@@ -235,7 +346,7 @@ def write_table(intervals):
         "",
         "#include <array>",
         "",
-        "namespace iapws2017 {",
+        "namespace formulation2017 {",
         "",
         "inline constexpr int superancillary_degree = %d;" % DEGREE,
         "",
@@ -250,25 +361,98 @@ def write_table(intervals):
         "// clang-format off",
         "inline constexpr SuperancillaryInterval superancillary_intervals[] = {",
     ]
-    for low, high, fits, _ in intervals:
-        lines.append("    {%s," % number(low))
-        lines.append("     %s," % number(high))
-        for fit in fits:
-            lines.append("     {%s}," % ", ".join(number(c) for c in fit))
-        lines.append("    },")
-    lines += ["};", "// clang-format on", "", "}  // namespace iapws2017", ""]
-    with open(OUTPUT, "w") as f:
-        f.write("\n".join(lines))
+    write_intervals(lines, [(low, high, fits) for low, high, fits, _ in intervals], OUTPUT)
     return worst
 
 
+def write_caloric_table(intervals):
+    worst = max(i[3] for i in intervals)
+    absolute = [max(i[2][1][q] for i in intervals) for q in range(len(CALORIC_NAMES))]
+    lines = [
+        "// Specific enthalpy, entropy and internal energy of the saturated liquid and vapour of the",
+        "// IAPWS-2017 heavy-water formulation: Chebyshev expansions in temperature on intervals of",
+        "// the range %s K to %s K." % (mp.nstr(T_LOW, 10), mp.nstr(T_HIGH, 10)),
+        "//",
+        "// Generated by iapws/fit/fit_superancillary.py from the formulation's phase equilibrium",
+        "// solved in 50-digit arithmetic; do not edit. Largest deviation from that solution at the",
+        "// check points between the nodes, relative to the largest magnitude of the function on its",
+        "// interval: %s." % mp.nstr(worst, 3),
+        "#pragma once",
+        "",
+        "#include <array>",
+        "",
+        "namespace formulation2017 {",
+        "",
+        "inline constexpr int saturated_caloric_degree = %d;" % DEGREE,
+        "",
+        "// One interval low <= T <= high, K; each expansion is sum_k c_k T_k(x) with",
+        "// x = (2 T - low - high) / (high - low). h and u in kJ/kg, s in kJ/(kg K).",
+        "struct SaturatedCaloricInterval {",
+        "  double low, high;",
+        "  std::array<double, saturated_caloric_degree + 1> %s;" % ", ".join(CALORIC_NAMES[0:2]),
+        "  std::array<double, saturated_caloric_degree + 1> %s;" % ", ".join(CALORIC_NAMES[2:4]),
+        "  std::array<double, saturated_caloric_degree + 1> %s;" % ", ".join(CALORIC_NAMES[4:6]),
+        "};",
+        "",
+        "// The largest absolute deviation of each expansion from the solution at the check points.",
+    ]
+    for name, value in zip(CALORIC_NAMES, absolute):
+        lines.append("inline constexpr double %s_deviation = %s;" % (name, mp.nstr(value, 3)))
+    lines += [
+        "",
+        "// clang-format off",
+        "inline constexpr SaturatedCaloricInterval saturated_caloric_intervals[] = {",
+    ]
+    write_intervals(lines, [(low, high, fits) for low, high, (fits, _), _ in intervals],
+                    CALORIC_OUTPUT)
+    return worst
+
+
+def write_check_values():
+    """The saturated h, s, u of both phases at CHECK_TEMPERATURES, each phase equilibrium solved
+    by continuation from 300 K in steps of at most 1 K (0.01 K near the critical point), at the
+    double nearest each temperature: near the critical point h changes by some 1e3 kJ/kg per
+    kelvin, and the rounding of T to a double moves it by 1e-10 kJ/kg."""
+    solutions = Solutions.__new__(Solutions)
+    first = equilibrium(mp.mpf(300), mp.mpf("1104.5") / (RHOC * M), mp.mpf("3.6") / (R * 300) / RHOC)
+    solutions.known = [(mp.mpf(300),) + first]
+    lines = [
+        "# IAPWS-2017 heavy water (D2O): specific enthalpy, entropy and internal energy of the saturated liquid (f)",
+        "#   and vapour (g), from the phase equilibrium (equal pressure and Gibbs energy) solved in 50-digit arithmetic",
+        "#   (mpmath) with the coefficients of iapws2017-d2o-coefficients.csv; 17 significant digits.",
+        "# Written by iapws/fit/fit_superancillary.py --check-values. Units: T in K, h and u in kJ/kg, s in kJ/(kg K).",
+        "T_K,hf_kJkg,hg_kJkg,sf_kJkgK,sg_kJkgK,uf_kJkg,ug_kJkg",
+    ]
+    for text in CHECK_TEMPERATURES:
+        target = mp.mpf(float(text))
+        T = solutions.known[-1][0] if target >= 300 else solutions.known[0][0]
+        while T != target:
+            step = mp.mpf("0.01") if T > 640 else mp.mpf(1)
+            T = min(T + step, target) if target > T else max(T - step, target)
+            solutions.at(T)
+        values = caloric_values(solutions, target)
+        lines.append(",".join([text] + [mp.nstr(v, 17, strip_zeros=False) for v in values]))
+    with open(CHECK_OUTPUT, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("fit_superancillary: wrote %s" % os.path.relpath(CHECK_OUTPUT, ROOT))
+
+
 def main():
+    if sys.argv[1:] == ["--check-values"]:
+        write_check_values()
+        return
     solutions = Solutions()
     intervals = []
     subdivide(solutions, T_LOW, T_HIGH, intervals)
     worst = write_table(intervals)
     print("fit_superancillary: %d intervals of degree %d, largest relative deviation %s; wrote %s"
           % (len(intervals), DEGREE, mp.nstr(worst, 3), os.path.relpath(OUTPUT, ROOT)))
+    caloric = []
+    subdivide(solutions, T_LOW, T_HIGH, caloric, fit_caloric_interval)
+    worst = write_caloric_table(caloric)
+    print("fit_superancillary: %d intervals of degree %d, largest deviation %s of the magnitude; "
+          "wrote %s" % (len(caloric), DEGREE, mp.nstr(worst, 3),
+                        os.path.relpath(CALORIC_OUTPUT, ROOT)))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 // The superancillary expansions against the formulation's phase-equilibrium conditions solved
 // in double precision: at the expansions' saturation pressure the liquid and vapour roots of the
-// equation are the expanded densities, and the two phases' Gibbs energies are equal.
+// equation are the expanded densities, and the two phases' Gibbs energies are equal. The
+// expansions of the saturated h, s and u against the equilibrium solved in 50 digits and against
+// the formulation evaluated at the expanded saturation states.
 #include "iapws/superancillary.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "iapws/isotherm.h"
+#include "tests/iapws/reference_csv.h"
 
 namespace formulation2017 {
 namespace {
@@ -60,6 +63,58 @@ TEST(Superancillary, PressureInvertsToItsTemperature) {
     EXPECT_NEAR(saturation_curve_temperature(p), T,
                 8.0 * std::numeric_limits<double>::epsilon() * T)
         << "T = " << T << " K";
+  }
+}
+
+// Each saturated-phase expansion, its 50-digit check values' columns and their tolerance (kJ/kg or
+// kJ/(kg K)): the fit's deviation at the check points and a few roundings of the series.
+struct CaloricExpansion {
+  SaturatedValues (*values)(double T);
+  const char *liquid_column, *vapour_column;
+  double tolerance;
+  double bound;
+  double State::*member;
+};
+const CaloricExpansion caloric_expansions[] = {
+    {saturated_enthalpy, "hf_kJkg", "hg_kJkg", 3e-11, saturated_enthalpy_bound, &State::h},
+    {saturated_entropy, "sf_kJkgK", "sg_kJkgK", 6e-14, saturated_entropy_bound, &State::s},
+    {saturated_internal_energy, "uf_kJkg", "ug_kJkg", 3e-11, saturated_enthalpy_bound, &State::u},
+};
+
+TEST(SaturatedCaloric, MatchesThePhaseEquilibriumInFiftyDigits) {
+  const auto csv = iapws2017_test::load_reference_csv("iapws2017-d2o-saturated-caloric.csv");
+  ASSERT_TRUE(csv) << "check values not found";
+  ASSERT_GE(csv->rows.size(), 10u);
+  for (std::size_t row = 0; row < csv->rows.size(); ++row) {
+    const double T = csv->number(row, "T_K");
+    SCOPED_TRACE("T = " + csv->text(row, "T_K") + " K");
+    for (const CaloricExpansion& expansion : caloric_expansions) {
+      const SaturatedValues values = expansion.values(T);
+      EXPECT_NEAR(values.liquid, csv->number(row, expansion.liquid_column), expansion.tolerance)
+          << expansion.liquid_column;
+      EXPECT_NEAR(values.vapour, csv->number(row, expansion.vapour_column), expansion.tolerance)
+          << expansion.vapour_column;
+    }
+  }
+}
+
+// The bounds the phase decisions rely on, with a margin of a hundred: at every temperature of the
+// curve, between and at the intervals' ends, the expansions against the formulation's own
+// saturated states.
+TEST(SaturatedCaloric, StaysWithinItsBoundOfTheFormulation) {
+  std::vector<double> temperatures = check_temperatures();
+  for (double T = min_temperature; T < max_saturation_temperature; T += 0.2113)
+    temperatures.push_back(T);
+  for (const double T : temperatures) {
+    const State liquid = saturated_state_at_t(T, DensityRoot::liquid);
+    const State vapour = saturated_state_at_t(T, DensityRoot::vapour);
+    for (const CaloricExpansion& expansion : caloric_expansions) {
+      const SaturatedValues values = expansion.values(T);
+      EXPECT_NEAR(values.liquid, liquid.*expansion.member, 0.01 * expansion.bound)
+          << expansion.liquid_column << " at T = " << T << " K";
+      EXPECT_NEAR(values.vapour, vapour.*expansion.member, 0.01 * expansion.bound)
+          << expansion.vapour_column << " at T = " << T << " K";
+    }
   }
 }
 
