@@ -4,6 +4,7 @@
 #include "iapws/density_roots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -85,7 +86,41 @@ double reduced_target(double T, double p) {
   return p / (critical_density * gas_constant * T);
 }
 
+// The critical isochore's table: 128 temperatures from critical_temperature to max_temperature.
+constexpr int critical_isochore_points = 128;
+constexpr double critical_isochore_step =
+    (max_temperature - critical_temperature) / (critical_isochore_points - 1);
+
 }  // namespace
+
+double critical_isochore_pressure(double T) {
+  // p and its slope in T at each temperature: p = rho R T (1 + phir_d), dp/dT = rho R (1 + phir_d
+  // - tau phir_dt) at delta = 1.
+  struct Point {
+    double p, dp_dT;
+  };
+  static const std::array<Point, critical_isochore_points> table = [] {
+    std::array<Point, critical_isochore_points> t{};
+    for (int k = 0; k < critical_isochore_points; ++k) {
+      const double temperature = critical_temperature + critical_isochore_step * k;
+      const double tau = critical_temperature / temperature;
+      const Derivatives r = ResidualIsotherm(tau).at(1.0);
+      t[k] = {critical_density * gas_constant * temperature * (1.0 + r.d),
+              critical_density * gas_constant * (1.0 + r.d - tau * r.dt)};
+    }
+    return t;
+  }();
+  // The cubic through the two nearest points with their slopes.
+  const double position = std::clamp((T - critical_temperature) / critical_isochore_step, 0.0,
+                                     critical_isochore_points - 1.0);
+  const int k = std::min(static_cast<int>(position), critical_isochore_points - 2);
+  const double s = position - k, s2 = s * s, s3 = s2 * s;
+  const Point& a = table[k];
+  const Point& b = table[k + 1];
+  return (2.0 * s3 - 3.0 * s2 + 1.0) * a.p +
+         (s3 - 2.0 * s2 + s) * critical_isochore_step * a.dp_dT + (-2.0 * s3 + 3.0 * s2) * b.p +
+         (s3 - s2) * critical_isochore_step * b.dp_dT;
+}
 
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
                                      double delta_liquid) {
@@ -106,9 +141,13 @@ std::optional<double> supercritical_density(const ResidualIsotherm& residual, do
   // The isotherm bends upwards above about the critical density and downwards below it: the
   // pressure there says on which side the root lies, and the steps start from the side from
   // which they approach it without overshooting (the dense side from the critical density, the
-  // dilute side from the ideal gas).
+  // dilute side from the ideal gas). The pressure of the critical isochore from its table where
+  // p lies clear of it, from the equation within the table's error of it.
   const double target = reduced_target(T, p);
-  const double at_critical = 1.0 + residual.density_derivatives(1.0).d - target;
+  const double tabulated = critical_isochore_pressure(T);
+  const double at_critical = std::abs(p - tabulated) > critical_isochore_error * tabulated
+                                 ? p < tabulated ? 1.0 : -1.0
+                                 : 1.0 + residual.density_derivatives(1.0).d - target;
   if (at_critical == 0.0) return 1.0;
   if (at_critical < 0.0) return root(residual, target, 1.0, highest_delta, 1.0);
   return root(residual, target, 0.0, 1.0, std::min(target, 1.0));

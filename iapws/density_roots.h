@@ -22,7 +22,14 @@ std::optional<double> liquid_density(const ResidualIsotherm& residual, double T,
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
                                      double delta_vapour);
 
-// Reduced density of the one root at p (kPa) at or above the critical temperature.
+// Reduced density of the one root at p (kPa) at or above the critical temperature. Remembers
+// nothing but a table of the critical isochore's pressure made on first use.
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p);
+
+// The pressure, kPa, of the critical isochore (rho = critical_density) at T (K) from the critical
+// temperature to max_temperature, from that table (cubic in T through the pressures and slopes of
+// two temperatures), and the relative error it is known to keep (tested against the equation).
+double critical_isochore_pressure(double T);
+inline constexpr double critical_isochore_error = 1e-6;
 
 }  // namespace formulation2017
