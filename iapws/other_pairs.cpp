@@ -57,30 +57,27 @@ double depth_inside(double T, double delta) {
 // The temperature between inside (where the isochore delta is inside the saturation curve) and
 // outside (where it is not) at which it crosses the curve, on the inside: within tolerance (K)
 // of the crossing, or with a tolerance of zero the last double inside. Regula falsi on the
-// depth inside, with the Illinois halving, and bisection where its point falls on an end.
+// depth inside to the tolerance or a few roundings, then the last doubles one by one.
 double saturation_crossing(double delta, double inside, double outside, double tolerance) {
-  double depth_in = depth_inside(inside, delta), depth_out = depth_inside(outside, delta);
-  int kept = 0;  // which end the last steps kept: +1 inside, -1 outside
-  for (int iteration = 0; iteration < max_iterations; ++iteration) {
-    const double middle = 0.5 * (inside + outside);
-    if (middle == inside || middle == outside || std::abs(outside - inside) <= tolerance)
-      return inside;
-    double x = (inside * depth_out - outside * depth_in) / (depth_out - depth_in);
-    if (!(x > std::min(inside, outside) && x < std::max(inside, outside))) x = middle;
-    const double depth = depth_inside(x, delta);
-    if (depth > 0.0) {
-      inside = x;
-      depth_in = depth;
-      if (kept == +1) depth_out *= 0.5;
-      kept = +1;
-    } else {
-      outside = x;
-      depth_out = depth;
-      if (kept == -1) depth_in *= 0.5;
-      kept = -1;
-    }
+  const auto depth = [&](double t) { return depth_inside(t, delta); };
+  const double T = illinois_in_bracket(
+      depth, inside, depth(inside), outside, depth(outside),
+      [&](double t) { return std::max(tolerance, temperature_tolerance(t)); },
+      "the saturation crossing");
+  if (tolerance > 0.0) {
+    if (inside_saturation(T, delta)) return T;
+    const double nearer = T + std::copysign(tolerance, inside - T);
+    return inside_saturation(nearer, delta) ? nearer : inside;
   }
-  throw Error(ErrorKind::no_convergence, "no convergence for the saturation crossing");
+  // Towards the inside to the first double inside, then towards the outside while the next one
+  // is inside too.
+  double last_inside = T;
+  while (last_inside != inside && !inside_saturation(last_inside, delta))
+    last_inside = std::nextafter(last_inside, inside);
+  for (double next = std::nextafter(last_inside, outside);
+       next != outside && inside_saturation(next, delta); next = std::nextafter(next, outside))
+    last_inside = next;
+  return last_inside;
 }
 
 // The two-phase state of density rho (kg/m3) at T (K).
