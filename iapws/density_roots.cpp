@@ -13,6 +13,7 @@
 #include "iapws/error.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
+#include "iapws/superancillary.h"
 
 namespace formulation2017 {
 namespace {
@@ -86,6 +87,31 @@ double reduced_target(double T, double p) {
   return p / (critical_density * gas_constant * T);
 }
 
+// The saturated liquid's table: 256 temperatures over the superancillary's range.
+constexpr int saturated_liquid_points = 256;
+
+// The stability (dp/drho at constant T over R T) of the saturated liquid at T (K) within the
+// superancillary's range, interpolated linearly in a table made on first use: the slope of the
+// first step of a liquid's density search.
+double saturated_liquid_stability(double T) {
+  const double low = superancillary_min_temperature(), high = max_saturation_temperature;
+  const double step = (high - low) / (saturated_liquid_points - 1);
+  static const std::array<double, saturated_liquid_points> table = [&] {
+    std::array<double, saturated_liquid_points> t{};
+    for (int k = 0; k < saturated_liquid_points; ++k) {
+      const double temperature = low + step * k;
+      const double delta = saturation_curve(temperature).delta_liquid;
+      const ResidualIsotherm::DensityDerivatives r =
+          ResidualIsotherm(critical_temperature / temperature).density_derivatives(delta);
+      t[k] = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+    }
+    return t;
+  }();
+  const double position = std::clamp((T - low) / step, 0.0, saturated_liquid_points - 1.0);
+  const int k = std::min(static_cast<int>(position), saturated_liquid_points - 2);
+  return table[k] + (position - k) * (table[k + 1] - table[k]);
+}
+
 // The critical isochore's table: 128 temperatures from critical_temperature to max_temperature.
 constexpr int critical_isochore_points = 128;
 constexpr double critical_isochore_step =
@@ -123,10 +149,16 @@ double critical_isochore_pressure(double T) {
 }
 
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
-                                     double delta_liquid) {
-  // From the saturated liquid the first step overshoots the root on the convex liquid branch;
-  // the steps after approach it from above.
-  return root(residual, reduced_target(T, p), delta_liquid, highest_delta, delta_liquid);
+                                     const SaturationCurve& curve) {
+  // A Newton step from the saturated liquid with its tabulated slope overshoots the root on the
+  // convex liquid branch; the steps after approach it from above.
+  const double target = reduced_target(T, p);
+  const double slope = saturated_liquid_stability(T);
+  const double start = curve.delta_liquid + (target - reduced_target(T, curve.p)) / slope;
+  return root(residual, target, curve.delta_liquid, highest_delta,
+              slope > 0.0 && start > curve.delta_liquid && start < highest_delta
+                  ? start
+                  : curve.delta_liquid);
 }
 
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,

@@ -8,14 +8,16 @@
 #include <optional>
 
 #include "iapws/reduced_helmholtz.h"
+#include "iapws/superancillary.h"
 
 namespace formulation2017 {
 
 // Reduced density of the liquid root at pressure p (kPa) on the isotherm of T (K) whose
-// residual part is given, searched above delta_liquid, the saturated liquid's reduced density
-// (p above the saturation pressure). Remembers nothing.
+// residual part is given, searched above the saturated liquid's reduced density of the curve at
+// T (p above its saturation pressure). Remembers nothing but a table of the saturated liquid's
+// stability made on first use.
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
-                                     double delta_liquid);
+                                     const SaturationCurve& curve);
 
 // Reduced density of the vapour root at p (kPa) below delta_vapour, the saturated vapour's
 // reduced density or another bound below the vapour spinodal (p below the saturation pressure).
