@@ -81,6 +81,25 @@ TEST(StableState, TheCriticalIsochoreDecidesTheSideOfASupercriticalRoot) {
   }
 }
 
+// Above the critical temperature the density search starts from a table of the isotherms,
+// closest near the critical point: at its ends and between its columns the states are the
+// sampled isotherm's roots.
+TEST(StableState, SupercriticalStatesFromTheTablesStart) {
+  for (const double T : {critical_temperature, critical_temperature + 1e-7, 643.85, 644.9, 645.0,
+                         661.2, 700.0, 824.99, max_temperature}) {
+    const Isotherm isotherm(T);
+    for (const double p : {1e-3, 100.0, 15000.0, 21661.8, 22000.0, 25000.0, 1e5, 6e5, 1.2e6}) {
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T);
+      const State expected = isotherm.state(isotherm.density(p, DensityRoot::vapour));
+      const State found = stable_state_pt(p, T).state;
+      // The density to 1e-12 and to what 1e-12 of p moves it on the flat isotherms near the
+      // critical point.
+      EXPECT_NEAR(found.rho, expected.rho, 1e-12 * (expected.rho + p / expected.dp_drho)) << what;
+      EXPECT_NEAR(pressure(found.rho, T), p, 1e-12 * found.rho * gas_constant * T) << what;
+    }
+  }
+}
+
 // The liquid and supercritical searches end at delta = 4: above 1200 MPa on every isotherm of
 // the liquid's range.
 TEST(StableState, DensityFourIsAboveTheHighestPressureOnEveryIsotherm) {
