@@ -28,7 +28,7 @@ std::optional<double> stable_branch_density(const ResidualIsotherm& residual, do
   if (T > max_saturation_temperature) return std::nullopt;
   const SaturationCurve curve = saturation_curve(T);
   if (root == DensityRoot::liquid)
-    return p > curve.p ? liquid_density(residual, T, p, curve.delta_liquid) : std::nullopt;
+    return p > curve.p ? liquid_density(residual, T, p, curve) : std::nullopt;
   return p <= curve.p ? vapour_density(residual, T, p, curve.delta_vapour) : std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "iapws/density_roots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "iapws/error.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
+#include "iapws/superancillary.h"
 
 namespace formulation2017 {
 namespace {
@@ -85,13 +87,78 @@ double reduced_target(double T, double p) {
   return p / (critical_density * gas_constant * T);
 }
 
+// The saturated liquid's table: 256 temperatures over the superancillary's range.
+constexpr int saturated_liquid_points = 256;
+
+// The stability (dp/drho at constant T over R T) of the saturated liquid at T (K) within the
+// superancillary's range, interpolated linearly in a table made on first use: the slope of the
+// first step of a liquid's density search.
+double saturated_liquid_stability(double T) {
+  const double low = superancillary_min_temperature(), high = max_saturation_temperature;
+  const double step = (high - low) / (saturated_liquid_points - 1);
+  static const std::array<double, saturated_liquid_points> table = [&] {
+    std::array<double, saturated_liquid_points> t{};
+    for (int k = 0; k < saturated_liquid_points; ++k) {
+      const double temperature = low + step * k;
+      const double delta = saturation_curve(temperature).delta_liquid;
+      const ResidualIsotherm::DensityDerivatives r =
+          ResidualIsotherm(critical_temperature / temperature).density_derivatives(delta);
+      t[k] = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+    }
+    return t;
+  }();
+  const double position = std::clamp((T - low) / step, 0.0, saturated_liquid_points - 1.0);
+  const int k = std::min(static_cast<int>(position), saturated_liquid_points - 2);
+  return table[k] + (position - k) * (table[k + 1] - table[k]);
+}
+
+// The critical isochore's table: 128 temperatures from critical_temperature to max_temperature.
+constexpr int critical_isochore_points = 128;
+constexpr double critical_isochore_step =
+    (max_temperature - critical_temperature) / (critical_isochore_points - 1);
+
 }  // namespace
 
+double critical_isochore_pressure(double T) {
+  // p and its slope in T at each temperature: p = rho R T (1 + phir_d), dp/dT = rho R (1 + phir_d
+  // - tau phir_dt) at delta = 1.
+  struct Point {
+    double p, dp_dT;
+  };
+  static const std::array<Point, critical_isochore_points> table = [] {
+    std::array<Point, critical_isochore_points> t{};
+    for (int k = 0; k < critical_isochore_points; ++k) {
+      const double temperature = critical_temperature + critical_isochore_step * k;
+      const double tau = critical_temperature / temperature;
+      const Derivatives r = ResidualIsotherm(tau).at(1.0);
+      t[k] = {critical_density * gas_constant * temperature * (1.0 + r.d),
+              critical_density * gas_constant * (1.0 + r.d - tau * r.dt)};
+    }
+    return t;
+  }();
+  // The cubic through the two nearest points with their slopes.
+  const double position = std::clamp((T - critical_temperature) / critical_isochore_step, 0.0,
+                                     critical_isochore_points - 1.0);
+  const int k = std::min(static_cast<int>(position), critical_isochore_points - 2);
+  const double s = position - k, s2 = s * s, s3 = s2 * s;
+  const Point& a = table[k];
+  const Point& b = table[k + 1];
+  return (2.0 * s3 - 3.0 * s2 + 1.0) * a.p +
+         (s3 - 2.0 * s2 + s) * critical_isochore_step * a.dp_dT + (-2.0 * s3 + 3.0 * s2) * b.p +
+         (s3 - s2) * critical_isochore_step * b.dp_dT;
+}
+
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
-                                     double delta_liquid) {
-  // From the saturated liquid the first step overshoots the root on the convex liquid branch;
-  // the steps after approach it from above.
-  return root(residual, reduced_target(T, p), delta_liquid, highest_delta, delta_liquid);
+                                     const SaturationCurve& curve) {
+  // A Newton step from the saturated liquid with its tabulated slope overshoots the root on the
+  // convex liquid branch; the steps after approach it from above.
+  const double target = reduced_target(T, p);
+  const double slope = saturated_liquid_stability(T);
+  const double start = curve.delta_liquid + (target - reduced_target(T, curve.p)) / slope;
+  return root(residual, target, curve.delta_liquid, highest_delta,
+              slope > 0.0 && start > curve.delta_liquid && start < highest_delta
+                  ? start
+                  : curve.delta_liquid);
 }
 
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
@@ -102,16 +169,97 @@ std::optional<double> vapour_density(const ResidualIsotherm& residual, double T,
   return root(residual, target, 0.0, delta_vapour, std::min(target, delta_vapour));
 }
 
+// The supercritical isotherms' table: p (kPa) and dp/ddelta at delta = 0, 0.05, ..., 4 and at 61
+// temperatures from critical_temperature to max_temperature, evenly spaced in sqrt(T - Tc) (closer
+// near the critical point, where the isotherms change fastest).
+constexpr int supercritical_rows = 81, supercritical_columns = 61;
+constexpr double supercritical_row_step = 0.05;
+constexpr double supercritical_span = max_temperature - critical_temperature;
+
+// The temperature of column j, K.
+double supercritical_column(int j) {
+  const double share = static_cast<double>(j) / (supercritical_columns - 1);
+  return critical_temperature + supercritical_span * share * share;
+}
+
+// The reduced density at p (kPa) on the isotherm of T (K) from critical_temperature to
+// max_temperature, from the table made on first use: p and its slope interpolated linearly in T,
+// the two rows whose p enclose p found by bisection, and between them the cubic through their p
+// and slopes solved for p. The start of the density search, within about 1e-3 of the root.
+double supercritical_start(double T, double p) {
+  struct Point {
+    double p, slope;
+  };
+  using Table = std::array<std::array<Point, supercritical_rows>, supercritical_columns>;
+  static const Table table = [] {
+    Table t{};
+    for (int j = 0; j < supercritical_columns; ++j) {
+      const double temperature = supercritical_column(j);
+      const ResidualIsotherm residual(critical_temperature / temperature);
+      const double scale = critical_density * gas_constant * temperature;
+      t[j][0] = {0.0, scale};
+      for (int i = 1; i < supercritical_rows; ++i) {
+        const double delta = supercritical_row_step * i;
+        const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(delta);
+        t[j][i] = {scale * delta * (1.0 + delta * r.d),
+                   scale * (1.0 + 2.0 * delta * r.d + delta * delta * r.dd)};
+      }
+    }
+    return t;
+  }();
+  const double position =
+      std::clamp(std::sqrt(std::max(T - critical_temperature, 0.0) / supercritical_span) *
+                     (supercritical_columns - 1),
+                 0.0, supercritical_columns - 1.0);
+  const int j = std::min(static_cast<int>(position), supercritical_columns - 2);
+  const double share =
+      (T - supercritical_column(j)) / (supercritical_column(j + 1) - supercritical_column(j));
+  const auto at = [&](int i) {
+    const Point& a = table[j][i];
+    const Point& b = table[j + 1][i];
+    return Point{a.p + share * (b.p - a.p), a.slope + share * (b.slope - a.slope)};
+  };
+  int low = 0, high = supercritical_rows - 1;
+  if (!(p < at(high).p)) return highest_delta;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (at(middle).p <= p ? low : high) = middle;
+  }
+  const Point a = at(low), b = at(high);
+  const double m0 = a.slope * supercritical_row_step, m1 = b.slope * supercritical_row_step;
+  double x = std::clamp((p - a.p) / (b.p - a.p), 0.0, 1.0);
+  for (int step = 0; step < 3; ++step) {
+    const double x2 = x * x, x3 = x2 * x;
+    const double value = (2.0 * x3 - 3.0 * x2 + 1.0) * a.p + (x3 - 2.0 * x2 + x) * m0 +
+                         (-2.0 * x3 + 3.0 * x2) * b.p + (x3 - x2) * m1;
+    const double slope = (6.0 * x2 - 6.0 * x) * a.p + (3.0 * x2 - 4.0 * x + 1.0) * m0 +
+                         (-6.0 * x2 + 6.0 * x) * b.p + (3.0 * x2 - 2.0 * x) * m1;
+    if (!(slope > 0.0)) break;
+    x = std::clamp(x - (value - p) / slope, 0.0, 1.0);
+  }
+  return supercritical_row_step * (low + x);
+}
+
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p) {
-  // The isotherm bends upwards above about the critical density and downwards below it: the
-  // pressure there says on which side the root lies, and the steps start from the side from
-  // which they approach it without overshooting (the dense side from the critical density, the
-  // dilute side from the ideal gas).
+  // The pressure of the critical isochore says on which side of the critical density the root
+  // lies (from its table where p lies clear of it, from the equation within the table's error of
+  // it), and the steps search that side from the table's start, or where that falls outside it
+  // from the side from which they approach the root without overshooting (the isotherm bends
+  // upwards above about the critical density and downwards below it: the dense side from the
+  // critical density, the dilute side from the ideal gas).
   const double target = reduced_target(T, p);
-  const double at_critical = 1.0 + residual.density_derivatives(1.0).d - target;
+  const double tabulated = critical_isochore_pressure(T);
+  const double at_critical = std::abs(p - tabulated) > critical_isochore_error * tabulated
+                                 ? p < tabulated ? 1.0 : -1.0
+                                 : 1.0 + residual.density_derivatives(1.0).d - target;
   if (at_critical == 0.0) return 1.0;
-  if (at_critical < 0.0) return root(residual, target, 1.0, highest_delta, 1.0);
-  return root(residual, target, 0.0, 1.0, std::min(target, 1.0));
+  // The steps from the table's start where it lies on the root's side.
+  const double start = supercritical_start(T, p);
+  if (at_critical < 0.0)
+    return root(residual, target, 1.0, highest_delta,
+                start > 1.0 && start < highest_delta ? start : 1.0);
+  return root(residual, target, 0.0, 1.0,
+              start > 0.0 && start < 1.0 ? start : std::min(target, 1.0));
 }
 
 }  // namespace formulation2017

@@ -21,9 +21,11 @@
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
+#include "iapws/isochore_search.h"
 #include "iapws/mixture.h"
 #include "iapws/properties.h"
 #include "iapws/range.h"
+#include "iapws/reduced_helmholtz.h"
 #include "iapws/root_finding.h"
 #include "iapws/stable_state.h"
 #include "iapws/superancillary.h"
@@ -44,14 +46,38 @@ bool inside_saturation(double T, double delta) {
   return delta > curve.delta_vapour && delta < curve.delta_liquid;
 }
 
+// How far reduced density delta lies inside the saturation curve at T (K), between
+// triple_point_temperature and max_saturation_temperature: positive inside, zero or negative
+// outside.
+double depth_inside(double T, double delta) {
+  const SaturationCurve curve = saturation_curve(T);
+  return std::min(delta - curve.delta_vapour, curve.delta_liquid - delta);
+}
+
 // The temperature between inside (where the isochore delta is inside the saturation curve) and
-// outside (where it is not) at which it crosses the curve, to the double, on the inside.
-double saturation_crossing(double delta, double inside, double outside) {
-  for (;;) {
-    const double middle = 0.5 * (inside + outside);
-    if (middle == inside || middle == outside) return inside;
-    (inside_saturation(middle, delta) ? inside : outside) = middle;
+// outside (where it is not) at which it crosses the curve, on the inside: within tolerance (K)
+// of the crossing, or with a tolerance of zero the last double inside. Regula falsi on the
+// depth inside to the tolerance or a few roundings, then the last doubles one by one.
+double saturation_crossing(double delta, double inside, double outside, double tolerance) {
+  const auto depth = [&](double t) { return depth_inside(t, delta); };
+  const double T = illinois_in_bracket(
+      depth, inside, depth(inside), outside, depth(outside),
+      [&](double t) { return std::max(tolerance, temperature_tolerance(t)); },
+      "the saturation crossing");
+  if (tolerance > 0.0) {
+    if (inside_saturation(T, delta)) return T;
+    const double nearer = T + std::copysign(tolerance, inside - T);
+    return inside_saturation(nearer, delta) ? nearer : inside;
   }
+  // Towards the inside to the first double inside, then towards the outside while the next one
+  // is inside too.
+  double last_inside = T;
+  while (last_inside != inside && !inside_saturation(last_inside, delta))
+    last_inside = std::nextafter(last_inside, inside);
+  for (double next = std::nextafter(last_inside, outside);
+       next != outside && inside_saturation(next, delta); next = std::nextafter(next, outside))
+    last_inside = next;
+  return last_inside;
 }
 
 // The two-phase state of density rho (kg/m3) at T (K).
@@ -71,16 +97,24 @@ StableState mixture_at(double T, double rho) {
               {Quantity::internal_energy, u, limit});
 }
 
+// The ends, K, of the stretch of the isochore of reduced density delta inside the saturation
+// curve from the triple point up, the isochore inside it at T_inside (K): each inside the curve,
+// within tolerance (K) of its crossing, or with a tolerance of zero the last double inside.
+std::pair<double, double> stretch_inside(double delta, double T_inside, double tolerance) {
+  const double low = inside_saturation(min_temperature, delta)
+                         ? min_temperature
+                         : saturation_crossing(delta, T_inside, min_temperature, tolerance);
+  const double high =
+      inside_saturation(max_saturation_temperature, delta)
+          ? max_saturation_temperature
+          : saturation_crossing(delta, T_inside, max_saturation_temperature, tolerance);
+  return {low, high};
+}
+
 // The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
 // the saturation curve at T_inside (K).
 StableState two_phase_rhou(double rho, double u, double T_inside) {
-  const double delta = rho / critical_density;
-  const double low = inside_saturation(min_temperature, delta)
-                         ? min_temperature
-                         : saturation_crossing(delta, T_inside, min_temperature);
-  const double high = inside_saturation(max_saturation_temperature, delta)
-                          ? max_saturation_temperature
-                          : saturation_crossing(delta, T_inside, max_saturation_temperature);
+  const auto [low, high] = stretch_inside(rho / critical_density, T_inside, 0.0);
   const StableState bottom = mixture_at(low, rho), top = mixture_at(high, rho);
   if (u < bottom.state.u) refuse_energy(rho, u, "below", bottom.state.u, low, ErrorKind::solid);
   if (u > top.state.u) refuse_energy(rho, u, "above", top.state.u, high, ErrorKind::out_of_range);
@@ -94,6 +128,52 @@ StableState two_phase_rhou(double rho, double u, double T_inside) {
       },
       low, bottom.state.u - u, high, top.state.u - u, temperature_tolerance, "the temperature");
   return T == last->state.T ? *last : mixture_at(T, rho);
+}
+
+// The internal energy, kJ/kg, of the mixture of density rho (kg/m3) at T (K) from the
+// expansions of the saturated densities and internal energies: within saturated_enthalpy_bound
+// of the formulation's mixture (in fact within about 1e-10 kJ/kg).
+double expanded_mixture_energy(double T, double rho) {
+  const SaturationCurve curve = saturation_curve(T);
+  const SaturatedValues energy = saturated_internal_energy(T);
+  const double v_liquid = 1.0 / (curve.delta_liquid * critical_density);
+  const double v_vapour = 1.0 / (curve.delta_vapour * critical_density);
+  const double x = (1.0 / rho - v_liquid) / (v_vapour - v_liquid);
+  return energy.liquid + x * (energy.vapour - energy.liquid);
+}
+
+// The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
+// the saturation curve at T_inside (K), where u lies inside the expanded mixtures' energies at
+// the ends of the isochore's stretch inside the curve by more than their bound: the temperature
+// searched on the expansions, then Newton steps on the formulation's mixtures with the
+// expansions' slope. Nothing elsewhere, or if three steps do not reach u.
+std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, double T_inside) {
+  // The ends to 1e-6 K: the search needs only a bracket inside the stretch.
+  const auto [low, high] = stretch_inside(rho / critical_density, T_inside, 1e-6);
+  const double margin = 100.0 * saturated_enthalpy_bound;
+  const double u_low = expanded_mixture_energy(low, rho),
+               u_high = expanded_mixture_energy(high, rho);
+  if (!(u > u_low + margin && u < u_high - margin)) return std::nullopt;
+  const auto residual = [&](double t) { return expanded_mixture_energy(t, rho) - u; };
+  double T = illinois_in_bracket(
+      residual, low, u_low - u, high, u_high - u, [](double t) { return 1e-9 * t; },
+      "the temperature");
+  const double a = std::max(low, T - 1e-3), b = std::min(high, T + 1e-3);
+  const double slope = (residual(b) - residual(a)) / (b - a);  // du/dT of the mixture
+  if (!(slope > 0.0)) return std::nullopt;
+  // From 1e-9 of T (and the expansions' error) a step with the slope to about 1e-6 of itself
+  // leaves about 1e-15, the next one the rounding.
+  for (int step = 0; step < 3; ++step) {
+    const StableState state = mixture_at(T, rho);
+    const double miss = state.state.u - u;
+    // The temperature to a few roundings (the quality near the critical point moves by 1e-12
+    // over 1e-14 of T), u to the rounding of its terms.
+    if (std::abs(miss) <= slope * temperature_tolerance(T) + 4.0 * epsilon * std::abs(u))
+      return state;
+    T -= miss / slope;
+    if (!(T > low && T < high)) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 // The temperature, K, from which the steps along the isochore of reduced density delta start:
@@ -139,24 +219,31 @@ double isochore_start(double delta) {
 StableState stable_state_rhou(double rho, double u) {
   require_density(rho);
   const double delta = rho / critical_density;
+  // From the triple point up the isochore's states rise in u through the two-phase stretch
+  // and beyond it: a root there outside the saturation curve is the state.
+  // Inside the curve, where u lies between the mixtures' at the ends of the isochore's stretch
+  // inside it, the state is the mixture.
+  if (const std::optional<State> root = isochore_root(delta, u);
+      root && root->T >= min_temperature) {
+    if (!inside_saturation(root->T, delta)) return single_phase_trho(root->T, rho, *root);
+    if (const std::optional<StableState> mixture = two_phase_rhou_by_expansions(rho, u, root->T))
+      return *mixture;
+  }
+  // Otherwise Newton steps on whole states decide, as below.
+  const ResidualIsochore residual(delta);
   std::optional<State> last;
   const double T = newton_in_bracket(
       [&](double t) {
-        const ResidualIsotherm residual(critical_temperature / t);
         last = properties(residual, t, delta);
         return std::pair{last->u - u, last->cv};
       },
       min_vapour_temperature, max_temperature, isochore_start(delta),
       [](double t) { return 1e-13 * t; }, "the temperature");
   // The state last evaluated is within 1e-13 of the root: its own.
-  const State state = std::abs(T - last->T) <= 1e-13 * T
-                          ? *last
-                          : properties(ResidualIsotherm(critical_temperature / T), T, delta);
+  const State state = std::abs(T - last->T) <= 1e-13 * T ? *last : properties(residual, T, delta);
   const bool reached = std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u);
-  // From the triple point up the isochore's states rise in u through the two-phase stretch
-  // and beyond it: a root there outside the saturation curve is the state. Below the triple
-  // point, or without a root of the equation, the mixtures from the triple point up decide
-  // when the isochore starts inside the curve.
+  // Below the triple point, or without a root of the equation, the mixtures from the triple
+  // point up decide when the isochore starts inside the curve.
   if (reached && inside_saturation(T, delta)) return two_phase_rhou(rho, u, T);
   if (!(reached && T >= min_temperature) && inside_saturation(min_temperature, delta) &&
       u >= mixture_at(min_temperature, rho).state.u)

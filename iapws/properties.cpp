@@ -58,6 +58,12 @@ State properties(const ResidualIsotherm& residual, double T, double delta) {
   return properties_with_parts(residual, T, delta).state;
 }
 
+State properties(const ResidualIsochore& residual, double T, double delta) {
+  const double tau = critical_temperature / T;
+  const double log_tau = binary64::log(tau);
+  return assemble(T, delta, tau, ideal_part(delta, tau, log_tau), residual.at(tau, log_tau)).state;
+}
+
 StateWithParts properties_with_parts(const ResidualIsotherm& residual, double T, double delta) {
   const double tau = residual.tau();
   return assemble(T, delta, tau, ideal_part(delta, tau, residual.log_tau()), residual.at(delta));

@@ -21,6 +21,10 @@ inline double stability(double delta, const Derivatives& r) {
 // Remembers nothing.
 State properties(const ResidualIsotherm& residual, double T, double delta);
 
+// The state at reduced density delta of the isochore whose residual part is given, at T (K):
+// the same numbers as properties() at that density and temperature.
+State properties(const ResidualIsochore& residual, double T, double delta);
+
 // The state of properties() with the derivatives of the two parts it was computed from.
 struct StateWithParts {
   State state;

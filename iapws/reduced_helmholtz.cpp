@@ -7,6 +7,7 @@
 // as in the release. All quantities here are dimensionless.
 #include "iapws/reduced_helmholtz.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -82,6 +83,9 @@ constexpr GaussTerm gauss_terms[] = {
     {-0.391921100, 4.3200, 1, 18.677, 1167.0, 1.0486, 0.9487},     // i = 24
 };
 
+static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
+              residual_term_count);
+
 // Adds n * A * B of one term, with A and its delta derivatives given through the logarithmic
 // derivative g = A'/A and the second-derivative factor h = A''/A.
 void add_term(Derivatives& sum, double nA, double g, double h, double b, double b_t, double b_tt) {
@@ -93,7 +97,72 @@ void add_term(Derivatives& sum, double nA, double g, double h, double b, double 
   sum.dt += nA * g * b_t;
 }
 
+// Calls set(k, B, dB/dtau, d2B/dtau2) for every term k with its temperature factor B at
+// factors.tau.
+template <class Set>
+void for_each_temperature_factor(const TemperatureFactors& factors, Set set) {
+  const double tau = factors.tau;
+  const std::array<double, residual_term_count>& b = factors.b;
+  int k = 0;
+  // tau^t, with d/dtau = t/tau times it.
+  auto set_power = [&](double t) {
+    set(k, b[k], b[k] * t / tau, b[k] * t * (t - 1.0) / (tau * tau));
+    ++k;
+  };
+  for (const PolyTerm& p : poly_terms) set_power(p.t);
+  for (const ExpTerm& e : exp_terms) set_power(e.t);
+  for (const GaussTerm& g : gauss_terms) {
+    const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
+    set(k, b[k], b[k] * lt, b[k] * (lt * lt - g.t / (tau * tau) - 2.0 * g.beta));
+    ++k;
+  }
+}
+
+// Calls add(k, nA, g, h) for every term k with n A(delta), the logarithmic derivative
+// g = A'/A and h = A''/A of its density factor.
+template <class Add>
+void for_each_density_factor(double delta, Add add) {
+  const double inv = 1.0 / delta;
+  const double inv2 = inv * inv;
+  const double power[5] = {1.0, delta, delta * delta, delta * delta * delta,
+                           delta * delta * delta * delta};  // delta^d, d = 0..4
+  const double exp_delta[3] = {0.0, binary64::exp(-delta), binary64::exp(-power[2])};  // by l
+  std::array<double, std::size(gauss_terms)> gauss;  // the Gaussian factors, before the arithmetic
+  for (std::size_t j = 0; j < std::size(gauss_terms); ++j) {
+    const double x = delta - gauss_terms[j].epsilon;
+    gauss[j] = binary64::exp(-gauss_terms[j].eta * x * x);
+  }
+  int k = 0;
+  for (const PolyTerm& p : poly_terms) {
+    add(k++, p.n * power[p.d], p.d * inv, p.d * (p.d - 1) * inv2);
+  }
+  for (const ExpTerm& e : exp_terms) {
+    const double dl = power[e.l];
+    const double q = e.d - e.l * dl;  // delta A'/A
+    add(k++, e.n * power[e.d] * exp_delta[e.l], q * inv, (q * (q - 1.0) - e.l * e.l * dl) * inv2);
+  }
+  for (std::size_t j = 0; j < std::size(gauss_terms); ++j) {
+    const GaussTerm& s = gauss_terms[j];
+    const double x = delta - s.epsilon;
+    const double g = s.d * inv - 2.0 * s.eta * x;
+    add(k++, s.n * power[s.d] * gauss[j], g, g * g - s.d * inv2 - 2.0 * s.eta);
+  }
+}
+
 }  // namespace
+
+TemperatureFactors temperature_factors(double tau, double log_tau) {
+  TemperatureFactors f;
+  f.tau = tau;
+  f.log_tau = log_tau;
+  int k = 0;
+  // tau^t = exp(t ln tau).
+  for (const PolyTerm& p : poly_terms) f.b[k++] = binary64::exp(p.t * log_tau);
+  for (const ExpTerm& e : exp_terms) f.b[k++] = binary64::exp(e.t * log_tau);
+  for (const GaussTerm& g : gauss_terms)
+    f.b[k++] = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
+  return f;
+}
 
 Derivatives ideal_part(double delta, double tau) {
   return ideal_part(delta, tau, binary64::log(tau));
@@ -118,55 +187,17 @@ Derivatives ideal_part(double delta, double tau, double log_tau) {
 }
 
 ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
-  static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
-                term_count);
-  int k = 0;
-  // tau^t = exp(t ln tau), with d/dtau = t/tau times it.
-  const double log_tau = log_tau_;
-  auto set_power = [&](double t) {
-    b_[k] = binary64::exp(t * log_tau);
-    b_t_[k] = b_[k] * t / tau;
-    b_tt_[k] = b_[k] * t * (t - 1.0) / (tau * tau);
-    ++k;
-  };
-  for (const PolyTerm& p : poly_terms) set_power(p.t);
-  for (const ExpTerm& e : exp_terms) set_power(e.t);
-  for (const GaussTerm& g : gauss_terms) {
-    const double b = binary64::exp(g.t * log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma));
-    const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
-    b_[k] = b;
-    b_t_[k] = b * lt;
-    b_tt_[k] = b * (lt * lt - g.t / (tau * tau) - 2.0 * g.beta);
-    ++k;
-  }
-}
-
-template <class Add>
-void ResidualIsotherm::for_each_term(double delta, Add add) const {
-  const double inv = 1.0 / delta;
-  const double inv2 = inv * inv;
-  const double power[5] = {1.0, delta, delta * delta, delta * delta * delta,
-                           delta * delta * delta * delta};  // delta^d, d = 0..4
-  const double exp_delta[3] = {0.0, binary64::exp(-delta), binary64::exp(-power[2])};  // by l
-  int k = 0;
-  for (const PolyTerm& p : poly_terms) {
-    add(k++, p.n * power[p.d], p.d * inv, p.d * (p.d - 1) * inv2);
-  }
-  for (const ExpTerm& e : exp_terms) {
-    const double dl = power[e.l];
-    const double q = e.d - e.l * dl;  // delta A'/A
-    add(k++, e.n * power[e.d] * exp_delta[e.l], q * inv, (q * (q - 1.0) - e.l * e.l * dl) * inv2);
-  }
-  for (const GaussTerm& s : gauss_terms) {
-    const double x = delta - s.epsilon;
-    const double g = s.d * inv - 2.0 * s.eta * x;
-    add(k++, s.n * power[s.d] * binary64::exp(-s.eta * x * x), g, g * g - s.d * inv2 - 2.0 * s.eta);
-  }
+  for_each_temperature_factor(temperature_factors(tau, log_tau_),
+                              [&](int k, double b, double b_t, double b_tt) {
+                                b_[k] = b;
+                                b_t_[k] = b_t;
+                                b_tt_[k] = b_tt;
+                              });
 }
 
 Derivatives ResidualIsotherm::at(double delta) const {
   Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  for_each_term(delta, [&](int k, double nA, double g, double h) {
+  for_each_density_factor(delta, [&](int k, double nA, double g, double h) {
     add_term(r, nA, g, h, b_[k], b_t_[k], b_tt_[k]);
   });
   return r;
@@ -204,11 +235,77 @@ Derivatives residual_point(double delta, double tau, double log_tau) {
 
 ResidualIsotherm::DensityDerivatives ResidualIsotherm::density_derivatives(double delta) const {
   DensityDerivatives r{0.0, 0.0};
-  for_each_term(delta, [&](int k, double nA, double g, double h) {
+  for_each_density_factor(delta, [&](int k, double nA, double g, double h) {
     const double nAB = nA * b_[k];
     r.d += nAB * g;
     r.dd += nAB * h;
   });
+  return r;
+}
+
+TemperatureDerivatives ideal_temperature_derivatives(double tau) {
+  const double inv = 1.0 / tau;
+  TemperatureDerivatives r{a2 + c0_minus_1 * inv, -c0_minus_1 * inv * inv,
+                           2.0 * c0_minus_1 * inv * inv * inv,
+                           -6.0 * c0_minus_1 * inv * inv * inv * inv};
+  for (const EinsteinTerm& e : einstein_terms) {
+    const double b = e.u / critical_temperature;
+    // exp(b tau) - 1 with b tau above 0.37 in the range: exp loses at most two bits to the
+    // subtraction, enough for the steps of a search.
+    const double x = binary64::exp(b * tau), f = b / (x - 1.0);  // b / (exp(b tau) - 1)
+    const double vf2x = e.v * f * f * x;
+    r.t += e.v * f;
+    r.tt -= vf2x;
+    r.ttt += vf2x * f * (x + 1.0);
+    r.tttt -= vf2x * f * f * (x * x + 4.0 * x + 1.0);
+  }
+  return r;
+}
+
+ResidualIsochore::ResidualIsochore(double delta) {
+  for_each_density_factor(delta, [&](int k, double nA, double g, double h) {
+    a_[k] = nA;
+    g_[k] = g;
+    h_[k] = h;
+  });
+}
+
+Derivatives ResidualIsochore::at(double tau, double log_tau) const {
+  return at(temperature_factors(tau, log_tau));
+}
+
+Derivatives ResidualIsochore::at(const TemperatureFactors& factors) const {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for_each_temperature_factor(factors, [&](int k, double b, double b_t, double b_tt) {
+    add_term(r, a_[k], g_[k], h_[k], b, b_t, b_tt);
+  });
+  return r;
+}
+
+TemperatureDerivatives ResidualIsochore::temperature_derivatives(
+    const TemperatureFactors& factors) const {
+  // As for_each_temperature_factor, with the derivatives of ln B multiplied out once.
+  TemperatureDerivatives r{0.0, 0.0, 0.0, 0.0};
+  const double tau = factors.tau;
+  const std::array<double, residual_term_count>& b = factors.b;
+  const double inv = 1.0 / tau, inv2 = inv * inv, inv3 = inv2 * inv, inv4 = inv2 * inv2;
+  int k = 0;
+  auto add = [&](double l1, double l2, double l3, double l4) {
+    // The derivatives of B = exp(L) from those of L.
+    const double aB = a_[k] * b[k], l1_2 = l1 * l1;
+    ++k;
+    r.t += aB * l1;
+    r.tt += aB * (l1_2 + l2);
+    r.ttt += aB * (l1_2 * l1 + 3.0 * l1 * l2 + l3);
+    r.tttt += aB * (l1_2 * l1_2 + 6.0 * l1_2 * l2 + 3.0 * l2 * l2 + 4.0 * l1 * l3 + l4);
+  };
+  auto add_power = [&](double t) { add(t * inv, -t * inv2, 2.0 * t * inv3, -6.0 * t * inv4); };
+  for (const PolyTerm& p : poly_terms) add_power(p.t);
+  for (const ExpTerm& e : exp_terms) add_power(e.t);
+  for (const GaussTerm& g : gauss_terms) {
+    add(g.t * inv - 2.0 * g.beta * (tau - g.gamma), -g.t * inv2 - 2.0 * g.beta, 2.0 * g.t * inv3,
+        -6.0 * g.t * inv4);
+  }
   return r;
 }
 

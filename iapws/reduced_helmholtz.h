@@ -7,6 +7,9 @@
 
 namespace formulation2017 {
 
+// Number of terms of the residual part.
+inline constexpr int residual_term_count = 24;
+
 // One part of the reduced Helmholtz energy and its partial derivatives: d = d/d(delta) and
 // t = d/d(tau) with the other variable held constant.
 struct Derivatives {
@@ -40,15 +43,49 @@ class ResidualIsotherm {
   DensityDerivatives density_derivatives(double delta) const;
 
  private:
-  static constexpr int term_count = 24;
-
-  // Calls add(k, nA, g, h) for every term k with n A(delta), the logarithmic derivative
-  // g = A'/A and h = A''/A of its density factor.
-  template <class Add>
-  void for_each_term(double delta, Add add) const;
-
   double tau_, log_tau_;
-  std::array<double, term_count> b_, b_t_, b_tt_;
+  std::array<double, residual_term_count> b_, b_t_, b_tt_;
+};
+
+// The tau derivatives phi_t to phi_tttt of one part at one density: the internal energy
+// u = R Tc phi_t, cv = -R tau^2 phi_tt and the slopes of phi_tt, for Halley's steps in tau and
+// their error.
+struct TemperatureDerivatives {
+  double t, tt, ttt, tttt;
+};
+
+// Those of the ideal-gas part at tau > 0 (they do not depend on the density), each within a few
+// roundings: for the steps of a search in temperature, not for a state.
+TemperatureDerivatives ideal_temperature_derivatives(double tau);
+
+// The temperature factors B of all terms of the residual part at one tau (tau^t, times the
+// Gaussian exp(-beta (tau - gamma)^2)), with tau and ln(tau).
+struct TemperatureFactors {
+  double tau, log_tau;
+  std::array<double, residual_term_count> b;
+};
+TemperatureFactors temperature_factors(double tau, double log_tau);
+
+// Residual part phir on one isochore: the counterpart of ResidualIsotherm. The constructor
+// computes the density factors n A, A'/A and A''/A of all terms once, so that evaluations at
+// many temperatures of one density (searches in T) cost only the temperature factors. at()
+// gives the same numbers as ResidualIsotherm(tau).at(delta), to the bit.
+class ResidualIsochore {
+ public:
+  explicit ResidualIsochore(double delta);
+
+  // phir and its derivatives at tau > 0, ln(tau) given.
+  Derivatives at(double tau, double log_tau) const;
+
+  // The same from the temperature factors at factors.tau.
+  Derivatives at(const TemperatureFactors& factors) const;
+
+  // The tau derivatives of phir alone at factors.tau, each within a few roundings: for the steps
+  // of a search in temperature.
+  TemperatureDerivatives temperature_derivatives(const TemperatureFactors& factors) const;
+
+ private:
+  std::array<double, residual_term_count> a_, g_, h_;
 };
 
 // Residual part phir and its derivatives at one state.

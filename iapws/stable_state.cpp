@@ -92,7 +92,7 @@ StableState stable_state_pt(double p, double T) {
     } else if (T <= max_saturation_temperature) {
       const SaturationCurve curve = saturation_curve(T);
       if (!cold) liquid = p > curve.p;
-      delta = liquid ? liquid_density(residual, T, p, curve.delta_liquid)
+      delta = liquid ? liquid_density(residual, T, p, curve)
                      : vapour_density(residual, T, p, curve.delta_vapour);
     }
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "iapws/density_roots.h"
 #include "iapws/ice.h"
 #include "iapws/isotherm.h"
 #include "iapws/properties.h"
@@ -56,6 +57,47 @@ TEST(StableState, AgreesWithTheSampledIsothermAcrossTheRange) {
     }
   }
   EXPECT_GT(compared, 1500);
+}
+
+// Above the critical temperature the side of the critical density a root lies on is read from a
+// table of the critical isochore's pressure: within a tenth of its stated error of the equation
+// between its temperatures and at them; the states at pressures inside and just outside that error
+// of it (where the table decides alone) are the one root, on its side of the critical density, the
+// pressure of their density that of the equation to its rounding.
+TEST(StableState, TheCriticalIsochoreDecidesTheSideOfASupercriticalRoot) {
+  for (double T = critical_temperature; T <= max_temperature; T += 0.731) {
+    const double exact = pressure(critical_density, T);
+    EXPECT_NEAR(critical_isochore_pressure(T), exact, 0.1 * critical_isochore_error * exact)
+        << "T = " << T;
+    for (const double share : {-3e-6, -1.01e-6, -1e-8, 0.0, 1e-8, 1.01e-6, 3e-6}) {
+      const double p = exact * (1.0 + share);
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T);
+      const State found = stable_state_pt(p, T).state;
+      EXPECT_NEAR(pressure(found.rho, T), p, 1e-12 * found.rho * gas_constant * T) << what;
+      if (share != 0.0) {
+        EXPECT_EQ(found.rho > critical_density, share > 0.0) << what;
+      }
+    }
+  }
+}
+
+// Above the critical temperature the density search starts from a table of the isotherms,
+// closest near the critical point: at its ends and between its columns the states are the
+// sampled isotherm's roots.
+TEST(StableState, SupercriticalStatesFromTheTablesStart) {
+  for (const double T : {critical_temperature, critical_temperature + 1e-7, 643.85, 644.9, 645.0,
+                         661.2, 700.0, 824.99, max_temperature}) {
+    const Isotherm isotherm(T);
+    for (const double p : {1e-3, 100.0, 15000.0, 21661.8, 22000.0, 25000.0, 1e5, 6e5, 1.2e6}) {
+      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T);
+      const State expected = isotherm.state(isotherm.density(p, DensityRoot::vapour));
+      const State found = stable_state_pt(p, T).state;
+      // The density to 1e-12 and to what 1e-12 of p moves it on the flat isotherms near the
+      // critical point.
+      EXPECT_NEAR(found.rho, expected.rho, 1e-12 * (expected.rho + p / expected.dp_drho)) << what;
+      EXPECT_NEAR(pressure(found.rho, T), p, 1e-12 * found.rho * gas_constant * T) << what;
+    }
+  }
 }
 
 // The liquid and supercritical searches end at delta = 4: above 1200 MPa on every isotherm of

@@ -1,0 +1,147 @@
+// The search in T along an isochore: the density factors of the residual sum once
+// (ResidualIsochore), a start interpolated in a table of u over (T, delta), Halley's steps in
+// tau = Tc / T that evaluate only the tau derivatives of phi and stop when the bound on the next
+// step's error is below the rounding, and the whole state once at the root.
+#include "iapws/isochore_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "binary64/binary64.h"
+#include "iapws/constants.h"
+#include "iapws/error.h"
+#include "iapws/ice.h"
+#include "iapws/properties.h"
+#include "iapws/reduced_helmholtz.h"
+#include "iapws/root_finding.h"
+
+namespace formulation2017 {
+namespace {
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+// The table of the start: u (kJ/kg) and cv (kJ/(kg K)) at sqrt(delta) = 0 (the ideal gas), 0.02,
+// ..., 2 and T = 210, 225, ..., 825 K, the formulation's single-phase values (inside the
+// saturation curve too). The rows lie closer in the dilute gas, where the vapour's isochores
+// leave the saturation curve.
+constexpr int rows = 101, columns = 42;
+constexpr double row_step = 0.02, column_step = 15.0;
+static_assert(min_vapour_temperature + column_step * (columns - 1) == max_temperature);
+
+struct Energy {
+  double u, cv;
+};
+using EnergyTable = std::array<std::array<Energy, columns>, rows>;
+
+const EnergyTable& energy_table() {
+  static const EnergyTable table = [] {
+    EnergyTable t{};
+    for (int j = 0; j < columns; ++j) {
+      const double T = min_vapour_temperature + column_step * j;
+      const double tau = critical_temperature / T;
+      const ResidualIsotherm residual(tau);
+      const TemperatureDerivatives ideal = ideal_temperature_derivatives(tau);
+      t[0][j] = {gas_constant * critical_temperature * ideal.t,
+                 -gas_constant * tau * tau * ideal.tt};
+      for (int i = 1; i < rows; ++i) {
+        const State s = properties(residual, T, (i * row_step) * (i * row_step));
+        t[i][j] = {s.u, s.cv};
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The temperature, K, from which the steps start: u and cv interpolated in sqrt(delta) through the
+// three nearest rows of the table (a parabola), the two columns whose u enclose u found by
+// bisection, and between them the cubic in T through their u and cv solved for u.
+double start_temperature(double delta, double u) {
+  const EnergyTable& table = energy_table();
+  const double position = std::min(std::sqrt(delta) / row_step, rows - 1.0);
+  const int i = std::clamp(static_cast<int>(position + 0.5), 1, rows - 2);
+  const double x = position - i;
+  const double w_below = 0.5 * x * (x - 1.0), w = (1.0 - x) * (1.0 + x),
+               w_above = 0.5 * x * (x + 1.0);
+  const auto at = [&](int j) {
+    const Energy& a = table[i - 1][j];
+    const Energy& b = table[i][j];
+    const Energy& c = table[i + 1][j];
+    return Energy{w_below * a.u + w * b.u + w_above * c.u,
+                  w_below * a.cv + w * b.cv + w_above * c.cv};
+  };
+  if (!(u > at(0).u)) return min_vapour_temperature;
+  if (!(u < at(columns - 1).u)) return max_temperature;
+  // The columns by bisection in the nearest row alone, then moved to those of the interpolated
+  // row.
+  const std::array<Energy, columns>& nearest = table[x < 0.0 ? i : i + 1];
+  int low = 0, high = columns - 1;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (nearest[middle].u <= u ? low : high) = middle;
+  }
+  while (low > 0 && at(low).u > u) --low;
+  while (low < columns - 2 && at(low + 1).u <= u) ++low;
+  high = low + 1;
+  // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
+  // through its ends, Newton steps on the cubic.
+  const Energy a = at(low), b = at(high);
+  const double m0 = a.cv * column_step, m1 = b.cv * column_step, span = b.u - a.u;
+  double s = std::clamp((u - a.u) / span, 0.0, 1.0);
+  for (int step = 0; step < 3; ++step) {
+    const double s2 = s * s, s3 = s2 * s;
+    const double value = (2.0 * s3 - 3.0 * s2 + 1.0) * a.u + (s3 - 2.0 * s2 + s) * m0 +
+                         (-2.0 * s3 + 3.0 * s2) * b.u + (s3 - s2) * m1;
+    const double slope = (6.0 * s2 - 6.0 * s) * a.u + (3.0 * s2 - 4.0 * s + 1.0) * m0 +
+                         (-6.0 * s2 + 6.0 * s) * b.u + (3.0 * s2 - 2.0 * s) * m1;
+    if (!(slope > 0.0)) break;
+    s = std::clamp(s - (value - u) / slope, 0.0, 1.0);
+  }
+  return min_vapour_temperature + column_step * (low + s);
+}
+
+}  // namespace
+
+std::optional<State> isochore_root(double delta, double u) {
+  const ResidualIsochore residual(delta);
+  // In tau = Tc / T: g = u / (R Tc) - phi_t rises with tau (by cv / (R tau^2)), its slopes
+  // -phi_tt, -phi_ttt and -phi_tttt.
+  const double target = u / (gas_constant * critical_temperature);
+  // Halley's error constant at the last evaluation: a step s leaves an error of about
+  // |c2^2 - c3| s^3, c2 = g'' / (2 g'), c3 = g''' / (6 g').
+  double error_constant = 0.0;
+  double tau;
+  try {
+    tau = halley_in_bracket(
+        [&](double x) {
+          const TemperatureDerivatives i = ideal_temperature_derivatives(x);
+          const TemperatureDerivatives r =
+              residual.temperature_derivatives(temperature_factors(x, binary64::log(x)));
+          const double slope = -(i.tt + r.tt), curvature = -(i.ttt + r.ttt);
+          const double c2 = curvature / (2.0 * slope), c3 = -(i.tttt + r.tttt) / (6.0 * slope);
+          error_constant = std::abs(c2 * c2 - c3);
+          return std::tuple{target - (i.t + r.t), slope, curvature};
+        },
+        critical_temperature / max_temperature, critical_temperature / min_vapour_temperature,
+        critical_temperature / start_temperature(delta, u),
+        [&](double x) {
+          // A step whose error would be below 1e-14 tau ends the search.
+          const double rounding = 4.0 * epsilon * x;
+          if (!(error_constant > 0.0 && error_constant < 1e300)) return rounding;
+          return std::max(rounding, binary64::pow(1e-14 * x / error_constant, 1.0 / 3.0));
+        },
+        "the temperature");
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  const double T = critical_temperature / tau;
+  const State state = properties(residual, T, delta);
+  if (!(std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u)))
+    return std::nullopt;
+  return state;
+}
+
+}  // namespace formulation2017
