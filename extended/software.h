@@ -13,6 +13,7 @@
 #include "extended/bit_cast.h"
 #include "extended/bits.h"
 #include "extended/double_steps.h"
+#include "extended/powers.h"
 #include "extended/wide.h"
 
 namespace extended {
@@ -186,6 +187,76 @@ inline Bits multiply_inline(Bits a, Bits b) {
   return multiply(a, b);
 }
 
+// A normal number of the extended format, unpacked: significand * 2^(exponent - 63), bit 63 of
+// the significand set, the exponent unbiased.
+struct Magnitude {
+  std::uint64_t significand;
+  int exponent;
+};
+
+// a * b rounded once to 64 bits, to nearest with ties to even: multiply_inline's product and
+// rounding, for a product known to be normal, without the packing between the factors.
+inline Magnitude multiply_magnitudes(Magnitude a, Magnitude b) {
+  Wide product = multiply(a.significand, b.significand);
+  int exponent = a.exponent + b.exponent + 1;
+  if ((product.high & kIntegerBit) == 0) {
+    product = shift_left(product, 1);
+    --exponent;
+  }
+  std::uint64_t significand = product.high;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  if (product.low > kHalf || (product.low == kHalf && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = kIntegerBit;
+      ++exponent;
+    }
+  }
+  return {significand, exponent};
+}
+
+// The signed number of magnitude m rounded to a double.
+inline double magnitude_to_double(bool negative, Magnitude m) {
+  return to_double({m.significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) |
+                                                              (m.exponent + kExponentBias))});
+}
+
+// powers_in<N, SoftwareExtended>: for any x.
+void emulated_powers_to_double(double x, int count, Powers& power);
+
+// powers_in<N, SoftwareExtended> (extended/powers.h), the same bits and conditions: a normal x
+// here, the others emulated. The powers of a normal double, at most 2^7176 and at least 2^-7154
+// in magnitude, are normal numbers of the extended format, so that every product is formed and
+// rounded as multiply_inline does and never raises a condition; only the narrowing to a double
+// may overflow, and it is that of the emulation.
+template <int N>
+inline void powers_to_double(double x, Powers& power) {
+  static_assert(N >= 1 && N <= 7);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>(bits >> 52) & 0x7ff;
+  if (exponent == 0 || exponent == 0x7ff) [[unlikely]] {
+    emulated_powers_to_double(x, N, power);
+    return;
+  }
+  const bool negative = (bits >> 63) != 0;
+  const Magnitude x1{kIntegerBit | (bits & 0xfffffffffffffu) << 11, exponent - 1023};
+  power[1] = x;  // widened and narrowed, exactly
+  if constexpr (N >= 2) {
+    const Magnitude x2 = multiply_magnitudes(x1, x1);
+    power[2] = magnitude_to_double(false, x2);
+    if constexpr (N >= 3) {
+      const Magnitude x3 = multiply_magnitudes(x1, x2);
+      power[3] = magnitude_to_double(negative, x3);
+      if constexpr (N >= 4) {
+        const Magnitude x4 = multiply_magnitudes(x2, x2);
+        power[4] = magnitude_to_double(false, x4);
+        if constexpr (N >= 5) power[5] = magnitude_to_double(negative, multiply_magnitudes(x1, x4));
+        if constexpr (N >= 6) power[6] = magnitude_to_double(false, multiply_magnitudes(x2, x4));
+        if constexpr (N >= 7) power[7] = magnitude_to_double(negative, multiply_magnitudes(x3, x4));
+      }
+    }
+  }
+}
+
 }  // namespace software
 
 // A number of the extended format, computed in software. Conversions are explicit, and mixed
@@ -234,6 +305,11 @@ class SoftwareExtended {
   }
   static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
     return software::multiply_add_twice_to_double(a, b, c, d, e);
+  }
+  // double(int_pow(X(x), n)) for n = 1 to N into power[n] (extended/powers.h).
+  template <int N>
+  static void powers_to_double(double x, Powers& power) {
+    software::powers_to_double<N>(x, power);
   }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;

@@ -73,34 +73,12 @@ thread_local TemperaturePart memory;
 template <class X>
 double temperature_part(double T) {
   const double t = static_cast<double>(X(T) / X(kThousand));
+  extended::Powers t_power;
+  X::template powers_to_double<5>(t, t_power);
   double psi0 = 0.0;
-  for (int k = 6; k >= 2; --k) {
-    const double power = static_cast<double>(int_pow(X(t), k - 1));
-    psi0 = X::multiply_add_to_double(power, B(k), psi0);
-  }
+  for (int k = 6; k >= 2; --k) psi0 = X::multiply_add_to_double(t_power[k - 1], B(k), psi0);
   const double L = static_cast<double>(checked_log(X(T)));
   return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
-}
-
-// (rho - rho_a)^n for n = 1 to 7, each by repeated squaring and rounded to 64 bits; index n.
-using DensityPowers = std::array<double, 8>;
-
-// The seven powers share their squares: repeated squaring forms x^3 = x x^2, x^5 = x x^4,
-// x^6 = x^2 x^4 and x^7 = (x x^2) x^4 (its product with the starting 1 is exact and left out),
-// so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
-template <class X>
-void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const X x(X::subtract_to_double(rho, rho_a));
-  const X x2 = x * x;
-  const X x3 = x * x2;
-  const X x4 = x2 * x2;
-  power[1] = static_cast<double>(x);
-  power[2] = static_cast<double>(x2);
-  power[3] = static_cast<double>(x3);
-  power[4] = static_cast<double>(x4);
-  power[5] = static_cast<double>(x * x4);
-  power[6] = static_cast<double>(x2 * x4);
-  power[7] = static_cast<double>(x3 * x4);
 }
 
 }  // namespace
@@ -118,24 +96,24 @@ double internal::AD2O(double RHO, double T) {
     ++internal::counters.ad2o_temperature_parts;
     part.T_last = T;
     part.psi0 = temperature_part<X>(T);
-    for (int j = 1; j <= 7; ++j) {
-      const double tau_a = j == 1 ? kTauA1 : kTauA;
-      const double tau_difference = X::subtract_to_double(tau, tau_a);
-      // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
-      part.tau_power[j] = static_cast<double>(int_pow(X(tau_difference), j - 2));
-    }
+    // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1; j = 3 to 7: (tau - 2.53)^(j-2).
+    part.tau_power[1] = static_cast<double>(int_pow(X(X::subtract_to_double(tau, kTauA1)), -1));
+    part.tau_power[2] = 1.0;
+    extended::Powers power;
+    X::template powers_to_double<5>(X::subtract_to_double(tau, kTauA), power);
+    for (int j = 3; j <= 7; ++j) part.tau_power[j] = power[j - 2];
   }
   const double rho = X::multiply_to_double(kDensityToGramsPerCm3, RHO);
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
-  DensityPowers column1_powers, other_powers;
-  density_powers<X>(rho, kRhoA1, column1_powers);
-  density_powers<X>(rho, kRhoA, other_powers);
+  extended::Powers column1_powers, other_powers;
+  X::template powers_to_double<7>(X::subtract_to_double(rho, kRhoA1), column1_powers);
+  X::template powers_to_double<7>(X::subtract_to_double(rho, kRhoA), other_powers);
   const double decay_argument = -X::multiply_to_double(rho, kDecay);
   const double decay = checked_exp_double(X(decay_argument));
   const double tau_minus_1553 = X::subtract_to_double(tau, kTauA1);
   double sigma = 0.0;
   for (int j = 1; j <= 7; ++j) {
-    const DensityPowers& power = j == 1 ? column1_powers : other_powers;
+    const extended::Powers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
     for (int i = 2; i <= imax; ++i) {
