@@ -296,6 +296,9 @@ class SoftwareExtended {
   static double multiply_add_to_double(double a, double b, double c) {
     return software::multiply_add_to_double(a, b, c);
   }
+  static double multiply_add_to_double(double a, float b, double c) {
+    return software::multiply_add_to_double(a, b, c);
+  }
   static double multiply_to_double(double a, double b) {
     return software::multiply_to_double(a, b);
   }
@@ -304,6 +307,9 @@ class SoftwareExtended {
     return software::subtract_to_double(a, b);
   }
   static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+    return software::multiply_add_twice_to_double(a, b, c, d, e);
+  }
+  static double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
     return software::multiply_add_twice_to_double(a, b, c, d, e);
   }
   // double(int_pow(X(x), n)) for n = 1 to N into power[n] (extended/powers.h).

@@ -21,8 +21,8 @@ using internal::checked_log;
 
 // Density coefficients A(i, j), stored column by column: kA[j - 1][i - 1]. Rows 1 to 8 multiply
 // (rho - rho_a)^(i-1); rows 9 and 10 belong to the exponential term. Columns 3 to 7 have no
-// rows 5 to 8.
-constexpr double kA[7][10] = {
+// rows 5 to 8. Kept as the floats they are: a step with a float factor is shorter in software.
+constexpr float kA[7][10] = {
     {73.13849f, -285.20416f, 535.7166f, -649.81f, 574.6328f, -387.92157f, 206.34569f, -79.89429f,
      -996.3617f, -766.2729f},
     {24.741083f, -105.57317f, 200.87303f, -235.18776f, 224.56976f, -40.099243f, 128.77155f,
@@ -37,7 +37,7 @@ constexpr double kA[7][10] = {
     {-1.1758344f, 4.1381645f, -6.558422f, 4.757746f, 0.0f, 0.0f, 0.0f, 0.0f, 19.391844f, 103.5682f},
 };
 
-constexpr double A(int i, int j) {
+constexpr float A(int i, int j) {
   return kA[j - 1][i - 1];
 }
 
@@ -65,6 +65,7 @@ struct TemperaturePart {
   // The factors (tau - tau_a)^(j-2) of columns j = 1 to 7 (index j), which depend on T alone
   // too; remembered with psi0 because the density solver calls AD2O many times at one T.
   std::array<double, 8> tau_power{};
+  double tau = 0.0;  // 1000/T
 };
 
 thread_local TemperaturePart memory;
@@ -90,11 +91,15 @@ RememberedBlock internal::helmholtz_block() {
 template <class X>
 double internal::AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
-  const double tau = static_cast<double>(X(kThousand) / X(T));
   TemperaturePart& part = memory;
+  // 1000/T raises no condition for |T| >= 2^-1000 (its double is below 2^1010), so that at the
+  // remembered temperature the remembered quotient stands for it; a T near 0 divides each time.
+  const bool same_quotient = T == part.T_last && !(__builtin_fabs(T) < 0x1p-1000);
+  const double tau = same_quotient ? part.tau : static_cast<double>(X(kThousand) / X(T));
   if (T != part.T_last) {
     ++internal::counters.ad2o_temperature_parts;
     part.T_last = T;
+    part.tau = tau;
     part.psi0 = temperature_part<X>(T);
     // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1; j = 3 to 7: (tau - 2.53)^(j-2).
     part.tau_power[1] = static_cast<double>(int_pow(X(X::subtract_to_double(tau, kTauA1)), -1));
