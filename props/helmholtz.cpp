@@ -49,6 +49,12 @@ constexpr double B(int k) {
   return kB[k - 1];
 }
 
+#if defined(__GNUC__) || defined(__clang__)
+#define AD2O_UNROLL _Pragma("GCC unroll 8")
+#else
+#define AD2O_UNROLL
+#endif
+
 // Fixed numbers of the formula, 64-bit.
 constexpr double kThousand = 1000.0;
 constexpr double kDensityToGramsPerCm3 = 0.001;  // kg/m3 to g/cm3
@@ -117,10 +123,14 @@ double internal::AD2O(double RHO, double T) {
   const double decay = checked_exp_double(X(decay_argument));
   const double tau_minus_1553 = X::subtract_to_double(tau, kTauA1);
   double sigma = 0.0;
+  // Unrolled whole, so that the coefficients are constants in the steps (the checks of their
+  // ranges then fold away).
+  AD2O_UNROLL
   for (int j = 1; j <= 7; ++j) {
     const extended::Powers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
+    AD2O_UNROLL
     for (int i = 2; i <= imax; ++i) {
       S = X::multiply_add_to_double(power[i - 1], A(i, j), S);
     }
