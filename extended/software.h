@@ -66,8 +66,9 @@ inline float to_float(Bits x) {
   if (exponent >= 1 && exponent <= 254) [[likely]] {
     std::uint64_t kept = x.significand >> 40;  // the integer bit is set
     const std::uint64_t rest = x.significand & 0xffffffffffu;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 39;
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    // Up, without a branch, when the rest is above half the last place 2^39, or is half of it
+    // and kept odd.
+    kept += (rest + (kept & 1) + ((std::uint64_t{1} << 39) - 1)) >> 40;
     const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 24);
     if (rounded_exponent <= 254) {
       const std::uint32_t sign = static_cast<std::uint32_t>(x.sign_exponent & kSignBit) << 16;
@@ -84,7 +85,7 @@ inline double to_double(Bits x) {
   if (exponent >= 1 && exponent <= 2046) [[likely]] {
     std::uint64_t kept = x.significand >> 11;  // the integer bit is set
     const std::uint64_t rest = x.significand & 0x7ff;
-    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    kept += (rest + (kept & 1) + 0x3ff) >> 11;  // up when above 0x400, or 0x400 and kept odd
     const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 53);
     if (rounded_exponent <= 2046) {
       const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent & kSignBit) << 48;
@@ -106,13 +107,13 @@ Bits round_and_pack(bool sign, int exponent, Wide m);
 inline Bits round_inline(bool sign, int exponent, Wide m) {
   if (exponent >= 1 && exponent < kExponentMask) [[likely]] {
     std::uint64_t significand = m.high;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     int rounded_exponent = exponent;
-    if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
-      if (++significand == 0) {
-        significand = kIntegerBit;
-        ++rounded_exponent;
-      }
+    // Up, without a branch, when the low half is above half the last place, or is half of it
+    // and the significand odd.
+    significand += m.low >> 63 & (static_cast<std::uint64_t>(m.low << 1 != 0) | (significand & 1));
+    if (significand == 0) [[unlikely]] {
+      significand = kIntegerBit;
+      ++rounded_exponent;
     }
     if (rounded_exponent < kExponentMask)
       return {significand, static_cast<std::uint16_t>((sign ? kSignBit : 0) | rounded_exponent)};
@@ -195,27 +196,36 @@ struct Magnitude {
 };
 
 // a * b rounded once to 64 bits, to nearest with ties to even: multiply_inline's product and
-// rounding, for a product known to be normal, without the packing between the factors.
+// rounding, for a product known to be normal, without the packing between the factors and
+// without a branch on the rounding's direction.
 inline Magnitude multiply_magnitudes(Magnitude a, Magnitude b) {
-  Wide product = multiply(a.significand, b.significand);
-  int exponent = a.exponent + b.exponent + 1;
-  if ((product.high & kIntegerBit) == 0) {
-    product = shift_left(product, 1);
-    --exponent;
-  }
-  std::uint64_t significand = product.high;
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-  if (product.low > kHalf || (product.low == kHalf && (significand & 1) != 0)) {
-    if (++significand == 0) {
-      significand = kIntegerBit;
-      ++exponent;
-    }
+  const Wide product = multiply(a.significand, b.significand);
+  // A product below 2^127 is shifted up by one place.
+  const std::uint64_t top = product.high >> 63, shift = 1 - top;
+  std::uint64_t significand = product.high << shift | (product.low >> 63 & shift);
+  const std::uint64_t rest = product.low << shift;
+  int exponent = a.exponent + b.exponent + static_cast<int>(top);
+  // Up when the rest is above half the last place, or is half of it and the significand odd.
+  significand += rest >> 63 & (static_cast<std::uint64_t>(rest << 1 != 0) | (significand & 1));
+  if (significand == 0) [[unlikely]] {
+    significand = kIntegerBit;
+    ++exponent;
   }
   return {significand, exponent};
 }
 
-// The signed number of magnitude m rounded to a double.
+// The signed number of magnitude m rounded to a double: a normal double that cannot round up
+// to an infinity here, without a branch on the rounding's direction (the rounding's carry runs
+// into the exponent field); the others through to_double.
 inline double magnitude_to_double(bool negative, Magnitude m) {
+  const int exponent = m.exponent + 1023;
+  const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
+  if (static_cast<unsigned>(exponent - 1) < 2045u) [[likely]] {
+    const std::uint64_t kept = m.significand >> 11;  // with the integer bit, at bit 52
+    // 1 when the dropped 11 bits are above 0x400, or 0x400 and kept odd.
+    const std::uint64_t up = ((m.significand & 0x7ff) + (kept & 1) + 0x3ff) >> 11;
+    return bit_cast<double>(sign | ((static_cast<std::uint64_t>(exponent - 1) << 52) + kept + up));
+  }
   return to_double({m.significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) |
                                                               (m.exponent + kExponentBias))});
 }
