@@ -19,6 +19,7 @@
 #include "extended/conditions.h"
 #include "extended/platform.h"
 #include "extended/software.h"
+#include "tests/extended/double_text.h"
 #if D2O_X87_LONG_DOUBLE
 #include "extended/hardware.h"
 #endif
@@ -29,10 +30,6 @@
 
 namespace extended {
 namespace {
-
-std::uint64_t bits_of(double x) {
-  return bit_cast<std::uint64_t>(x);
-}
 
 // Operands of (a b + c) d + e: doubles of random or short significands at exponents near a
 // shared one, each addend near minus what it is added to (the sum cancels) in a third of them,
@@ -110,13 +107,6 @@ class Operands {
   std::mt19937_64 random_;
 };
 
-std::string text(double x) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%a (%016llx)", x,
-                static_cast<unsigned long long>(bits_of(x)));
-  return buffer;
-}
-
 // Reports the first few differences of the step with the reference and counts them.
 class Differences {
  public:
@@ -152,12 +142,13 @@ void compare(Differences& differences, const char* name, const Operands::Five& t
   differences.check(name, t, fast, fast_raised, reference, reference_raised, reference_name);
 }
 
-TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
 #if D2O_X87_LONG_DOUBLE
-  const char* reference_name = "hardware";
+constexpr const char* reference_name = "hardware";
 #else
-  const char* reference_name = "emulation";
+constexpr const char* reference_name = "emulation";
 #endif
+
+TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
   Differences differences;
   Operands operands(20270101);
   for (long i = 0; i < D2O_OPERAND_PAIRS; ++i) {
@@ -202,11 +193,6 @@ TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
 
 // The steps whose factor b is a float, on the same kinds of operands.
 TEST(DoubleSteps, WithAFloatFactorGiveTheBitsAndConditionsOfTheOperations) {
-#if D2O_X87_LONG_DOUBLE
-  const char* reference_name = "hardware";
-#else
-  const char* reference_name = "emulation";
-#endif
   Differences differences;
   Operands operands(20270103);
   for (long i = 0; i < D2O_OPERAND_PAIRS / 2; ++i) {

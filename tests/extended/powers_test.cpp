@@ -18,23 +18,13 @@
 #include "extended/conditions.h"
 #include "extended/platform.h"
 #include "extended/software.h"
+#include "tests/extended/double_text.h"
 #if D2O_X87_LONG_DOUBLE
 #include "extended/hardware.h"
 #endif
 
 namespace extended {
 namespace {
-
-std::uint64_t bits_of(double x) {
-  return bit_cast<std::uint64_t>(x);
-}
-
-std::string text(double x) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%a (%016llx)", x,
-                static_cast<unsigned long long>(bits_of(x)));
-  return buffer;
-}
 
 // Doubles of every exponent with random significands, significands of few bits (whose products
 // are exact in 64 bits or ties of it), 1 + m 2^-52 with m^2 near an odd multiple of 2^51 (whose
