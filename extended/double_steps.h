@@ -153,14 +153,19 @@ inline bool is_result(double r, double e, double bound) {
   return half_gap - __builtin_fabs(e) > bound;
 }
 
-}  // namespace double_steps
+// The exact product of a double a and a float b: short_product, b with its 24 bits being its
+// own high half in Dekker's method, so that the partial products are those of exact_product
+// and the ranges of the top of this file hold for them too.
+inline Pair product_with_float(double a, double b) {
+  return short_product(b, a);
+}
 
-// double(X(a) * X(b) + X(c)), each operation rounded to the 64-bit format.
-inline double multiply_add_to_double(double a, double b, double c) {
-  using namespace double_steps;
+// double(X(a) * X(b) + X(c)), a b formed exactly by product.
+template <Pair (*product)(double, double)>
+inline double multiply_add(double a, double b, double c) {
   if ((outside_factor_range(a) | outside_factor_range(b) | outside_addend_range(c)) == 0)
       [[likely]] {
-    const Pair p = exact_product(a, b);
+    const Pair p = product(a, b);
     const Pair s = exact_sum(p.high, c);
     const Pair r = exact_sum(s.high, s.low + p.low);
     const double bound = (__builtin_fabs(r.high) + __builtin_fabs(p.high)) * 0x1p-62;
@@ -168,6 +173,17 @@ inline double multiply_add_to_double(double a, double b, double c) {
       return r.high;
   }
   return emulated_multiply_add_to_double(a, b, c);
+}
+
+}  // namespace double_steps
+
+// double(X(a) * X(b) + X(c)), each operation rounded to the 64-bit format.
+inline double multiply_add_to_double(double a, double b, double c) {
+  return double_steps::multiply_add<double_steps::exact_product>(a, b, c);
+}
+// The same for a float b, whose product is formed with fewer operations.
+inline double multiply_add_to_double(double a, float b, double c) {
+  return double_steps::multiply_add<double_steps::product_with_float>(a, b, c);
 }
 
 // double(X(a) * X(b)), the product rounded to the 64-bit format.
@@ -206,23 +222,25 @@ inline double subtract_to_double(double a, double b) {
   return emulated_subtract_to_double(a, b);
 }
 
+namespace double_steps {
+
 // double(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e))), each operation rounded to
-// the 64-bit format. The sum with e may cancel most of the product's bits (in AD2O's exponential
-// term it does, in the liquid), so that the 64-bit roundings before it decide the result: they
-// are carried out exactly, each 64-bit value held as two doubles h + l with l on the format's
-// last place (low_part_in_64_bits). The inner product q = a b is exact as two doubles, and so is
-// its rounding Q; Q + c is exact as two doubles when the error of Q's low part plus TwoSum's is,
-// and is rounded to M = m + ml, where ml has at most 11 bits; M d is exact as four doubles, the
-// last two together below 2^-100 of it, so that its 64-bit rounding N = h2 + nl is that of the
-// first two unless they lie within that much of a tie of the format, which is emulated. The sum
-// N + e and its double are as in multiply_add_to_double, their bound |r| 2^-62 + |h2| 2^-98. A
-// power of 2 as the high part of a value to round (whose binade the low part may leave) is
-// emulated too.
-inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
-  using namespace double_steps;
+// the 64-bit format, a b formed exactly by product. The sum with e may cancel most of the product's
+// bits (in AD2O's exponential term it does, in the liquid), so that the 64-bit roundings before it
+// decide the result: they are carried out exactly, each 64-bit value held as two doubles h + l with
+// l on the format's last place (low_part_in_64_bits). The inner product q = a b is exact as two
+// doubles, and so is its rounding Q; Q + c is exact as two doubles when the error of Q's low part
+// plus TwoSum's is, and is rounded to M = m + ml, where ml has at most 11 bits; M d is exact as
+// four doubles, the last two together below 2^-100 of it, so that its 64-bit rounding N = h2 + nl
+// is that of the first two unless they lie within that much of a tie of the format, which is
+// emulated. The sum N + e and its double are as in multiply_add_to_double, their bound |r| 2^-62 +
+// |h2| 2^-98. A power of 2 as the high part of a value to round (whose binade the low part may
+// leave) is emulated too.
+template <Pair (*product)(double, double)>
+inline double multiply_add_twice(double a, double b, double c, double d, double e) {
   if ((outside_factor_range(a) | outside_factor_range(b) | outside_factor_range(d) |
        outside_addend_range(c) | outside_addend_range(e)) == 0) [[likely]] {
-    const Pair q = exact_product(a, b);
+    const Pair q = product(a, b);
     const double q_low = low_part_in_64_bits(q.high, q.low);
     const Pair s = exact_sum(q.high, c);
     const Pair t = exact_sum(s.low, q_low);  // exact when t.low is 0
@@ -245,5 +263,15 @@ inline double multiply_add_twice_to_double(double a, double b, double c, double 
       return r.high;
   }
   return emulated_multiply_add_twice_to_double(a, b, c, d, e);
+}
+
+}  // namespace double_steps
+
+inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
+  return double_steps::multiply_add_twice<double_steps::exact_product>(a, b, c, d, e);
+}
+// The same for a float b, whose first product is formed with fewer operations.
+inline double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
+  return double_steps::multiply_add_twice<double_steps::product_with_float>(a, b, c, d, e);
 }
 }  // namespace extended::software

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "extended/bits.h"
+#include "extended/powers.h"
 
 namespace extended {
 namespace hardware {
@@ -140,6 +141,11 @@ class BasicHardwareExtended {
   static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
     using X = BasicHardwareExtended;
     return static_cast<double>(multiply_add(multiply_add(X(a), X(b), X(c)), X(d), X(e)));
+  }
+  // double(int_pow(X(x), n)) for n = 1 to N into power[n] (extended/powers.h).
+  template <int N>
+  static void powers_to_double(double x, Powers& power) {
+    powers_in<N, BasicHardwareExtended>(x, power);
   }
   friend BasicHardwareExtended operator-(BasicHardwareExtended a) { return raw(-a.value_); }
   friend bool operator==(BasicHardwareExtended a, BasicHardwareExtended b) {

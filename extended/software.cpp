@@ -398,4 +398,23 @@ double emulated_multiply_to_double(double a, double b) {
   return to_double(multiply_inline(from_double(a), from_double(b)));
 }
 
+void emulated_powers_to_double(double x, int count, Powers& power) {
+  switch (count) {
+    case 1:
+      return powers_in<1, SoftwareExtended>(x, power);
+    case 2:
+      return powers_in<2, SoftwareExtended>(x, power);
+    case 3:
+      return powers_in<3, SoftwareExtended>(x, power);
+    case 4:
+      return powers_in<4, SoftwareExtended>(x, power);
+    case 5:
+      return powers_in<5, SoftwareExtended>(x, power);
+    case 6:
+      return powers_in<6, SoftwareExtended>(x, power);
+    default:
+      return powers_in<7, SoftwareExtended>(x, power);
+  }
+}
+
 }  // namespace extended::software

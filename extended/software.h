@@ -13,6 +13,7 @@
 #include "extended/bit_cast.h"
 #include "extended/bits.h"
 #include "extended/double_steps.h"
+#include "extended/powers.h"
 #include "extended/wide.h"
 
 namespace extended {
@@ -65,8 +66,9 @@ inline float to_float(Bits x) {
   if (exponent >= 1 && exponent <= 254) [[likely]] {
     std::uint64_t kept = x.significand >> 40;  // the integer bit is set
     const std::uint64_t rest = x.significand & 0xffffffffffu;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 39;
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    // Up, without a branch, when the rest is above half the last place 2^39, or is half of it
+    // and kept odd.
+    kept += (rest + (kept & 1) + ((std::uint64_t{1} << 39) - 1)) >> 40;
     const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 24);
     if (rounded_exponent <= 254) {
       const std::uint32_t sign = static_cast<std::uint32_t>(x.sign_exponent & kSignBit) << 16;
@@ -83,7 +85,7 @@ inline double to_double(Bits x) {
   if (exponent >= 1 && exponent <= 2046) [[likely]] {
     std::uint64_t kept = x.significand >> 11;  // the integer bit is set
     const std::uint64_t rest = x.significand & 0x7ff;
-    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    kept += (rest + (kept & 1) + 0x3ff) >> 11;  // up when above 0x400, or 0x400 and kept odd
     const std::uint64_t rounded_exponent = static_cast<std::uint64_t>(exponent) + (kept >> 53);
     if (rounded_exponent <= 2046) {
       const std::uint64_t sign = static_cast<std::uint64_t>(x.sign_exponent & kSignBit) << 48;
@@ -105,13 +107,13 @@ Bits round_and_pack(bool sign, int exponent, Wide m);
 inline Bits round_inline(bool sign, int exponent, Wide m) {
   if (exponent >= 1 && exponent < kExponentMask) [[likely]] {
     std::uint64_t significand = m.high;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     int rounded_exponent = exponent;
-    if (m.low > kHalf || (m.low == kHalf && (significand & 1) != 0)) {
-      if (++significand == 0) {
-        significand = kIntegerBit;
-        ++rounded_exponent;
-      }
+    // Up, without a branch, when the low half is above half the last place, or is half of it
+    // and the significand odd.
+    significand += m.low >> 63 & (static_cast<std::uint64_t>(m.low << 1 != 0) | (significand & 1));
+    if (significand == 0) [[unlikely]] {
+      significand = kIntegerBit;
+      ++rounded_exponent;
     }
     if (rounded_exponent < kExponentMask)
       return {significand, static_cast<std::uint16_t>((sign ? kSignBit : 0) | rounded_exponent)};
@@ -186,6 +188,85 @@ inline Bits multiply_inline(Bits a, Bits b) {
   return multiply(a, b);
 }
 
+// A normal number of the extended format, unpacked: significand * 2^(exponent - 63), bit 63 of
+// the significand set, the exponent unbiased.
+struct Magnitude {
+  std::uint64_t significand;
+  int exponent;
+};
+
+// a * b rounded once to 64 bits, to nearest with ties to even: multiply_inline's product and
+// rounding, for a product known to be normal, without the packing between the factors and
+// without a branch on the rounding's direction.
+inline Magnitude multiply_magnitudes(Magnitude a, Magnitude b) {
+  const Wide product = multiply(a.significand, b.significand);
+  // A product below 2^127 is shifted up by one place.
+  const std::uint64_t top = product.high >> 63, shift = 1 - top;
+  std::uint64_t significand = product.high << shift | (product.low >> 63 & shift);
+  const std::uint64_t rest = product.low << shift;
+  int exponent = a.exponent + b.exponent + static_cast<int>(top);
+  // Up when the rest is above half the last place, or is half of it and the significand odd.
+  significand += rest >> 63 & (static_cast<std::uint64_t>(rest << 1 != 0) | (significand & 1));
+  if (significand == 0) [[unlikely]] {
+    significand = kIntegerBit;
+    ++exponent;
+  }
+  return {significand, exponent};
+}
+
+// The signed number of magnitude m rounded to a double: a normal double that cannot round up
+// to an infinity here, without a branch on the rounding's direction (the rounding's carry runs
+// into the exponent field); the others through to_double.
+inline double magnitude_to_double(bool negative, Magnitude m) {
+  const int exponent = m.exponent + 1023;
+  const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
+  if (static_cast<unsigned>(exponent - 1) < 2045u) [[likely]] {
+    const std::uint64_t kept = m.significand >> 11;  // with the integer bit, at bit 52
+    // 1 when the dropped 11 bits are above 0x400, or 0x400 and kept odd.
+    const std::uint64_t up = ((m.significand & 0x7ff) + (kept & 1) + 0x3ff) >> 11;
+    return bit_cast<double>(sign | ((static_cast<std::uint64_t>(exponent - 1) << 52) + kept + up));
+  }
+  return to_double({m.significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) |
+                                                              (m.exponent + kExponentBias))});
+}
+
+// powers_in<N, SoftwareExtended>: for any x.
+void emulated_powers_to_double(double x, int count, Powers& power);
+
+// powers_in<N, SoftwareExtended> (extended/powers.h), the same bits and conditions: a normal x
+// here, the others emulated. The powers of a normal double, at most 2^7176 and at least 2^-7154
+// in magnitude, are normal numbers of the extended format, so that every product is formed and
+// rounded as multiply_inline does and never raises a condition; only the narrowing to a double
+// may overflow, and it is that of the emulation.
+template <int N>
+inline void powers_to_double(double x, Powers& power) {
+  static_assert(N >= 1 && N <= 7);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>(bits >> 52) & 0x7ff;
+  if (exponent == 0 || exponent == 0x7ff) [[unlikely]] {
+    emulated_powers_to_double(x, N, power);
+    return;
+  }
+  const bool negative = (bits >> 63) != 0;
+  const Magnitude x1{kIntegerBit | (bits & 0xfffffffffffffu) << 11, exponent - 1023};
+  power[1] = x;  // widened and narrowed, exactly
+  if constexpr (N >= 2) {
+    const Magnitude x2 = multiply_magnitudes(x1, x1);
+    power[2] = magnitude_to_double(false, x2);
+    if constexpr (N >= 3) {
+      const Magnitude x3 = multiply_magnitudes(x1, x2);
+      power[3] = magnitude_to_double(negative, x3);
+      if constexpr (N >= 4) {
+        const Magnitude x4 = multiply_magnitudes(x2, x2);
+        power[4] = magnitude_to_double(false, x4);
+        if constexpr (N >= 5) power[5] = magnitude_to_double(negative, multiply_magnitudes(x1, x4));
+        if constexpr (N >= 6) power[6] = magnitude_to_double(false, multiply_magnitudes(x2, x4));
+        if constexpr (N >= 7) power[7] = magnitude_to_double(negative, multiply_magnitudes(x3, x4));
+      }
+    }
+  }
+}
+
 }  // namespace software
 
 // A number of the extended format, computed in software. Conversions are explicit, and mixed
@@ -225,6 +306,9 @@ class SoftwareExtended {
   static double multiply_add_to_double(double a, double b, double c) {
     return software::multiply_add_to_double(a, b, c);
   }
+  static double multiply_add_to_double(double a, float b, double c) {
+    return software::multiply_add_to_double(a, b, c);
+  }
   static double multiply_to_double(double a, double b) {
     return software::multiply_to_double(a, b);
   }
@@ -234,6 +318,14 @@ class SoftwareExtended {
   }
   static double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
     return software::multiply_add_twice_to_double(a, b, c, d, e);
+  }
+  static double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
+    return software::multiply_add_twice_to_double(a, b, c, d, e);
+  }
+  // double(int_pow(X(x), n)) for n = 1 to N into power[n] (extended/powers.h).
+  template <int N>
+  static void powers_to_double(double x, Powers& power) {
+    software::powers_to_double<N>(x, power);
   }
   friend SoftwareExtended operator-(SoftwareExtended a) {
     a.bits_.sign_exponent ^= kSignBit;

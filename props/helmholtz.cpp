@@ -21,8 +21,8 @@ using internal::checked_log;
 
 // Density coefficients A(i, j), stored column by column: kA[j - 1][i - 1]. Rows 1 to 8 multiply
 // (rho - rho_a)^(i-1); rows 9 and 10 belong to the exponential term. Columns 3 to 7 have no
-// rows 5 to 8.
-constexpr double kA[7][10] = {
+// rows 5 to 8. Kept as the floats they are: a step with a float factor is shorter in software.
+constexpr float kA[7][10] = {
     {73.13849f, -285.20416f, 535.7166f, -649.81f, 574.6328f, -387.92157f, 206.34569f, -79.89429f,
      -996.3617f, -766.2729f},
     {24.741083f, -105.57317f, 200.87303f, -235.18776f, 224.56976f, -40.099243f, 128.77155f,
@@ -37,7 +37,7 @@ constexpr double kA[7][10] = {
     {-1.1758344f, 4.1381645f, -6.558422f, 4.757746f, 0.0f, 0.0f, 0.0f, 0.0f, 19.391844f, 103.5682f},
 };
 
-constexpr double A(int i, int j) {
+constexpr float A(int i, int j) {
   return kA[j - 1][i - 1];
 }
 
@@ -48,6 +48,12 @@ constexpr double kB[8] = {1866.73f,  4661.9f,  64.605f,  -284.8833f,
 constexpr double B(int k) {
   return kB[k - 1];
 }
+
+#if defined(__GNUC__) || defined(__clang__)
+#define AD2O_UNROLL _Pragma("GCC unroll 8")
+#else
+#define AD2O_UNROLL
+#endif
 
 // Fixed numbers of the formula, 64-bit.
 constexpr double kThousand = 1000.0;
@@ -65,6 +71,7 @@ struct TemperaturePart {
   // The factors (tau - tau_a)^(j-2) of columns j = 1 to 7 (index j), which depend on T alone
   // too; remembered with psi0 because the density solver calls AD2O many times at one T.
   std::array<double, 8> tau_power{};
+  double tau = 0.0;  // 1000/T
 };
 
 thread_local TemperaturePart memory;
@@ -73,34 +80,12 @@ thread_local TemperaturePart memory;
 template <class X>
 double temperature_part(double T) {
   const double t = static_cast<double>(X(T) / X(kThousand));
+  extended::Powers t_power;
+  X::template powers_to_double<5>(t, t_power);
   double psi0 = 0.0;
-  for (int k = 6; k >= 2; --k) {
-    const double power = static_cast<double>(int_pow(X(t), k - 1));
-    psi0 = X::multiply_add_to_double(power, B(k), psi0);
-  }
+  for (int k = 6; k >= 2; --k) psi0 = X::multiply_add_to_double(t_power[k - 1], B(k), psi0);
   const double L = static_cast<double>(checked_log(X(T)));
   return static_cast<double>(((X(t) * X(B(8)) * X(L) + X(B(1))) + X(L) * X(B(7))) + X(psi0));
-}
-
-// (rho - rho_a)^n for n = 1 to 7, each by repeated squaring and rounded to 64 bits; index n.
-using DensityPowers = std::array<double, 8>;
-
-// The seven powers share their squares: repeated squaring forms x^3 = x x^2, x^5 = x x^4,
-// x^6 = x^2 x^4 and x^7 = (x x^2) x^4 (its product with the starting 1 is exact and left out),
-// so each power is the very product int_pow(x, n) forms, with x^2 and x^4 formed once.
-template <class X>
-void density_powers(double rho, double rho_a, DensityPowers& power) {
-  const X x(X::subtract_to_double(rho, rho_a));
-  const X x2 = x * x;
-  const X x3 = x * x2;
-  const X x4 = x2 * x2;
-  power[1] = static_cast<double>(x);
-  power[2] = static_cast<double>(x2);
-  power[3] = static_cast<double>(x3);
-  power[4] = static_cast<double>(x4);
-  power[5] = static_cast<double>(x * x4);
-  power[6] = static_cast<double>(x2 * x4);
-  power[7] = static_cast<double>(x3 * x4);
 }
 
 }  // namespace
@@ -112,32 +97,40 @@ RememberedBlock internal::helmholtz_block() {
 template <class X>
 double internal::AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
-  const double tau = static_cast<double>(X(kThousand) / X(T));
   TemperaturePart& part = memory;
+  // 1000/T raises no condition for |T| >= 2^-1000 (its double is below 2^1010), so that at the
+  // remembered temperature the remembered quotient stands for it; a T near 0 divides each time.
+  const bool same_quotient = T == part.T_last && !(__builtin_fabs(T) < 0x1p-1000);
+  const double tau = same_quotient ? part.tau : static_cast<double>(X(kThousand) / X(T));
   if (T != part.T_last) {
     ++internal::counters.ad2o_temperature_parts;
     part.T_last = T;
+    part.tau = tau;
     part.psi0 = temperature_part<X>(T);
-    for (int j = 1; j <= 7; ++j) {
-      const double tau_a = j == 1 ? kTauA1 : kTauA;
-      const double tau_difference = X::subtract_to_double(tau, tau_a);
-      // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1.
-      part.tau_power[j] = static_cast<double>(int_pow(X(tau_difference), j - 2));
-    }
+    // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1; j = 3 to 7: (tau - 2.53)^(j-2).
+    part.tau_power[1] = static_cast<double>(int_pow(X(X::subtract_to_double(tau, kTauA1)), -1));
+    part.tau_power[2] = 1.0;
+    extended::Powers power;
+    X::template powers_to_double<5>(X::subtract_to_double(tau, kTauA), power);
+    for (int j = 3; j <= 7; ++j) part.tau_power[j] = power[j - 2];
   }
   const double rho = X::multiply_to_double(kDensityToGramsPerCm3, RHO);
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.
-  DensityPowers column1_powers, other_powers;
-  density_powers<X>(rho, kRhoA1, column1_powers);
-  density_powers<X>(rho, kRhoA, other_powers);
+  extended::Powers column1_powers, other_powers;
+  X::template powers_to_double<7>(X::subtract_to_double(rho, kRhoA1), column1_powers);
+  X::template powers_to_double<7>(X::subtract_to_double(rho, kRhoA), other_powers);
   const double decay_argument = -X::multiply_to_double(rho, kDecay);
   const double decay = checked_exp_double(X(decay_argument));
   const double tau_minus_1553 = X::subtract_to_double(tau, kTauA1);
   double sigma = 0.0;
+  // Unrolled whole, so that the coefficients are constants in the steps (the checks of their
+  // ranges then fold away).
+  AD2O_UNROLL
   for (int j = 1; j <= 7; ++j) {
-    const DensityPowers& power = j == 1 ? column1_powers : other_powers;
+    const extended::Powers& power = j == 1 ? column1_powers : other_powers;
     const int imax = j > 2 ? 4 : 8;
     double S = A(1, j);
+    AD2O_UNROLL
     for (int i = 2; i <= imax; ++i) {
       S = X::multiply_add_to_double(power[i - 1], A(i, j), S);
     }

@@ -7,6 +7,8 @@
 // leading bits) and on the edges of the range the double arithmetic takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -17,6 +19,7 @@
 #include "extended/conditions.h"
 #include "extended/platform.h"
 #include "extended/software.h"
+#include "tests/extended/double_text.h"
 #if D2O_X87_LONG_DOUBLE
 #include "extended/hardware.h"
 #endif
@@ -27,10 +30,6 @@
 
 namespace extended {
 namespace {
-
-std::uint64_t bits_of(double x) {
-  return bit_cast<std::uint64_t>(x);
-}
 
 // Operands of (a b + c) d + e: doubles of random or short significands at exponents near a
 // shared one, each addend near minus what it is added to (the sum cancels) in a third of them,
@@ -43,14 +42,17 @@ class Operands {
     double a, b, c, d, e;
   };
 
-  Five next() {
+  // With float_b, b is a float: its first 24 bits, at most 2^127 and at least 2^-140.
+  Five next(bool float_b = false) {
     const int exponent = static_cast<int>(random_() % 1200) - 600;
     Five t{near(exponent / 2), near(exponent / 2), 0.0, near(0), 0.0};
+    if (float_b) t.b = as_float(t.b);
     t.c = addend(t.a * t.b, exponent);
     t.e = addend((t.a * t.b + t.c) * t.d, exponent);
     if (random_() % 10 == 0) {
       double* operands[] = {&t.a, &t.b, &t.c, &t.d, &t.e};
       *operands[random_() % 5] = edge();
+      if (float_b) t.b = static_cast<float>(t.b);
     }
     return t;
   }
@@ -74,6 +76,11 @@ class Operands {
     const int e = std::clamp(exponent + static_cast<int>(random_() % 7) - 3, -1022, 1023);
     const std::uint64_t sign = random_() % 2 ? std::uint64_t{1} << 63 : 0;
     return bit_cast<double>(sign | static_cast<std::uint64_t>(e + 1023) << 52 | fraction);
+  }
+  static double as_float(double x) {
+    int exponent;
+    const double fraction = std::frexp(x, &exponent);
+    return std::ldexp(static_cast<float>(fraction), std::clamp(exponent, -139, 128));
   }
   double edge() {
     constexpr double kEdges[] = {
@@ -99,13 +106,6 @@ class Operands {
 
   std::mt19937_64 random_;
 };
-
-std::string text(double x) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%a (%016llx)", x,
-                static_cast<unsigned long long>(bits_of(x)));
-  return buffer;
-}
 
 // Reports the first few differences of the step with the reference and counts them.
 class Differences {
@@ -142,12 +142,13 @@ void compare(Differences& differences, const char* name, const Operands::Five& t
   differences.check(name, t, fast, fast_raised, reference, reference_raised, reference_name);
 }
 
-TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
 #if D2O_X87_LONG_DOUBLE
-  const char* reference_name = "hardware";
+constexpr const char* reference_name = "hardware";
 #else
-  const char* reference_name = "emulation";
+constexpr const char* reference_name = "emulation";
 #endif
+
+TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
   Differences differences;
   Operands operands(20270101);
   for (long i = 0; i < D2O_OPERAND_PAIRS; ++i) {
@@ -188,6 +189,31 @@ TEST(DoubleSteps, GiveTheBitsAndConditionsOfTheOperationsTheyStandFor) {
             });
   }
   EXPECT_EQ(differences.count(), 0) << "of " << 5 * D2O_OPERAND_PAIRS << " steps";
+}
+
+// The steps whose factor b is a float, on the same kinds of operands.
+TEST(DoubleSteps, WithAFloatFactorGiveTheBitsAndConditionsOfTheOperations) {
+  Differences differences;
+  Operands operands(20270103);
+  for (long i = 0; i < D2O_OPERAND_PAIRS / 2; ++i) {
+    const Operands::Five t = operands.next(true);
+    compare(differences, "multiply_add_to_double", t, reference_name, [](auto type, const auto& t) {
+      const float b = static_cast<float>(t.b);
+      if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+        return software::emulated_multiply_add_to_double(t.a, b, t.c);
+      else
+        return decltype(type)::multiply_add_to_double(t.a, b, t.c);
+    });
+    compare(differences, "multiply_add_twice_to_double", t, reference_name,
+            [](auto type, const auto& t) {
+              const float b = static_cast<float>(t.b);
+              if constexpr (std::is_same_v<decltype(type), std::nullptr_t>)
+                return software::emulated_multiply_add_twice_to_double(t.a, b, t.c, t.d, t.e);
+              else
+                return decltype(type)::multiply_add_twice_to_double(t.a, b, t.c, t.d, t.e);
+            });
+  }
+  EXPECT_EQ(differences.count(), 0) << "of " << D2O_OPERAND_PAIRS << " steps";
 }
 
 // Steps whose double rounding through 64 bits differs from one rounding to a double, worked by
