@@ -32,11 +32,39 @@ double relative_tolerance(double x) {
   return 4.0 * epsilon * std::abs(x);
 }
 
+// A bound on the error left by Halley's step s from x1 with the secant's curvature, from the
+// cubic through the residual f and its slope m at the last two evaluations x0 and x1: about
+// (c2^2 + |c3|) s^3 + |f'' - secant| / (2 m1) s^2 with c2 = secant / (2 m1), c3 = f''' / (6 m1),
+// f''' the cubic's and |f'' - secant| twice the secant's distance from the cubic's second
+// derivative at x1 (the secant's error is of order f''' h / 2, the cubic's of order
+// f'''' h^2); each with the share of the rounding of f (of order x + target) and of m (of order
+// its terms, m_terms) that the divided differences magnify. Infinite where it cannot be said.
+double halley_step_error(double x0, double f0, double m0, double x1, double f1, double m1,
+                         double secant, double target, double m_terms, double s) {
+  const double h = x1 - x0, h_abs = std::abs(h), inv_h = 1.0 / h;
+  const double difference = (f1 - f0) * inv_h;
+  const double f_noise = 4.0 * epsilon * (std::abs(x1) + std::abs(x0) + 2.0 * target) * inv_h;
+  const double m_noise = 4.0 * epsilon * (std::abs(m0) + m_terms);
+  const double second = (2.0 * m0 + 4.0 * m1 - 6.0 * difference) * inv_h;
+  const double third = 6.0 * (m0 + m1 - 2.0 * difference) * inv_h * inv_h;
+  const double f_share = std::abs(f_noise * inv_h), m_share = std::abs(m_noise * inv_h);
+  const double third_bound = std::abs(third) + 12.0 * (f_share + m_share) / h_abs;
+  const double curvature_error = 2.0 * std::abs(second - secant) + 6.0 * (f_share + m_share);
+  const double c2 = secant / (2.0 * m1);
+  const double error =
+      ((c2 * c2 + third_bound / (6.0 * m1)) * s + curvature_error / (2.0 * m1)) * s * s;
+  return std::isfinite(error) && x0 != x1 ? error : std::numeric_limits<double>::infinity();
+}
+
 // The root of delta Z(delta) = target in [low, high] from start; nothing if the iteration ends
 // off a root or on a falling part of the isotherm.
 std::optional<double> root(const ResidualIsotherm& residual, double target, double low, double high,
                            double start) {
   double last_stability = 0.0, last_residual = 0.0, last_delta = 0.0;
+  // The evaluation before the last (its delta, residual and stability) and the size of the
+  // stability's terms at the last.
+  double previous_delta = 0.0, previous_residual = 0.0, previous_stability = 0.0;
+  double stability_terms = 0.0;
   // The slope's own slope from the last two evaluations (zero before the second).
   double curvature = 0.0;
   int evaluations = 0;
@@ -52,9 +80,13 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
                           : 0.0;
           if (!std::isfinite(curvature)) curvature = 0.0;
           ++evaluations;
+          previous_delta = last_delta;
+          previous_residual = last_residual;
+          previous_stability = last_stability;
           last_delta = x;
           last_stability = stability;
           last_residual = x * (1.0 + x * r.d) - target;
+          stability_terms = 1.0 + std::abs(2.0 * x * r.d) + x * x * std::abs(r.dd);
           return std::tuple{last_residual, last_stability, curvature};
         },
         low, high, start,
@@ -70,7 +102,18 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           if (!(last_stability > 0.0)) return rounding;
           const double c = std::abs(curvature) / (2.0 * last_stability);
           if (!(c > 0.0 && c < 1e300)) return rounding;
-          return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * c)));
+          const double newton = std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * c)));
+          const double step = std::abs(x - last_delta);
+          if (step <= newton) return newton;
+          // Halley's step, taken where its correction is below one half, leaves less: a step
+          // whose bound is below half the rounding ends the search too.
+          const bool halley =
+              std::abs(0.5 * last_residual * curvature) < 0.5 * last_stability * last_stability;
+          return halley && halley_step_error(previous_delta, previous_residual, previous_stability,
+                                             last_delta, last_residual, last_stability, curvature,
+                                             target, stability_terms, step) <= 0.5 * rounding
+                     ? step
+                     : newton;
         },
         "the density");
   } catch (const Error&) {
