@@ -155,6 +155,96 @@ double saturated_liquid_stability(double T) {
   return table[k] + (position - k) * (table[k + 1] - table[k]);
 }
 
+// A point of an isotherm in the start tables: p (kPa) and dp/ddelta.
+struct IsothermPoint {
+  double p, slope;
+};
+
+// The point a share of the way from a to b (linear interpolation between two temperatures).
+IsothermPoint between(const IsothermPoint& a, const IsothermPoint& b, double share) {
+  return {a.p + share * (b.p - a.p), a.slope + share * (b.slope - a.slope)};
+}
+
+// The row position (first + fraction) at which p (kPa) lies on one isotherm tabulated at rows of
+// even spacing in delta, at(i) its point at row i and p rising from row first to row last: the
+// two rows whose p enclose p found by bisection, and between them the cubic through their p and
+// slopes solved for p by Newton steps from the straight line. Nothing where p lies outside the
+// rows' pressures.
+template <class At>
+std::optional<double> row_root(const At& at, int first, int last, double row_step, double p) {
+  int low = first, high = last;
+  if (!(p < at(high).p) || !(p >= at(low).p)) return std::nullopt;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (at(middle).p <= p ? low : high) = middle;
+  }
+  const IsothermPoint a = at(low), b = at(high);
+  const double m0 = a.slope * row_step, m1 = b.slope * row_step;
+  double x = std::clamp((p - a.p) / (b.p - a.p), 0.0, 1.0);
+  for (int step = 0; step < 3; ++step) {
+    const double x2 = x * x, x3 = x2 * x;
+    const double value = (2.0 * x3 - 3.0 * x2 + 1.0) * a.p + (x3 - 2.0 * x2 + x) * m0 +
+                         (-2.0 * x3 + 3.0 * x2) * b.p + (x3 - x2) * m1;
+    const double slope = (6.0 * x2 - 6.0 * x) * a.p + (3.0 * x2 - 4.0 * x + 1.0) * m0 +
+                         (-6.0 * x2 + 6.0 * x) * b.p + (3.0 * x2 - 2.0 * x) * m1;
+    if (!(slope > 0.0)) break;
+    x = std::clamp(x - (value - p) / slope, 0.0, 1.0);
+  }
+  return low + x;
+}
+
+// The point at reduced density delta of the isotherm whose residual part is given, scale =
+// rho_c R T (kPa).
+IsothermPoint isotherm_point(const ResidualIsotherm& residual, double scale, double delta) {
+  const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(delta);
+  return {scale * delta * (1.0 + delta * r.d),
+          scale * (1.0 + 2.0 * delta * r.d + delta * delta * r.dd)};
+}
+
+// The compressed liquid's table: p and dp/ddelta at delta = 1, 1.05, ..., 4 and at 64
+// temperatures evenly spaced from the superancillary's lowest to max_saturation_temperature,
+// each column from its first row above the saturated liquid.
+constexpr int liquid_rows = 61, liquid_columns = 64;
+constexpr double liquid_first_row = 1.0, liquid_row_step = 0.05;
+
+// The reduced density at p (kPa) on the isotherm of T (K) in the superancillary's range, from
+// that table made on first use: p and its slope interpolated linearly in T between the two
+// nearest columns, over the rows above the saturated liquid of the colder one. The start of a
+// liquid's density search, within about 1e-4 of the root; nothing where p lies below those
+// rows (near the saturation pressure).
+std::optional<double> compressed_liquid_start(double T, double p) {
+  struct Table {
+    double low, step;
+    std::array<int, liquid_columns> first;  // the first row above the saturated liquid
+    std::array<std::array<IsothermPoint, liquid_rows>, liquid_columns> points;
+  };
+  static const Table table = [] {
+    Table t{};
+    t.low = superancillary_min_temperature();
+    t.step = (max_saturation_temperature - t.low) / (liquid_columns - 1);
+    for (int j = 0; j < liquid_columns; ++j) {
+      const double temperature = t.low + t.step * j;
+      const ResidualIsotherm residual(critical_temperature / temperature);
+      const double scale = critical_density * gas_constant * temperature;
+      const double saturated = saturation_curve(temperature).delta_liquid;
+      t.first[j] = std::min(
+          static_cast<int>(std::floor((saturated - liquid_first_row) / liquid_row_step)) + 1,
+          liquid_rows - 1);
+      for (int i = 0; i < liquid_rows; ++i)
+        t.points[j][i] = isotherm_point(residual, scale, liquid_first_row + liquid_row_step * i);
+    }
+    return t;
+  }();
+  const double position = std::clamp((T - table.low) / table.step, 0.0, liquid_columns - 1.0);
+  const int j = std::min(static_cast<int>(position), liquid_columns - 2);
+  const double share = position - j;
+  const auto at = [&](int i) { return between(table.points[j][i], table.points[j + 1][i], share); };
+  const std::optional<double> row =
+      row_root(at, table.first[j], liquid_rows - 1, liquid_row_step, p);
+  if (!row) return std::nullopt;
+  return liquid_first_row + liquid_row_step * *row;
+}
+
 // The critical isochore's table: 128 temperatures from critical_temperature to max_temperature.
 constexpr int critical_isochore_points = 128;
 constexpr double critical_isochore_step =
@@ -193,9 +283,13 @@ double critical_isochore_pressure(double T) {
 
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
                                      const SaturationCurve& curve) {
-  // A Newton step from the saturated liquid with its tabulated slope overshoots the root on the
-  // convex liquid branch; the steps after approach it from above.
+  // Well above the saturation pressure from the compressed liquid's table. Near it a Newton step
+  // from the saturated liquid with its tabulated slope overshoots the root on the convex liquid
+  // branch; the steps after approach it from above.
   const double target = reduced_target(T, p);
+  if (const std::optional<double> start = compressed_liquid_start(T, p);
+      start && *start > curve.delta_liquid && *start < highest_delta)
+    return root(residual, target, curve.delta_liquid, highest_delta, *start);
   const double slope = saturated_liquid_stability(T);
   const double start = curve.delta_liquid + (target - reduced_target(T, curve.p)) / slope;
   return root(residual, target, curve.delta_liquid, highest_delta,
@@ -230,10 +324,7 @@ double supercritical_column(int j) {
 // the two rows whose p enclose p found by bisection, and between them the cubic through their p
 // and slopes solved for p. The start of the density search, within about 1e-3 of the root.
 double supercritical_start(double T, double p) {
-  struct Point {
-    double p, slope;
-  };
-  using Table = std::array<std::array<Point, supercritical_rows>, supercritical_columns>;
+  using Table = std::array<std::array<IsothermPoint, supercritical_rows>, supercritical_columns>;
   static const Table table = [] {
     Table t{};
     for (int j = 0; j < supercritical_columns; ++j) {
@@ -241,12 +332,8 @@ double supercritical_start(double T, double p) {
       const ResidualIsotherm residual(critical_temperature / temperature);
       const double scale = critical_density * gas_constant * temperature;
       t[j][0] = {0.0, scale};
-      for (int i = 1; i < supercritical_rows; ++i) {
-        const double delta = supercritical_row_step * i;
-        const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(delta);
-        t[j][i] = {scale * delta * (1.0 + delta * r.d),
-                   scale * (1.0 + 2.0 * delta * r.d + delta * delta * r.dd)};
-      }
+      for (int i = 1; i < supercritical_rows; ++i)
+        t[j][i] = isotherm_point(residual, scale, supercritical_row_step * i);
     }
     return t;
   }();
@@ -257,30 +344,10 @@ double supercritical_start(double T, double p) {
   const int j = std::min(static_cast<int>(position), supercritical_columns - 2);
   const double share =
       (T - supercritical_column(j)) / (supercritical_column(j + 1) - supercritical_column(j));
-  const auto at = [&](int i) {
-    const Point& a = table[j][i];
-    const Point& b = table[j + 1][i];
-    return Point{a.p + share * (b.p - a.p), a.slope + share * (b.slope - a.slope)};
-  };
-  int low = 0, high = supercritical_rows - 1;
-  if (!(p < at(high).p)) return highest_delta;
-  while (high - low > 1) {
-    const int middle = (low + high) / 2;
-    (at(middle).p <= p ? low : high) = middle;
-  }
-  const Point a = at(low), b = at(high);
-  const double m0 = a.slope * supercritical_row_step, m1 = b.slope * supercritical_row_step;
-  double x = std::clamp((p - a.p) / (b.p - a.p), 0.0, 1.0);
-  for (int step = 0; step < 3; ++step) {
-    const double x2 = x * x, x3 = x2 * x;
-    const double value = (2.0 * x3 - 3.0 * x2 + 1.0) * a.p + (x3 - 2.0 * x2 + x) * m0 +
-                         (-2.0 * x3 + 3.0 * x2) * b.p + (x3 - x2) * m1;
-    const double slope = (6.0 * x2 - 6.0 * x) * a.p + (3.0 * x2 - 4.0 * x + 1.0) * m0 +
-                         (-6.0 * x2 + 6.0 * x) * b.p + (3.0 * x2 - 2.0 * x) * m1;
-    if (!(slope > 0.0)) break;
-    x = std::clamp(x - (value - p) / slope, 0.0, 1.0);
-  }
-  return supercritical_row_step * (low + x);
+  const auto at = [&](int i) { return between(table[j][i], table[j + 1][i], share); };
+  const std::optional<double> delta =
+      row_root(at, 0, supercritical_rows - 1, supercritical_row_step, p);
+  return delta ? supercritical_row_step * *delta : highest_delta;
 }
 
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p) {
