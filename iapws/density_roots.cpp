@@ -300,10 +300,14 @@ std::optional<double> liquid_density(const ResidualIsotherm& residual, double T,
 
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
                                      double delta_vapour) {
-  // From the ideal gas (Z = 1) the steps approach the root from below on the concave vapour
-  // branch.
+  // From the root of the second virial expansion delta (1 + B delta) = target (B the slope of
+  // phir at zero density), or where it has none from the ideal gas (Z = 1), from which the steps
+  // approach the root from below on the concave vapour branch.
   const double target = reduced_target(T, p);
-  return root(residual, target, 0.0, delta_vapour, std::min(target, delta_vapour));
+  const double discriminant = 1.0 + 4.0 * residual.zero_density_slope() * target;
+  const double virial = discriminant > 0.0 ? 2.0 * target / (1.0 + std::sqrt(discriminant)) : 0.0;
+  return root(residual, target, 0.0, delta_vapour,
+              virial > 0.0 && virial < delta_vapour ? virial : std::min(target, delta_vapour));
 }
 
 // The supercritical isotherms' table: p (kPa) and dp/ddelta at delta = 0, 0.05, ..., 4 and at 61
