@@ -122,6 +122,17 @@ TEST(StableState, DensitiesAreTheRootsToAFewRoundings) {
   }
 }
 
+// The vapour's search starts from the second virial expansion: its slope of phir at zero density
+// is the limit of phir_d of the whole sum, at every temperature of the range (phir_d moves by
+// about 2 C delta from it, C of order 1 to 1e3 near the lowest temperatures).
+TEST(StableState, ZeroDensitySlopeIsTheLimitOfPhirD) {
+  for (double T = min_vapour_temperature; T <= max_temperature; T += 7.3) {
+    const ResidualIsotherm residual(critical_temperature / T);
+    const double limit = residual.at(1e-10).d;
+    EXPECT_NEAR(residual.zero_density_slope(), limit, 1e-6 * std::abs(limit)) << "T = " << T;
+  }
+}
+
 // The liquid and supercritical searches end at delta = 4: above 1200 MPa on every isotherm of
 // the liquid's range.
 TEST(StableState, DensityFourIsAboveTheHighestPressureOnEveryIsotherm) {
