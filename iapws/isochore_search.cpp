@@ -112,7 +112,7 @@ std::optional<State> isochore_root(double delta, double u) {
   const double target = u / (gas_constant * critical_temperature);
   // Halley's error constant at the last evaluation: a step s leaves an error of about
   // |c2^2 - c3| s^3, c2 = g'' / (2 g'), c3 = g''' / (6 g').
-  double error_constant = 0.0;
+  double error_constant = 0.0, last_tau = 0.0;
   double tau;
   try {
     tau = halley_in_bracket(
@@ -123,15 +123,17 @@ std::optional<State> isochore_root(double delta, double u) {
           const double slope = -(i.tt + r.tt), curvature = -(i.ttt + r.ttt);
           const double c2 = curvature / (2.0 * slope), c3 = -(i.tttt + r.tttt) / (6.0 * slope);
           error_constant = std::abs(c2 * c2 - c3);
+          last_tau = x;
           return std::tuple{target - (i.t + r.t), slope, curvature};
         },
         critical_temperature / max_temperature, critical_temperature / min_vapour_temperature,
         critical_temperature / start_temperature(delta, u),
         [&](double x) {
-          // A step whose error would be below 1e-14 tau ends the search.
-          const double rounding = 4.0 * epsilon * x;
+          // A step whose error would be below 1e-14 tau ends the search (the step itself is
+          // the tolerance then, without a cube root).
+          const double rounding = 4.0 * epsilon * x, step = std::abs(x - last_tau);
           if (!(error_constant > 0.0 && error_constant < 1e300)) return rounding;
-          return std::max(rounding, binary64::pow(1e-14 * x / error_constant, 1.0 / 3.0));
+          return std::max(rounding, error_constant * step * step * step <= 1e-14 * x ? step : 0.0);
         },
         "the temperature");
   } catch (const Error&) {
