@@ -105,8 +105,8 @@ double start_temperature(double delta, double u) {
 
 }  // namespace
 
-std::optional<State> isochore_root(double delta, double u) {
-  const ResidualIsochore residual(delta);
+std::optional<double> isochore_temperature(const ResidualIsochore& residual, double delta,
+                                           double u) {
   // In tau = Tc / T: g = u / (R Tc) - phi_t rises with tau (by cv / (R tau^2)), its slopes
   // -phi_tt, -phi_ttt and -phi_tttt.
   const double target = u / (gas_constant * critical_temperature);
@@ -139,11 +139,21 @@ std::optional<State> isochore_root(double delta, double u) {
   } catch (const Error&) {
     return std::nullopt;
   }
-  const double T = critical_temperature / tau;
+  return critical_temperature / tau;
+}
+
+std::optional<State> isochore_state(const ResidualIsochore& residual, double T, double delta,
+                                    double u) {
   const State state = properties(residual, T, delta);
   if (!(std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u)))
     return std::nullopt;
   return state;
+}
+
+std::optional<State> isochore_root(double delta, double u) {
+  const ResidualIsochore residual(delta);
+  const std::optional<double> T = isochore_temperature(residual, delta, u);
+  return T ? isochore_state(residual, *T, delta, u) : std::nullopt;
 }
 
 }  // namespace formulation2017

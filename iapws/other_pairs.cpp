@@ -253,14 +253,19 @@ StableState stable_state_rhou(double rho, double u) {
   // and beyond it: a root there outside the saturation curve is the state.
   // Inside the curve, where u lies between the mixtures' at the ends of the isochore's stretch
   // inside it, the state is the mixture.
-  if (const std::optional<State> root = isochore_root(delta, u);
-      root && root->T >= min_temperature) {
-    if (!inside_saturation(root->T, delta)) return single_phase_trho(root->T, rho, *root);
-    if (const std::optional<StableState> mixture = two_phase_rhou_by_expansions(rho, u, root->T))
+  // The root's temperature tells which: its state is evaluated only outside the curve.
+  const ResidualIsochore residual(delta);
+  if (const std::optional<double> T_root = isochore_temperature(residual, delta, u);
+      T_root && *T_root >= min_temperature) {
+    if (!inside_saturation(*T_root, delta)) {
+      if (const std::optional<State> root = isochore_state(residual, *T_root, delta, u))
+        return single_phase_trho(root->T, rho, *root);
+    } else if (const std::optional<StableState> mixture =
+                   two_phase_rhou_by_expansions(rho, u, *T_root)) {
       return *mixture;
+    }
   }
   // Otherwise Newton steps on whole states decide, as below.
-  const ResidualIsochore residual(delta);
   std::optional<State> last;
   const double T = newton_in_bracket(
       [&](double t) {
