@@ -42,8 +42,9 @@ double temperature_tolerance(double T) {
 // Whether reduced density delta at T (K) lies strictly between the saturated densities.
 bool inside_saturation(double T, double delta) {
   if (!(T >= min_temperature && T <= max_saturation_temperature)) return false;
-  const SaturationCurve curve = saturation_curve(T);
-  return delta > curve.delta_vapour && delta < curve.delta_liquid;
+  // The vapour's density lies below 1 and the liquid's above: only the one on delta's side.
+  return delta >= 1.0 ? delta < saturation_curve_density(T, true)
+                      : delta > saturation_curve_density(T, false);
 }
 
 // The temperature, K, at which the isochore of reduced density delta meets the saturation curve
