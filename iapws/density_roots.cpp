@@ -11,6 +11,7 @@
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
+#include "iapws/hermite_inverse.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 #include "iapws/superancillary.h"
@@ -179,17 +180,7 @@ std::optional<double> row_root(const At& at, int first, int last, double row_ste
     (at(middle).p <= p ? low : high) = middle;
   }
   const IsothermPoint a = at(low), b = at(high);
-  const double m0 = a.slope * row_step, m1 = b.slope * row_step;
-  double x = std::clamp((p - a.p) / (b.p - a.p), 0.0, 1.0);
-  for (int step = 0; step < 3; ++step) {
-    const double x2 = x * x, x3 = x2 * x;
-    const double value = (2.0 * x3 - 3.0 * x2 + 1.0) * a.p + (x3 - 2.0 * x2 + x) * m0 +
-                         (-2.0 * x3 + 3.0 * x2) * b.p + (x3 - x2) * m1;
-    const double slope = (6.0 * x2 - 6.0 * x) * a.p + (3.0 * x2 - 4.0 * x + 1.0) * m0 +
-                         (-6.0 * x2 + 6.0 * x) * b.p + (3.0 * x2 - 2.0 * x) * m1;
-    if (!(slope > 0.0)) break;
-    x = std::clamp(x - (value - p) / slope, 0.0, 1.0);
-  }
+  const double x = hermite_inverse(a.p, a.slope * row_step, b.p, b.slope * row_step, p);
   return low + x;
 }
 

@@ -13,6 +13,7 @@
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/error.h"
+#include "iapws/hermite_inverse.h"
 #include "iapws/ice.h"
 #include "iapws/properties.h"
 #include "iapws/reduced_helmholtz.h"
@@ -89,17 +90,7 @@ double start_temperature(double delta, double u) {
   // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
   // through its ends, Newton steps on the cubic.
   const Energy a = at(low), b = at(high);
-  const double m0 = a.cv * column_step, m1 = b.cv * column_step, span = b.u - a.u;
-  double s = std::clamp((u - a.u) / span, 0.0, 1.0);
-  for (int step = 0; step < 3; ++step) {
-    const double s2 = s * s, s3 = s2 * s;
-    const double value = (2.0 * s3 - 3.0 * s2 + 1.0) * a.u + (s3 - 2.0 * s2 + s) * m0 +
-                         (-2.0 * s3 + 3.0 * s2) * b.u + (s3 - s2) * m1;
-    const double slope = (6.0 * s2 - 6.0 * s) * a.u + (3.0 * s2 - 4.0 * s + 1.0) * m0 +
-                         (-6.0 * s2 + 6.0 * s) * b.u + (3.0 * s2 - 2.0 * s) * m1;
-    if (!(slope > 0.0)) break;
-    s = std::clamp(s - (value - u) / slope, 0.0, 1.0);
-  }
+  const double s = hermite_inverse(a.u, a.cv * column_step, b.u, b.cv * column_step, u);
   return min_vapour_temperature + column_step * (low + s);
 }
 
