@@ -245,6 +245,22 @@ std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, do
   return std::nullopt;
 }
 
+// The single-phase state of the isochore of reduced density delta (residual part given) found at
+// T (K) for internal energy u (kJ/kg): single_phase_trho's, except that a root below the lowest
+// liquid temperature by no more than the search's rounding (2e-13 of T) whose state there has u to
+// that rounding is that state (the corner where ice Ih, ice III and the liquid meet).
+StableState single_phase_rhou(const ResidualIsochore& residual, double T, double delta,
+                              const State& state, double u) {
+  const double rho = delta * critical_density;
+  if (T < min_liquid_temperature && T >= min_liquid_temperature * (1.0 - 2e-13)) {
+    const State lowest = properties(residual, min_liquid_temperature, delta);
+    if (std::abs(lowest.u - u) <=
+        lowest.cv * 2e-13 * min_liquid_temperature + 4.0 * epsilon * std::abs(u))
+      return single_phase_trho(min_liquid_temperature, rho, lowest);
+  }
+  return single_phase_trho(T, rho, state);
+}
+
 }  // namespace
 
 StableState stable_state_rhou(double rho, double u) {
@@ -260,7 +276,7 @@ StableState stable_state_rhou(double rho, double u) {
       T_root && *T_root >= min_temperature) {
     if (!inside_saturation(*T_root, delta)) {
       if (const std::optional<State> root = isochore_state(residual, *T_root, delta, u))
-        return single_phase_trho(root->T, rho, *root);
+        return single_phase_rhou(residual, root->T, delta, *root, u);
     } else if (const std::optional<StableState> mixture =
                    two_phase_rhou_by_expansions(rho, u, *T_root)) {
       return *mixture;
@@ -288,7 +304,7 @@ StableState stable_state_rhou(double rho, double u) {
     const bool below = u < state.u;
     refuse_energy(rho, u, below ? "below" : "above", state.u, T, ErrorKind::out_of_range);
   }
-  return single_phase_trho(T, rho, state);
+  return single_phase_rhou(residual, T, delta, state, u);
 }
 
 StableState stable_state_hs(double h, double s) {
