@@ -11,6 +11,7 @@
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
+#include "iapws/hermite_inverse.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 #include "iapws/superancillary.h"
@@ -32,11 +33,39 @@ double relative_tolerance(double x) {
   return 4.0 * epsilon * std::abs(x);
 }
 
+// A bound on the error left by Halley's step s from x1 with the secant's curvature, from the
+// cubic through the residual f and its slope m at the last two evaluations x0 and x1: about
+// (c2^2 + |c3|) s^3 + |f'' - secant| / (2 m1) s^2 with c2 = secant / (2 m1), c3 = f''' / (6 m1),
+// f''' the cubic's and |f'' - secant| twice the secant's distance from the cubic's second
+// derivative at x1 (the secant's error is of order f''' h / 2, the cubic's of order
+// f'''' h^2); each with the share of the rounding of f (of order x + target) and of m (of order
+// its terms, m_terms) that the divided differences magnify. Infinite where it cannot be said.
+double halley_step_error(double x0, double f0, double m0, double x1, double f1, double m1,
+                         double secant, double target, double m_terms, double s) {
+  const double h = x1 - x0, h_abs = std::abs(h), inv_h = 1.0 / h;
+  const double difference = (f1 - f0) * inv_h;
+  const double f_noise = 4.0 * epsilon * (std::abs(x1) + std::abs(x0) + 2.0 * target) * inv_h;
+  const double m_noise = 4.0 * epsilon * (std::abs(m0) + m_terms);
+  const double second = (2.0 * m0 + 4.0 * m1 - 6.0 * difference) * inv_h;
+  const double third = 6.0 * (m0 + m1 - 2.0 * difference) * inv_h * inv_h;
+  const double f_share = std::abs(f_noise * inv_h), m_share = std::abs(m_noise * inv_h);
+  const double third_bound = std::abs(third) + 12.0 * (f_share + m_share) / h_abs;
+  const double curvature_error = 2.0 * std::abs(second - secant) + 6.0 * (f_share + m_share);
+  const double c2 = secant / (2.0 * m1);
+  const double error =
+      ((c2 * c2 + third_bound / (6.0 * m1)) * s + curvature_error / (2.0 * m1)) * s * s;
+  return std::isfinite(error) && x0 != x1 ? error : std::numeric_limits<double>::infinity();
+}
+
 // The root of delta Z(delta) = target in [low, high] from start; nothing if the iteration ends
 // off a root or on a falling part of the isotherm.
 std::optional<double> root(const ResidualIsotherm& residual, double target, double low, double high,
                            double start) {
   double last_stability = 0.0, last_residual = 0.0, last_delta = 0.0;
+  // The evaluation before the last (its delta, residual and stability) and the size of the
+  // stability's terms at the last.
+  double previous_delta = 0.0, previous_residual = 0.0, previous_stability = 0.0;
+  double stability_terms = 0.0;
   // The slope's own slope from the last two evaluations (zero before the second).
   double curvature = 0.0;
   int evaluations = 0;
@@ -52,9 +81,13 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
                           : 0.0;
           if (!std::isfinite(curvature)) curvature = 0.0;
           ++evaluations;
+          previous_delta = last_delta;
+          previous_residual = last_residual;
+          previous_stability = last_stability;
           last_delta = x;
           last_stability = stability;
           last_residual = x * (1.0 + x * r.d) - target;
+          stability_terms = 1.0 + std::abs(2.0 * x * r.d) + x * x * std::abs(r.dd);
           return std::tuple{last_residual, last_stability, curvature};
         },
         low, high, start,
@@ -70,7 +103,18 @@ std::optional<double> root(const ResidualIsotherm& residual, double target, doub
           if (!(last_stability > 0.0)) return rounding;
           const double c = std::abs(curvature) / (2.0 * last_stability);
           if (!(c > 0.0 && c < 1e300)) return rounding;
-          return std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * c)));
+          const double newton = std::max(rounding, std::sqrt(relative_tolerance(x) / (4.0 * c)));
+          const double step = std::abs(x - last_delta);
+          if (step <= newton) return newton;
+          // Halley's step, taken where its correction is below one half, leaves less: a step
+          // whose bound is below half the rounding ends the search too.
+          const bool halley =
+              std::abs(0.5 * last_residual * curvature) < 0.5 * last_stability * last_stability;
+          return halley && halley_step_error(previous_delta, previous_residual, previous_stability,
+                                             last_delta, last_residual, last_stability, curvature,
+                                             target, stability_terms, step) <= 0.5 * rounding
+                     ? step
+                     : newton;
         },
         "the density");
   } catch (const Error&) {
@@ -112,6 +156,86 @@ double saturated_liquid_stability(double T) {
   return table[k] + (position - k) * (table[k + 1] - table[k]);
 }
 
+// A point of an isotherm in the start tables: p (kPa) and dp/ddelta.
+struct IsothermPoint {
+  double p, slope;
+};
+
+// The point a share of the way from a to b (linear interpolation between two temperatures).
+IsothermPoint between(const IsothermPoint& a, const IsothermPoint& b, double share) {
+  return {a.p + share * (b.p - a.p), a.slope + share * (b.slope - a.slope)};
+}
+
+// The row position (first + fraction) at which p (kPa) lies on one isotherm tabulated at rows of
+// even spacing in delta, at(i) its point at row i and p rising from row first to row last: the
+// two rows whose p enclose p found by bisection, and between them the cubic through their p and
+// slopes solved for p by Newton steps from the straight line. Nothing where p lies outside the
+// rows' pressures.
+template <class At>
+std::optional<double> row_root(const At& at, int first, int last, double row_step, double p) {
+  int low = first, high = last;
+  if (!(p < at(high).p) || !(p >= at(low).p)) return std::nullopt;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (at(middle).p <= p ? low : high) = middle;
+  }
+  const IsothermPoint a = at(low), b = at(high);
+  const double x = hermite_inverse(a.p, a.slope * row_step, b.p, b.slope * row_step, p);
+  return low + x;
+}
+
+// The point at reduced density delta of the isotherm whose residual part is given, scale =
+// rho_c R T (kPa).
+IsothermPoint isotherm_point(const ResidualIsotherm& residual, double scale, double delta) {
+  const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(delta);
+  return {scale * delta * (1.0 + delta * r.d),
+          scale * (1.0 + 2.0 * delta * r.d + delta * delta * r.dd)};
+}
+
+// The compressed liquid's table: p and dp/ddelta at delta = 1, 1.05, ..., 4 and at 64
+// temperatures evenly spaced from the superancillary's lowest to max_saturation_temperature,
+// each column from its first row above the saturated liquid.
+constexpr int liquid_rows = 61, liquid_columns = 64;
+constexpr double liquid_first_row = 1.0, liquid_row_step = 0.05;
+
+// The reduced density at p (kPa) on the isotherm of T (K) in the superancillary's range, from
+// that table made on first use: p and its slope interpolated linearly in T between the two
+// nearest columns, over the rows above the saturated liquid of the colder one. The start of a
+// liquid's density search, within about 1e-4 of the root; nothing where p lies below those
+// rows (near the saturation pressure).
+std::optional<double> compressed_liquid_start(double T, double p) {
+  struct Table {
+    double low, step;
+    std::array<int, liquid_columns> first;  // the first row above the saturated liquid
+    std::array<std::array<IsothermPoint, liquid_rows>, liquid_columns> points;
+  };
+  static const Table table = [] {
+    Table t{};
+    t.low = superancillary_min_temperature();
+    t.step = (max_saturation_temperature - t.low) / (liquid_columns - 1);
+    for (int j = 0; j < liquid_columns; ++j) {
+      const double temperature = t.low + t.step * j;
+      const ResidualIsotherm residual(critical_temperature / temperature);
+      const double scale = critical_density * gas_constant * temperature;
+      const double saturated = saturation_curve(temperature).delta_liquid;
+      t.first[j] = std::min(
+          static_cast<int>(std::floor((saturated - liquid_first_row) / liquid_row_step)) + 1,
+          liquid_rows - 1);
+      for (int i = 0; i < liquid_rows; ++i)
+        t.points[j][i] = isotherm_point(residual, scale, liquid_first_row + liquid_row_step * i);
+    }
+    return t;
+  }();
+  const double position = std::clamp((T - table.low) / table.step, 0.0, liquid_columns - 1.0);
+  const int j = std::min(static_cast<int>(position), liquid_columns - 2);
+  const double share = position - j;
+  const auto at = [&](int i) { return between(table.points[j][i], table.points[j + 1][i], share); };
+  const std::optional<double> row =
+      row_root(at, table.first[j], liquid_rows - 1, liquid_row_step, p);
+  if (!row) return std::nullopt;
+  return liquid_first_row + liquid_row_step * *row;
+}
+
 // The critical isochore's table: 128 temperatures from critical_temperature to max_temperature.
 constexpr int critical_isochore_points = 128;
 constexpr double critical_isochore_step =
@@ -150,9 +274,13 @@ double critical_isochore_pressure(double T) {
 
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,
                                      const SaturationCurve& curve) {
-  // A Newton step from the saturated liquid with its tabulated slope overshoots the root on the
-  // convex liquid branch; the steps after approach it from above.
+  // Well above the saturation pressure from the compressed liquid's table. Near it a Newton step
+  // from the saturated liquid with its tabulated slope overshoots the root on the convex liquid
+  // branch; the steps after approach it from above.
   const double target = reduced_target(T, p);
+  if (const std::optional<double> start = compressed_liquid_start(T, p);
+      start && *start > curve.delta_liquid && *start < highest_delta)
+    return root(residual, target, curve.delta_liquid, highest_delta, *start);
   const double slope = saturated_liquid_stability(T);
   const double start = curve.delta_liquid + (target - reduced_target(T, curve.p)) / slope;
   return root(residual, target, curve.delta_liquid, highest_delta,
@@ -163,10 +291,14 @@ std::optional<double> liquid_density(const ResidualIsotherm& residual, double T,
 
 std::optional<double> vapour_density(const ResidualIsotherm& residual, double T, double p,
                                      double delta_vapour) {
-  // From the ideal gas (Z = 1) the steps approach the root from below on the concave vapour
-  // branch.
+  // From the root of the second virial expansion delta (1 + B delta) = target (B the slope of
+  // phir at zero density), or where it has none from the ideal gas (Z = 1), from which the steps
+  // approach the root from below on the concave vapour branch.
   const double target = reduced_target(T, p);
-  return root(residual, target, 0.0, delta_vapour, std::min(target, delta_vapour));
+  const double discriminant = 1.0 + 4.0 * residual.zero_density_slope() * target;
+  const double virial = discriminant > 0.0 ? 2.0 * target / (1.0 + std::sqrt(discriminant)) : 0.0;
+  return root(residual, target, 0.0, delta_vapour,
+              virial > 0.0 && virial < delta_vapour ? virial : std::min(target, delta_vapour));
 }
 
 // The supercritical isotherms' table: p (kPa) and dp/ddelta at delta = 0, 0.05, ..., 4 and at 61
@@ -187,10 +319,7 @@ double supercritical_column(int j) {
 // the two rows whose p enclose p found by bisection, and between them the cubic through their p
 // and slopes solved for p. The start of the density search, within about 1e-3 of the root.
 double supercritical_start(double T, double p) {
-  struct Point {
-    double p, slope;
-  };
-  using Table = std::array<std::array<Point, supercritical_rows>, supercritical_columns>;
+  using Table = std::array<std::array<IsothermPoint, supercritical_rows>, supercritical_columns>;
   static const Table table = [] {
     Table t{};
     for (int j = 0; j < supercritical_columns; ++j) {
@@ -198,12 +327,8 @@ double supercritical_start(double T, double p) {
       const ResidualIsotherm residual(critical_temperature / temperature);
       const double scale = critical_density * gas_constant * temperature;
       t[j][0] = {0.0, scale};
-      for (int i = 1; i < supercritical_rows; ++i) {
-        const double delta = supercritical_row_step * i;
-        const ResidualIsotherm::DensityDerivatives r = residual.density_derivatives(delta);
-        t[j][i] = {scale * delta * (1.0 + delta * r.d),
-                   scale * (1.0 + 2.0 * delta * r.d + delta * delta * r.dd)};
-      }
+      for (int i = 1; i < supercritical_rows; ++i)
+        t[j][i] = isotherm_point(residual, scale, supercritical_row_step * i);
     }
     return t;
   }();
@@ -214,30 +339,10 @@ double supercritical_start(double T, double p) {
   const int j = std::min(static_cast<int>(position), supercritical_columns - 2);
   const double share =
       (T - supercritical_column(j)) / (supercritical_column(j + 1) - supercritical_column(j));
-  const auto at = [&](int i) {
-    const Point& a = table[j][i];
-    const Point& b = table[j + 1][i];
-    return Point{a.p + share * (b.p - a.p), a.slope + share * (b.slope - a.slope)};
-  };
-  int low = 0, high = supercritical_rows - 1;
-  if (!(p < at(high).p)) return highest_delta;
-  while (high - low > 1) {
-    const int middle = (low + high) / 2;
-    (at(middle).p <= p ? low : high) = middle;
-  }
-  const Point a = at(low), b = at(high);
-  const double m0 = a.slope * supercritical_row_step, m1 = b.slope * supercritical_row_step;
-  double x = std::clamp((p - a.p) / (b.p - a.p), 0.0, 1.0);
-  for (int step = 0; step < 3; ++step) {
-    const double x2 = x * x, x3 = x2 * x;
-    const double value = (2.0 * x3 - 3.0 * x2 + 1.0) * a.p + (x3 - 2.0 * x2 + x) * m0 +
-                         (-2.0 * x3 + 3.0 * x2) * b.p + (x3 - x2) * m1;
-    const double slope = (6.0 * x2 - 6.0 * x) * a.p + (3.0 * x2 - 4.0 * x + 1.0) * m0 +
-                         (-6.0 * x2 + 6.0 * x) * b.p + (3.0 * x2 - 2.0 * x) * m1;
-    if (!(slope > 0.0)) break;
-    x = std::clamp(x - (value - p) / slope, 0.0, 1.0);
-  }
-  return supercritical_row_step * (low + x);
+  const auto at = [&](int i) { return between(table[j][i], table[j + 1][i], share); };
+  const std::optional<double> delta =
+      row_root(at, 0, supercritical_rows - 1, supercritical_row_step, p);
+  return delta ? supercritical_row_step * *delta : highest_delta;
 }
 
 std::optional<double> supercritical_density(const ResidualIsotherm& residual, double T, double p) {

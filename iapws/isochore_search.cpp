@@ -13,6 +13,7 @@
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/error.h"
+#include "iapws/hermite_inverse.h"
 #include "iapws/ice.h"
 #include "iapws/properties.h"
 #include "iapws/reduced_helmholtz.h"
@@ -89,30 +90,20 @@ double start_temperature(double delta, double u) {
   // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
   // through its ends, Newton steps on the cubic.
   const Energy a = at(low), b = at(high);
-  const double m0 = a.cv * column_step, m1 = b.cv * column_step, span = b.u - a.u;
-  double s = std::clamp((u - a.u) / span, 0.0, 1.0);
-  for (int step = 0; step < 3; ++step) {
-    const double s2 = s * s, s3 = s2 * s;
-    const double value = (2.0 * s3 - 3.0 * s2 + 1.0) * a.u + (s3 - 2.0 * s2 + s) * m0 +
-                         (-2.0 * s3 + 3.0 * s2) * b.u + (s3 - s2) * m1;
-    const double slope = (6.0 * s2 - 6.0 * s) * a.u + (3.0 * s2 - 4.0 * s + 1.0) * m0 +
-                         (-6.0 * s2 + 6.0 * s) * b.u + (3.0 * s2 - 2.0 * s) * m1;
-    if (!(slope > 0.0)) break;
-    s = std::clamp(s - (value - u) / slope, 0.0, 1.0);
-  }
+  const double s = hermite_inverse(a.u, a.cv * column_step, b.u, b.cv * column_step, u);
   return min_vapour_temperature + column_step * (low + s);
 }
 
 }  // namespace
 
-std::optional<State> isochore_root(double delta, double u) {
-  const ResidualIsochore residual(delta);
+std::optional<double> isochore_temperature(const ResidualIsochore& residual, double delta,
+                                           double u) {
   // In tau = Tc / T: g = u / (R Tc) - phi_t rises with tau (by cv / (R tau^2)), its slopes
   // -phi_tt, -phi_ttt and -phi_tttt.
   const double target = u / (gas_constant * critical_temperature);
   // Halley's error constant at the last evaluation: a step s leaves an error of about
   // |c2^2 - c3| s^3, c2 = g'' / (2 g'), c3 = g''' / (6 g').
-  double error_constant = 0.0;
+  double error_constant = 0.0, last_tau = 0.0;
   double tau;
   try {
     tau = halley_in_bracket(
@@ -123,25 +114,37 @@ std::optional<State> isochore_root(double delta, double u) {
           const double slope = -(i.tt + r.tt), curvature = -(i.ttt + r.ttt);
           const double c2 = curvature / (2.0 * slope), c3 = -(i.tttt + r.tttt) / (6.0 * slope);
           error_constant = std::abs(c2 * c2 - c3);
+          last_tau = x;
           return std::tuple{target - (i.t + r.t), slope, curvature};
         },
         critical_temperature / max_temperature, critical_temperature / min_vapour_temperature,
         critical_temperature / start_temperature(delta, u),
         [&](double x) {
-          // A step whose error would be below 1e-14 tau ends the search.
-          const double rounding = 4.0 * epsilon * x;
+          // A step whose error would be below 1e-14 tau ends the search (the step itself is
+          // the tolerance then, without a cube root).
+          const double rounding = 4.0 * epsilon * x, step = std::abs(x - last_tau);
           if (!(error_constant > 0.0 && error_constant < 1e300)) return rounding;
-          return std::max(rounding, binary64::pow(1e-14 * x / error_constant, 1.0 / 3.0));
+          return std::max(rounding, error_constant * step * step * step <= 1e-14 * x ? step : 0.0);
         },
         "the temperature");
   } catch (const Error&) {
     return std::nullopt;
   }
-  const double T = critical_temperature / tau;
+  return critical_temperature / tau;
+}
+
+std::optional<State> isochore_state(const ResidualIsochore& residual, double T, double delta,
+                                    double u) {
   const State state = properties(residual, T, delta);
   if (!(std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u)))
     return std::nullopt;
   return state;
+}
+
+std::optional<State> isochore_root(double delta, double u) {
+  const ResidualIsochore residual(delta);
+  const std::optional<double> T = isochore_temperature(residual, delta, u);
+  return T ? isochore_state(residual, *T, delta, u) : std::nullopt;
 }
 
 }  // namespace formulation2017

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "iapws/formulation.h"
+#include "iapws/reduced_helmholtz.h"
 
 namespace formulation2017 {
 
@@ -14,5 +15,13 @@ namespace formulation2017 {
 // Nothing when the search does not end on a root to the rounding of u. Remembers nothing but a
 // table of u on a grid of T and delta made on first use.
 std::optional<State> isochore_root(double delta, double u);
+
+// The temperature, K, of that search on the isochore whose residual part is given, before its
+// state is evaluated and checked (nothing where the steps do not converge), and the state at it
+// when it has u to the rounding. Remember nothing but that table.
+std::optional<double> isochore_temperature(const ResidualIsochore& residual, double delta,
+                                           double u);
+std::optional<State> isochore_state(const ResidualIsochore& residual, double T, double delta,
+                                    double u);
 
 }  // namespace formulation2017

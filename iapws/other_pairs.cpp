@@ -42,8 +42,58 @@ double temperature_tolerance(double T) {
 // Whether reduced density delta at T (K) lies strictly between the saturated densities.
 bool inside_saturation(double T, double delta) {
   if (!(T >= min_temperature && T <= max_saturation_temperature)) return false;
-  const SaturationCurve curve = saturation_curve(T);
-  return delta > curve.delta_vapour && delta < curve.delta_liquid;
+  // The vapour's density lies below 1 and the liquid's above: only the one on delta's side.
+  return delta >= 1.0 ? delta < saturation_curve_density(T, true)
+                      : delta > saturation_curve_density(T, false);
+}
+
+// The temperature, K, at which the isochore of reduced density delta meets the saturation curve
+// between 290 K (near the liquid's density maximum) and max_saturation_temperature, interpolated
+// linearly in a table of the saturated densities made on first use; NaN where it does not meet
+// it there.
+double tabulated_crossing(double delta) {
+  constexpr int n = 64;
+  constexpr double T_low = 290.0;
+  struct Table {
+    std::array<double, n> T, liquid, vapour;  // the liquid's falling, the vapour's rising in T
+  };
+  static const Table table = [] {
+    Table t{};
+    for (int k = 0; k < n; ++k) {
+      t.T[k] = T_low + (max_saturation_temperature - T_low) * k / (n - 1);
+      const SaturationCurve curve = saturation_curve(t.T[k]);
+      t.liquid[k] = curve.delta_liquid;
+      t.vapour[k] = curve.delta_vapour;
+    }
+    return t;
+  }();
+  const auto interpolate = [&](const std::array<double, n>& densities, int k) {
+    const double share = (delta - densities[k]) / (densities[k + 1] - densities[k]);
+    return table.T[k] + share * (table.T[k + 1] - table.T[k]);
+  };
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  if (delta >= 1.0) {
+    if (!(delta < table.liquid[0] && delta > table.liquid[n - 1])) return none;
+    const int k = static_cast<int>(
+        std::upper_bound(table.liquid.begin(), table.liquid.end(), delta, std::greater<>()) -
+        table.liquid.begin() - 1);
+    return interpolate(table.liquid, k);
+  }
+  if (!(delta > table.vapour[0] && delta < table.vapour[n - 1])) return none;
+  const int k = static_cast<int>(std::upper_bound(table.vapour.begin(), table.vapour.end(), delta) -
+                                 table.vapour.begin() - 1);
+  return interpolate(table.vapour, k);
+}
+
+// The temperature, K, from which the steps along the isochore of reduced density delta start:
+// where the isochore meets the saturation curve (its single-phase states lie above that
+// temperature), for a vapour isochore no lower than 500 K, and 500 K where it does not meet the
+// curve between 290 K and the critical point.
+double isochore_start(double delta) {
+  constexpr double default_start = 500.0;
+  const double crossing = tabulated_crossing(delta);
+  if (std::isnan(crossing)) return default_start;
+  return delta >= 1.0 ? crossing : std::max(default_start, crossing);
 }
 
 // How far reduced density delta lies inside the saturation curve at T (K), between
@@ -54,14 +104,33 @@ double depth_inside(double T, double delta) {
   return std::min(delta - curve.delta_vapour, curve.delta_liquid - delta);
 }
 
+// Half the width, K, of the first bracket of a crossing about its tabulated temperature.
+constexpr double crossing_bracket = 0.05;
+
 // The temperature between inside (where the isochore delta is inside the saturation curve) and
 // outside (where it is not) at which it crosses the curve, on the inside: within tolerance (K)
 // of the crossing, or with a tolerance of zero the last double inside. Regula falsi on the
 // depth inside to the tolerance or a few roundings, then the last doubles one by one.
 double saturation_crossing(double delta, double inside, double outside, double tolerance) {
   const auto depth = [&](double t) { return depth_inside(t, delta); };
+  // The bracket narrowed to crossing_bracket about the tabulated crossing at the ends where the
+  // depth there has the sign of that end's.
+  double a = inside, b = outside;
+  double depth_a = std::numeric_limits<double>::quiet_NaN(), depth_b = depth_a;
+  if (const double guess = tabulated_crossing(delta); (guess - inside) * (outside - guess) > 0.0) {
+    const double near_inside = guess + std::copysign(crossing_bracket, inside - guess);
+    const double near_outside = guess + std::copysign(crossing_bracket, outside - guess);
+    if ((near_inside - inside) * (outside - near_inside) > 0.0) {
+      if (const double d = depth(near_inside); d > 0.0) a = near_inside, depth_a = d;
+    }
+    if ((near_outside - inside) * (outside - near_outside) > 0.0) {
+      if (const double d = depth(near_outside); d <= 0.0) b = near_outside, depth_b = d;
+    }
+  }
+  if (std::isnan(depth_a)) depth_a = depth(a);
+  if (std::isnan(depth_b)) depth_b = depth(b);
   const double T = illinois_in_bracket(
-      depth, inside, depth(inside), outside, depth(outside),
+      depth, a, depth_a, b, depth_b,
       [&](double t) { return std::max(tolerance, temperature_tolerance(t)); },
       "the saturation crossing");
   if (tolerance > 0.0) {
@@ -176,42 +245,20 @@ std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, do
   return std::nullopt;
 }
 
-// The temperature, K, from which the steps along the isochore of reduced density delta start:
-// where the isochore meets the saturation curve (its single-phase states lie above that
-// temperature), for a vapour isochore no lower than 500 K, and 500 K where it does not meet the
-// curve between 290 K (near the liquid's density maximum) and the critical point. Interpolated
-// in a table of the saturated densities made on first use.
-double isochore_start(double delta) {
-  constexpr int n = 64;
-  constexpr double T_low = 290.0, default_start = 500.0;
-  struct Table {
-    std::array<double, n> T, liquid, vapour;  // the liquid's falling, the vapour's rising in T
-  };
-  static const Table table = [] {
-    Table t{};
-    for (int k = 0; k < n; ++k) {
-      t.T[k] = T_low + (max_saturation_temperature - T_low) * k / (n - 1);
-      const SaturationCurve curve = saturation_curve(t.T[k]);
-      t.liquid[k] = curve.delta_liquid;
-      t.vapour[k] = curve.delta_vapour;
-    }
-    return t;
-  }();
-  const auto interpolate = [&](const std::array<double, n>& densities, int k) {
-    const double share = (delta - densities[k]) / (densities[k + 1] - densities[k]);
-    return table.T[k] + share * (table.T[k + 1] - table.T[k]);
-  };
-  if (delta >= 1.0) {
-    if (!(delta < table.liquid[0] && delta > table.liquid[n - 1])) return default_start;
-    const int k = static_cast<int>(
-        std::upper_bound(table.liquid.begin(), table.liquid.end(), delta, std::greater<>()) -
-        table.liquid.begin() - 1);
-    return interpolate(table.liquid, k);
+// The single-phase state of the isochore of reduced density delta (residual part given) found at
+// T (K) for internal energy u (kJ/kg): single_phase_trho's, except that a root below the lowest
+// liquid temperature by no more than the search's rounding (2e-13 of T) whose state there has u to
+// that rounding is that state (the corner where ice Ih, ice III and the liquid meet).
+StableState single_phase_rhou(const ResidualIsochore& residual, double T, double delta,
+                              const State& state, double u) {
+  const double rho = delta * critical_density;
+  if (T < min_liquid_temperature && T >= min_liquid_temperature * (1.0 - 2e-13)) {
+    const State lowest = properties(residual, min_liquid_temperature, delta);
+    if (std::abs(lowest.u - u) <=
+        lowest.cv * 2e-13 * min_liquid_temperature + 4.0 * epsilon * std::abs(u))
+      return single_phase_trho(min_liquid_temperature, rho, lowest);
   }
-  if (!(delta > table.vapour[0] && delta < table.vapour[n - 1])) return default_start;
-  const int k = static_cast<int>(std::upper_bound(table.vapour.begin(), table.vapour.end(), delta) -
-                                 table.vapour.begin() - 1);
-  return std::max(default_start, interpolate(table.vapour, k));
+  return single_phase_trho(T, rho, state);
 }
 
 }  // namespace
@@ -223,14 +270,19 @@ StableState stable_state_rhou(double rho, double u) {
   // and beyond it: a root there outside the saturation curve is the state.
   // Inside the curve, where u lies between the mixtures' at the ends of the isochore's stretch
   // inside it, the state is the mixture.
-  if (const std::optional<State> root = isochore_root(delta, u);
-      root && root->T >= min_temperature) {
-    if (!inside_saturation(root->T, delta)) return single_phase_trho(root->T, rho, *root);
-    if (const std::optional<StableState> mixture = two_phase_rhou_by_expansions(rho, u, root->T))
+  // The root's temperature tells which: its state is evaluated only outside the curve.
+  const ResidualIsochore residual(delta);
+  if (const std::optional<double> T_root = isochore_temperature(residual, delta, u);
+      T_root && *T_root >= min_temperature) {
+    if (!inside_saturation(*T_root, delta)) {
+      if (const std::optional<State> root = isochore_state(residual, *T_root, delta, u))
+        return single_phase_rhou(residual, root->T, delta, *root, u);
+    } else if (const std::optional<StableState> mixture =
+                   two_phase_rhou_by_expansions(rho, u, *T_root)) {
       return *mixture;
+    }
   }
   // Otherwise Newton steps on whole states decide, as below.
-  const ResidualIsochore residual(delta);
   std::optional<State> last;
   const double T = newton_in_bracket(
       [&](double t) {
@@ -252,7 +304,7 @@ StableState stable_state_rhou(double rho, double u) {
     const bool below = u < state.u;
     refuse_energy(rho, u, below ? "below" : "above", state.u, T, ErrorKind::out_of_range);
   }
-  return single_phase_trho(T, rho, state);
+  return single_phase_rhou(residual, T, delta, state, u);
 }
 
 StableState stable_state_hs(double h, double s) {

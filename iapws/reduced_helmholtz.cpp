@@ -243,6 +243,23 @@ ResidualIsotherm::DensityDerivatives ResidualIsotherm::density_derivatives(doubl
   return r;
 }
 
+double ResidualIsotherm::zero_density_slope() const {
+  // Only the terms linear in delta keep a slope at zero density: n times their density factor's
+  // value there (1, or the Gaussian's exp(-eta epsilon^2)).
+  static const std::array<double, residual_term_count> weights = [] {
+    std::array<double, residual_term_count> w{};
+    int k = 0;
+    for (const PolyTerm& p : poly_terms) w[k++] = p.d == 1 ? p.n : 0.0;
+    for (const ExpTerm& e : exp_terms) w[k++] = e.d == 1 ? e.n : 0.0;
+    for (const GaussTerm& g : gauss_terms)
+      w[k++] = g.d == 1 ? g.n * binary64::exp(-g.eta * g.epsilon * g.epsilon) : 0.0;
+    return w;
+  }();
+  double sum = 0.0;
+  for (int k = 0; k < residual_term_count; ++k) sum += weights[k] * b_[k];
+  return sum;
+}
+
 TemperatureDerivatives ideal_temperature_derivatives(double tau) {
   const double inv = 1.0 / tau;
   TemperatureDerivatives r{a2 + c0_minus_1 * inv, -c0_minus_1 * inv * inv,

@@ -42,6 +42,10 @@ class ResidualIsotherm {
   };
   DensityDerivatives density_derivatives(double delta) const;
 
+  // phir_d in the limit of zero density (the reduced second virial coefficient B rho_c): the
+  // start of a dilute vapour's density search, from the tau factors alone.
+  double zero_density_slope() const;
+
  private:
   double tau_, log_tau_;
   std::array<double, residual_term_count> b_, b_t_, b_tt_;

@@ -181,6 +181,12 @@ double saturation_curve_pressure(double T) {
   return chebyshev(interval.p, reduced_argument(interval, T));
 }
 
+double saturation_curve_density(double T, bool liquid) {
+  const SuperancillaryInterval& interval = interval_of(superancillary_intervals, T);
+  return chebyshev(liquid ? interval.delta_liquid : interval.delta_vapour,
+                   reduced_argument(interval, T));
+}
+
 SaturatedValues saturated_enthalpy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);

@@ -23,6 +23,11 @@ SaturationCurve saturation_curve(double T);
 // The saturation pressure, kPa, alone at T (K), as saturation_curve(T).p.
 double saturation_curve_pressure(double T);
 
+// The reduced density of the saturated liquid (or vapour) alone at T (K), as
+// saturation_curve(T).delta_liquid (or .delta_vapour). Across the range the vapour's lies below 1
+// and the liquid's above it (tested).
+double saturation_curve_density(double T, bool liquid);
+
 // The specific enthalpy and internal energy, kJ/kg, or the specific entropy, kJ/(kg K), of the
 // saturated liquid and vapour at T (K) within the expansions' range (the caller checks), from
 // expansions of their own (saturated_caloric_table.h), fitted to the phase equilibrium to about

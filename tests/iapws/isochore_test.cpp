@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "iapws/constants.h"
+#include "iapws/error.h"
 #include "iapws/formulation.h"
 #include "iapws/isochore_search.h"
 #include "iapws/properties.h"
 #include "iapws/reduced_helmholtz.h"
+#include "iapws/stable_state.h"
 
 namespace formulation2017 {
 namespace {
@@ -97,6 +101,41 @@ TEST(IsochoreRoot, NothingOutsideTheRange) {
     };
     EXPECT_FALSE(isochore_root(delta, u_at(210.0) - 1.0)) << delta;
     EXPECT_FALSE(isochore_root(delta, u_at(825.0) + 1.0)) << delta;
+  }
+}
+
+}  // namespace
+}  // namespace formulation2017
+
+namespace formulation2017 {
+namespace {
+
+// At the corner of the liquid's range where ice Ih, ice III and the liquid meet (222.4 MPa,
+// 254.415 K), the states of densities and energies a few roundings about the corner state's own
+// have their root a rounding below or above 254.415 K: each is the liquid at 254.415 K or just
+// above it, none refused as ice; an energy clearly below it is.
+TEST(StableStateRhoU, TheCornerOfIceIhIceIiiAndTheLiquidIsLiquid) {
+  const State corner = stable_state_pt(222400.0, 254.415).state;
+  int tried = 0;
+  for (int k = -3; k <= 3; ++k) {
+    for (int j = -3; j <= 3; ++j) {
+      const double rho = corner.rho * (1.0 + k * 2.2e-16);
+      const double u =
+          corner.u + j * 4.0 * std::numeric_limits<double>::epsilon() * std::abs(corner.u);
+      SCOPED_TRACE("rho step " + std::to_string(k) + ", u step " + std::to_string(j));
+      const StableState found = stable_state_rhou(rho, u);
+      EXPECT_EQ(found.phase, Phase::liquid);
+      EXPECT_GE(found.state.T, 254.415);
+      EXPECT_NEAR(found.state.T, 254.415, 1e-10);
+      ++tried;
+    }
+  }
+  EXPECT_EQ(tried, 49);
+  try {
+    stable_state_rhou(corner.rho, corner.u - 1e-6);
+    ADD_FAILURE() << "an energy below the corner's accepted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::solid);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -97,6 +98,38 @@ TEST(StableState, SupercriticalStatesFromTheTablesStart) {
       EXPECT_NEAR(found.rho, expected.rho, 1e-12 * (expected.rho + p / expected.dp_drho)) << what;
       EXPECT_NEAR(pressure(found.rho, T), p, 1e-12 * found.rho * gas_constant * T) << what;
     }
+  }
+}
+
+// The density searches end on the equation's root to a few roundings, not merely to the 1e-12
+// of the comparisons above: against the roots in 50-digit arithmetic of the states of
+// iapws2017-coefficients.csv (liquid, vapour, supercritical, near the critical point, cold and
+// compressed), within 32 roundings of rho and what the rounding of the pressure residual (of
+// order delta + p / (rho_c R T)) moves the root where the isotherm is flat.
+TEST(StableState, DensitiesAreTheRootsToAFewRoundings) {
+  const std::optional<iapws2017_test::ReferenceCsv> csv =
+      iapws2017_test::load_csv(std::string(IAPWS_REFERENCE_DIR) + "/../iapws2017-coefficients.csv");
+  if (!csv) GTEST_SKIP() << "no iapws2017-coefficients.csv";
+  ASSERT_GE(csv->rows.size(), 8u);
+  constexpr double eps = std::numeric_limits<double>::epsilon();
+  for (std::size_t k = 0; k < csv->rows.size(); ++k) {
+    const double p = csv->number(k, "p"), T = csv->number(k, "T"), rho = csv->number(k, "rho");
+    const State found = stable_state_pt(p, T).state;
+    const double delta = rho / critical_density, target = p / (critical_density * gas_constant * T);
+    const double stability = found.dp_drho / (gas_constant * T);
+    const double noise = critical_density * 4.0 * eps * (delta + target) / stability;
+    EXPECT_NEAR(found.rho, rho, 32.0 * eps * rho + noise) << "p = " << p << " kPa, T = " << T;
+  }
+}
+
+// The vapour's search starts from the second virial expansion: its slope of phir at zero density
+// is the limit of phir_d of the whole sum, at every temperature of the range (phir_d moves by
+// about 2 C delta from it, C of order 1 to 1e3 near the lowest temperatures).
+TEST(StableState, ZeroDensitySlopeIsTheLimitOfPhirD) {
+  for (double T = min_vapour_temperature; T <= max_temperature; T += 7.3) {
+    const ResidualIsotherm residual(critical_temperature / T);
+    const double limit = residual.at(1e-10).d;
+    EXPECT_NEAR(residual.zero_density_slope(), limit, 1e-6 * std::abs(limit)) << "T = " << T;
   }
 }
 

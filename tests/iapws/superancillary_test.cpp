@@ -54,6 +54,21 @@ TEST(Superancillary, SolvesThePhaseEquilibriumToDoublePrecision) {
 // The inverse's temperature is the expansion's own root to a few units in the last place: the
 // expansion's rounding, up to some 60 ulp of p at the low end of its widest intervals, moves its
 // root by as much.
+// Each saturated density alone is the curve's, and the vapour's lies below the critical density
+// and the liquid's above it at every temperature of the range (whether a density lies inside the
+// curve is read from the one on its side).
+TEST(Superancillary, EachDensityAloneIsTheCurvesOnItsSideOfOne) {
+  const double low = superancillary_min_temperature(), high = superancillary_max_temperature();
+  for (int k = 0; k <= 20000; ++k) {
+    const double T = k == 20000 ? high : low + (high - low) * k / 20000.0;
+    const SaturationCurve curve = saturation_curve(T);
+    EXPECT_EQ(saturation_curve_density(T, true), curve.delta_liquid) << T;
+    EXPECT_EQ(saturation_curve_density(T, false), curve.delta_vapour) << T;
+    EXPECT_GT(curve.delta_liquid, 1.0) << T;
+    EXPECT_LT(curve.delta_vapour, 1.0) << T;
+  }
+}
+
 TEST(Superancillary, PressureInvertsToItsTemperature) {
   std::vector<double> temperatures = check_temperatures();
   for (double T = min_temperature; T < max_saturation_temperature; T += 0.0731)
