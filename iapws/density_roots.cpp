@@ -11,7 +11,7 @@
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
-#include "iapws/hermite_inverse.h"
+#include "iapws/hermite.h"
 #include "iapws/properties.h"
 #include "iapws/root_finding.h"
 #include "iapws/superancillary.h"
@@ -180,7 +180,7 @@ std::optional<double> row_root(const At& at, int first, int last, double row_ste
     (at(middle).p <= p ? low : high) = middle;
   }
   const IsothermPoint a = at(low), b = at(high);
-  const double x = hermite_inverse(a.p, a.slope * row_step, b.p, b.slope * row_step, p);
+  const double x = hermite_inverse(a.p, b.p, a.slope * row_step, b.slope * row_step, p, 3);
   return low + x;
 }
 
@@ -264,12 +264,10 @@ double critical_isochore_pressure(double T) {
   const double position = std::clamp((T - critical_temperature) / critical_isochore_step, 0.0,
                                      critical_isochore_points - 1.0);
   const int k = std::min(static_cast<int>(position), critical_isochore_points - 2);
-  const double s = position - k, s2 = s * s, s3 = s2 * s;
   const Point& a = table[k];
   const Point& b = table[k + 1];
-  return (2.0 * s3 - 3.0 * s2 + 1.0) * a.p +
-         (s3 - 2.0 * s2 + s) * critical_isochore_step * a.dp_dT + (-2.0 * s3 + 3.0 * s2) * b.p +
-         (s3 - s2) * critical_isochore_step * b.dp_dT;
+  return hermite(a.p, b.p, critical_isochore_step * a.dp_dT, critical_isochore_step * b.dp_dT,
+                 position - k);
 }
 
 std::optional<double> liquid_density(const ResidualIsotherm& residual, double T, double p,

@@ -13,7 +13,7 @@
 #include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/error.h"
-#include "iapws/hermite_inverse.h"
+#include "iapws/hermite.h"
 #include "iapws/ice.h"
 #include "iapws/properties.h"
 #include "iapws/reduced_helmholtz.h"
@@ -90,7 +90,7 @@ double start_temperature(double delta, double u) {
   // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
   // through its ends, Newton steps on the cubic.
   const Energy a = at(low), b = at(high);
-  const double s = hermite_inverse(a.u, a.cv * column_step, b.u, b.cv * column_step, u);
+  const double s = hermite_inverse(a.u, b.u, a.cv * column_step, b.cv * column_step, u, 3);
   return min_vapour_temperature + column_step * (low + s);
 }
 

@@ -15,6 +15,7 @@
 
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
+#include "iapws/hermite.h"
 #include "iapws/ice.h"
 #include "iapws/isotherm.h"
 #include "iapws/superancillary.h"
@@ -151,16 +152,6 @@ class BranchTable {
   mutable std::array<Isobar, isobars> isobars_;
 };
 
-// The cubic Hermite polynomial through (0, a) and (1, b) with slopes da and db, at t.
-double hermite(double a, double b, double da, double db, double t) {
-  const double d = b - a;
-  return a + t * (da + t * ((3.0 * d - 2.0 * da - db) + t * (da + db - 2.0 * d)));
-}
-double hermite_slope(double a, double b, double da, double db, double t) {
-  const double d = b - a;
-  return da + t * (2.0 * (3.0 * d - 2.0 * da - db) + 3.0 * t * (da + db - 2.0 * d));
-}
-
 std::optional<StartPoint> BranchTable::start(int function, double p, double log_p,
                                              double value) const {
   const double x = (log_p - lowest_log_p) / log_p_step;
@@ -210,12 +201,7 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   while (last - first > 1) probe((first + last) / 2);
   // The root of the cubic in the cell, by Newton steps from the chord's.
   const double s_first = slope_at(function, first), s_last = slope_at(function, last);
-  double u = y_last > y_first ? (value - y_first) / (y_last - y_first) : 0.0;
-  for (int step = 0; step < 2; ++step) {
-    const double slope = hermite_slope(y_first, y_last, s_first, s_last, u);
-    if (!(slope > 0.0)) break;
-    u = std::clamp(u - (hermite(y_first, y_last, s_first, s_last, u) - value) / slope, 0.0, 1.0);
-  }
+  const double u = hermite_inverse(y_first, y_last, s_first, s_last, value, 2);
   const double log_delta =
       hermite(value_at(0, first), value_at(0, last), slope_at(0, first), slope_at(0, last), u) +
       (liquid_ ? 0.0 : log_p);
