@@ -105,9 +105,10 @@ TEST_P(PageTableTest, BytesAreTheCommands) {
   EXPECT_EQ(page.csv, csv.out);
   EXPECT_EQ(page.json, json.out);
   EXPECT_EQ(page.table.failure.empty() ? "" : page.table.failure + "\n", text.err);
-  if (!page.table.failure.empty())
+  if (!page.table.failure.empty()) {
     EXPECT_NE(page.table.failure.find(std::to_string(page.table.rows) + " row"), std::string::npos)
         << page.table.failure;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, PageTableTest,
@@ -186,16 +187,16 @@ PageRun run_form(const web::PageForm& form) {
 
 TEST(PageFormTest, FieldsTheCommandTakesGiveItsBytes) {
   const web::PageForm forms[] = {
-      {"saturation-t", "legacy", "", "20", "40", "10"},
-      {"saturation-p", "compare", "", "12000", "5000", "-1000"},
-      {"single-phase", "iapws2017", "1e3", "150", "200", "5"},
+      {"saturation-t", "legacy", "", "20", "40", "10", ""},
+      {"saturation-p", "compare", "", "12000", "5000", "-1000", ""},
+      {"single-phase", "iapws2017", "1e3", "150", "200", "5", ""},
       {"saturation-t", "compare", "", "360", "370", "2", "industrial"},
       // A value the command reads as an option unless it follows "--".
-      {"saturation-t", "legacy", "", "40", "-.5", "-10"},
+      {"saturation-t", "legacy", "", "40", "-.5", "-10", ""},
       // Tables that stop: above the critical temperature, and at a fixed pressure above the
       // critical one before any row.
-      {"saturation-t", "compare", "", "360", "380", "5"},
-      {"single-phase", "legacy", "30000", "150", "200", "5"},
+      {"saturation-t", "compare", "", "360", "380", "5", ""},
+      {"single-phase", "legacy", "30000", "150", "200", "5", ""},
   };
   for (const web::PageForm& form : forms) {
     const std::vector<std::string> words = command_words(form);
@@ -225,44 +226,46 @@ TEST(PageFormTest, FieldsTheCommandRefusesAreNamedByTheirLabels) {
     const char* words;
   } cases[] = {
       // The step: zero, or leading away from the last value.
-      {{"saturation-t", "legacy", "", "20", "40", "0"}, "Step (°C) must not be zero.\n"},
-      {{"saturation-t", "compare", "", "40", "20", "10"},
+      {{"saturation-t", "legacy", "", "20", "40", "0", ""}, "Step (°C) must not be zero.\n"},
+      {{"saturation-t", "compare", "", "40", "20", "10", ""},
        "Step (°C): '10' is positive but To (°C) '20' is below From (°C) '40': the table has no "
        "row.\n"},
-      {{"saturation-p", "legacy", "", "100", "1000", "-100"},
+      {{"saturation-p", "legacy", "", "100", "1000", "-100", ""},
        "Step (kPa): '-100' is negative but To (kPa) '1000' is above From (kPa) '100': the table "
        "has no row.\n"},
-      {{"single-phase", "iapws2017", "1000", "150", "200", "-0"}, "Step (°C) must not be zero.\n"},
+      {{"single-phase", "iapws2017", "1000", "150", "200", "-0", ""},
+       "Step (°C) must not be zero.\n"},
       // A range field empty, not a number, with more than two decimals, beyond 2^31 hundredths.
-      {{"saturation-t", "legacy", "", "", "40", "10"}, "From (°C) is empty.\n"},
-      {{"saturation-p", "legacy", "", "100", "forty", "10"},
+      {{"saturation-t", "legacy", "", "", "40", "10", ""}, "From (°C) is empty.\n"},
+      {{"saturation-p", "legacy", "", "100", "forty", "10", ""},
        "To (kPa): 'forty' is not a decimal number.\n"},
-      {{"saturation-t", "legacy", "", "20.001", "40", "10"},
+      {{"saturation-t", "legacy", "", "20.001", "40", "10", ""},
        "From (°C): '20.001' has more than two decimals.\n"},
-      {{"saturation-t", "legacy", "", "20", "1e9", "10"},
+      {{"saturation-t", "legacy", "", "20", "1e9", "10", ""},
        "To (°C): '1e9' is out of range (at most 21474836.47 in magnitude).\n"},
       // One field is one value, whatever it holds: blanks, an option's name, a control byte.
-      {{"saturation-t", "legacy", "", "20 40", "60", "10"},
+      {{"saturation-t", "legacy", "", "20 40", "60", "10", ""},
        "From (°C): '20 40' is not a decimal number.\n"},
-      {{"saturation-t", "legacy", "", "20", "40", "--help"},
+      {{"saturation-t", "legacy", "", "20", "40", "--help", ""},
        "Step (°C): '--help' is not a decimal number.\n"},
-      {{"saturation-t", "legacy", "", "2\t0", "40", "10"},
+      {{"saturation-t", "legacy", "", "2\t0", "40", "10", ""},
        "From (°C): '2\\t0' is not a decimal number.\n"},
       // The fixed pressure: empty, not a number, beyond a 32-bit float; only for its table.
-      {{"single-phase", "legacy", "", "150", "200", "5"}, "Fixed pressure (kPa) is empty.\n"},
-      {{"single-phase", "legacy", "1000kPa", "150", "200", "5"},
+      {{"single-phase", "legacy", "", "150", "200", "5", ""}, "Fixed pressure (kPa) is empty.\n"},
+      {{"single-phase", "legacy", "1000kPa", "150", "200", "5", ""},
        "Fixed pressure (kPa): '1000kPa' is not a decimal number.\n"},
-      {{"single-phase", "compare", "1e40", "150", "200", "5"},
+      {{"single-phase", "compare", "1e40", "150", "200", "5", ""},
        "Fixed pressure (kPa): '1e40' is out of range.\n"},
-      {{"saturation-t", "legacy", "1000kPa", "20", "40", "0"}, "Step (°C) must not be zero.\n"},
+      {{"saturation-t", "legacy", "1000kPa", "20", "40", "0", ""}, "Step (°C) must not be zero.\n"},
       // Every wrong field, in the form's order; the step's direction once the range is numbers.
-      {{"single-phase", "legacy", "", "", "", ""},
+      {{"single-phase", "legacy", "", "", "", "", ""},
        "Fixed pressure (kPa) is empty.\nFrom (°C) is empty.\nTo (°C) is empty.\n"
        "Step (°C) is empty.\n"},
-      {{"single-phase", "legacy", "x", "200", "150", "5"},
+      {{"single-phase", "legacy", "x", "200", "150", "5", ""},
        "Fixed pressure (kPa): 'x' is not a decimal number.\nStep (°C): '5' is positive but To "
        "(°C) '150' is below From (°C) '200': the table has no row.\n"},
-      {{"saturation-t", "legacy", "", "20", "4o", "0"}, "To (°C): '4o' is not a decimal number.\n"},
+      {{"saturation-t", "legacy", "", "20", "4o", "0", ""},
+       "To (°C): '4o' is not a decimal number.\n"},
   };
   for (const auto& c : cases) {
     const web::PageForm& form = c.form;
