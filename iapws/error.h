@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace formulation2017 {
@@ -76,11 +77,18 @@ class Error : public std::runtime_error {
   SolidState solid_;
 };
 
-// A number for an error message: up to ten significant digits.
+// A number for an error message: up to ten significant digits, or as many more (up to 17) as
+// it takes to print it apart from other, the limit it is named beside, when the two differ.
+inline std::string message_number(double x, double other) {
+  char text[32], beside[32];
+  for (int digits = 10;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, x);
+    std::snprintf(beside, sizeof beside, "%.*g", digits, other);
+    if (x == other || digits == 17 || std::string_view(text) != beside) return text;
+  }
+}
 inline std::string message_number(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", x);
-  return text;
+  return message_number(x, x);
 }
 
 }  // namespace formulation2017

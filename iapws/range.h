@@ -18,10 +18,11 @@ inline double passed_limit(double value, double low, double high) {
 inline void require_within(double value, double low, double high, Quantity quantity,
                            const char* name, const char* unit) {
   if (value >= low && value <= high) return;
+  const double limit = passed_limit(value, low, high);
   throw Error(ErrorKind::out_of_range,
-              std::string(name) + " " + message_number(value) + " " + unit + " outside " +
-                  message_number(low) + " to " + message_number(high) + " " + unit,
-              {quantity, value, passed_limit(value, low, high)});
+              std::string(name) + " " + message_number(value, limit) + " " + unit + " outside " +
+                  message_number(low, value) + " to " + message_number(high, value) + " " + unit,
+              {quantity, value, limit});
 }
 
 // Throws Error out_of_range unless min_pressure <= p <= max_pressure (kPa).

@@ -5,6 +5,7 @@ import csv
 import math
 import os
 import pathlib
+import re
 import threading
 
 import numpy as np
@@ -209,3 +210,19 @@ def test_transport_false_gives_the_thermodynamic_properties_alone():
     assert math.isnan(modern.state(p=1000.0, h=1500.0, transport=False).mu)
     with pytest.raises(TypeError, match="'transport' must be a bool"):
         modern.state(p=1000.0, T=300.0, transport=1)
+
+
+@pytest.mark.parametrize("below", [1, 3])
+def test_a_value_a_few_roundings_outside_is_printed_apart_from_its_limit(below):
+    # A saturation pressure a few units in the last place below the triple point's: the
+    # message's value and limit must not read as the same number.
+    limit = modern.saturation_pressure(276.969)
+    p = limit
+    for _ in range(below):
+        p = math.nextafter(p, 0.0)
+    with pytest.raises(d2o.Error) as refused:
+        modern.state(p=p, x=0.5)
+    words = re.search(r"saturation pressure (\S+) kPa outside (\S+) to", str(refused.value))
+    value, low = float(words[1]), float(words[2])
+    assert value < low and refused.value.limit == limit
+    assert value == pytest.approx(p, rel=2e-16) and low == pytest.approx(limit, rel=2e-16)
