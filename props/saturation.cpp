@@ -70,13 +70,16 @@ struct RealPowers<Plain> {
   }
 };
 
-// The plain path's latest PSD2O evaluation: its temperature (a NaN at start, so that no
-// temperature matches), its result, the SATLST it wrote and the powers of its theta. PSD2O is a
+// A NaN, which no temperature matches.
+constexpr float kNoTemperature = std::numeric_limits<float>::quiet_NaN();
+
+// The plain path's latest PSD2O evaluation in the current row: its temperature (kNoTemperature
+// when there is none), its result, the SATLST it wrote and the powers of its theta. PSD2O is a
 // function of T alone, so a call at the same temperature on the plain path answers from here
 // (a table row calls it up to six times at the row's temperature, and the Newton steps of TSD2O
 // take the powers of the theta PSD2O has just formed). The checked path computes every call.
 struct PlainCurvePoint {
-  float T = std::numeric_limits<float>::quiet_NaN();
+  float T = kNoTemperature;
   float ps = 0.0f;
   SATLST sat;
   RealPowers<Plain> powers{};
@@ -118,6 +121,12 @@ const SATLST& saturation_last() {
 RememberedBlock internal::saturation_block() {
   return {"PSD2O", std::as_bytes(std::span(&satlst, 1)), [] { satlst = SATLST{}; }};
 }
+
+#if D2O_EXTENDED_HARDWARE
+void internal::forget_plain_saturation() {
+  plain_point.T = kNoTemperature;
+}
+#endif
 
 template <class X>
 float internal::PSD2O(float T) {
