@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "extended/platform.h"
 #include "props/state.h"
 
 namespace props::internal {
@@ -34,5 +35,12 @@ bool save_state(SavedState& saved);
 
 // Puts back the remembered values and counters that save_state copied into saved.
 void restore_state(const SavedState& saved);
+
+#if D2O_EXTENDED_HARDWARE
+// Forgets the plain path's latest PSD2O evaluation (props/saturation.cpp), so that a plain row
+// answers only from an evaluation of its own: whatever condition that evaluation raised is then
+// still in the status word when the row ends.
+void forget_plain_saturation();
+#endif
 
 }  // namespace props::internal

@@ -4,6 +4,8 @@
 // and rounded to 32 bits where its value is stored.
 #include "props/saturation.h"
 
+#include <limits>
+
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
 #include "props/arithmetic.h"
@@ -17,6 +19,7 @@ namespace {
 
 using console::int_pow;
 using internal::before_side_effect;
+using internal::checked_pow;
 
 constexpr float Tc = critical_temperature;
 constexpr float pc = critical_pressure;
@@ -46,6 +49,69 @@ constexpr float m = 7.85f;
 
 thread_local SATLST satlst;
 
+// The real powers theta^y (y a nonzero constant) of one theta in the arithmetic X, each as
+// checked_pow computes it.
+template <class X>
+struct RealPowers {
+  float theta;
+  X operator()(float y) const { return checked_pow(X(theta), X(y)); }
+};
+
+#if D2O_EXTENDED_HARDWARE
+using internal::Plain;
+
+// On the plain path: exp2(y log2 theta), the value checked_pow gives, with log2 theta formed
+// once for all the powers of one theta.
+template <>
+struct RealPowers<Plain> {
+  Plain log2_theta;
+  Plain operator()(float y) const {
+    return Plain(elementary::exp2((Plain(y) * log2_theta).bits()));
+  }
+};
+
+// A NaN, which no temperature matches.
+constexpr float kNoTemperature = std::numeric_limits<float>::quiet_NaN();
+
+// The plain path's latest PSD2O evaluation in the current row: its temperature (kNoTemperature
+// when there is none), its result, the SATLST it wrote and the powers of its theta. PSD2O is a
+// function of T alone, so a call at the same temperature on the plain path answers from here
+// (a table row calls it up to six times at the row's temperature, and the Newton steps of TSD2O
+// take the powers of the theta PSD2O has just formed). The checked path computes every call.
+struct PlainCurvePoint {
+  float T = kNoTemperature;
+  float ps = 0.0f;
+  SATLST sat;
+  RealPowers<Plain> powers{};
+};
+
+thread_local PlainCurvePoint plain_point;
+#endif
+
+// The powers of theta in the arithmetic X. On the plain path log2 theta is formed here, and a
+// theta not above 0 leaves the path, as checked_pow does there.
+template <class X>
+RealPowers<X> powers_of(float theta) {
+#if D2O_EXTENDED_HARDWARE
+  if constexpr (internal::kIsPlain<X>) {
+    if (!(Plain(theta) > Plain(0))) throw internal::LeavePlainPath{};
+    return {Plain(elementary::log2(Plain(theta).bits()))};
+  } else
+#endif
+    return {theta};
+}
+
+// The powers of the theta that the latest PSD2O call wrote into SATLST, in the arithmetic X.
+template <class X>
+RealPowers<X> powers_of_last_theta() {
+#if D2O_EXTENDED_HARDWARE
+  if constexpr (internal::kIsPlain<X>) {
+    return plain_point.powers;
+  } else
+#endif
+    return {satlst.theta};
+}
+
 }  // namespace
 
 const SATLST& saturation_last() {
@@ -55,6 +121,12 @@ const SATLST& saturation_last() {
 RememberedBlock internal::saturation_block() {
   return {"PSD2O", std::as_bytes(std::span(&satlst, 1)), [] { satlst = SATLST{}; }};
 }
+
+#if D2O_EXTENDED_HARDWARE
+void internal::forget_plain_saturation() {
+  plain_point.T = kNoTemperature;
+}
+#endif
 
 template <class X>
 float internal::PSD2O(float T) {
@@ -69,6 +141,14 @@ float internal::PSD2O(float T) {
     console::checked_log(internal::Checked(0));
   }
   ++internal::counters.psd2o_evaluations;
+#if D2O_EXTENDED_HARDWARE
+  if constexpr (internal::kIsPlain<X>) {
+    if (T == plain_point.T) {
+      satlst = plain_point.sat;
+      return plain_point.ps;
+    }
+  }
+#endif
   const float theta = static_cast<float>(X(1) - X(T) / X(Tc));
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
@@ -77,8 +157,9 @@ float internal::PSD2O(float T) {
     record_stop_cause({Cause::temperature_above_curve, T, 0.0f, Tc},
                       console::fatal::negative_real_power.code);
   }
-  const float q19 = static_cast<float>(checked_pow(X(theta), X(e19)));
-  const float q55 = static_cast<float>(checked_pow(X(theta), X(e55)));
+  const RealPowers<X> powers = powers_of<X>(theta);
+  const float q19 = static_cast<float>(powers(e19));
+  const float q55 = static_cast<float>(powers(e55));
   const float q10 = static_cast<float>(int_pow(X(theta), 10));
   const X f =
       (((X(a10) * X(q10) - X(a55) * X(q55)) - X(a2) * X(theta) * X(theta)) + X(a19) * X(q19)) -
@@ -86,7 +167,11 @@ float internal::PSD2O(float T) {
   const float lambda = static_cast<float>(X(Tc) / X(T) * f);
   satlst.lambda = lambda;
   const float e = checked_exp_float(X(lambda));
-  return static_cast<float>(X(e) * X(pc));
+  const float ps = static_cast<float>(X(e) * X(pc));
+#if D2O_EXTENDED_HARDWARE
+  if constexpr (internal::kIsPlain<X>) plain_point = {T, ps, satlst, powers};
+#endif
+  return ps;
 }
 
 template <class X>
@@ -104,8 +189,9 @@ float internal::TSD2O(float P) {
     const float dp = static_cast<float>(X(ps) - X(P));
     const float theta = satlst.theta;
     const float lambda = satlst.lambda;
-    const float r09 = static_cast<float>(checked_pow(X(theta), X(e09)));
-    const float r45 = static_cast<float>(checked_pow(X(theta), X(e45)));
+    const RealPowers<X> powers = powers_of_last_theta<X>();
+    const float r09 = static_cast<float>(powers(e09));
+    const float r45 = static_cast<float>(powers(e45));
     const float r9 = static_cast<float>(int_pow(X(theta), 9));
     // dp/dT = -(p/T) (lambda + f'(theta)), from lambda = (Tc/T) f(theta), dtheta/dT = -1/Tc.
     const X bracket =
