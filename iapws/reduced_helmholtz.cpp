@@ -85,6 +85,7 @@ constexpr GaussTerm gauss_terms[] = {
 
 static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
               residual_term_count);
+static_assert(std::size(einstein_terms) == einstein_term_count);
 
 // Adds n * A * B of one term, with A and its delta derivatives given through the logarithmic
 // derivative g = A'/A and the second-derivative factor h = A''/A.
@@ -149,7 +150,102 @@ void for_each_density_factor(double delta, Add add) {
   }
 }
 
+// The series of the nearby evaluation and their bounds. exp(y) - 1 = y + y^2/2 + y^3/6 + y^4/24
+// + R, |R| <= |y|^5 / 120 / (1 - |y| / 6): below 8.4e-18 < 2^-56 for |y| <= 1e-3, relative to
+// exp(y) >= 0.999 too. ln(1 + e) = e - e^2/2 + e^3/3 - e^4/4 + R, |R| <= |e|^5 / (5 (1 - |e|)):
+// relative to |ln(1 + e)| >= |e| (1 - |e| / 2), below 1.3e-18 for |e| <= 5e-5 (where the powers'
+// changes t ln(1 + e), t <= 5.5, lie within the first bound). Their own roundings are those of
+// their last operation and, relative to 1 + y, of order eps |y|.
+constexpr double series_exponent_bound = 1e-3, series_ratio_bound = 5e-5;
+
+double expm1_series(double y) {
+  return y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0))));
+}
+
+double log1p_series(double e) {
+  return e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - e * 0.25)));
+}
+
+// b0 exp(y) by the series where |y| is within its bound, else exp(exponent()) directly.
+template <class Exponent>
+double times_exp(double b0, double y, Exponent exponent) {
+  return std::abs(y) <= series_exponent_bound ? b0 + b0 * expm1_series(y)
+                                              : binary64::exp(exponent());
+}
+
+double einstein_b(const EinsteinTerm& e) {
+  return e.u / critical_temperature;
+}
+
+// phi0 and its derivatives with exp(b_i tau) - 1 of the Einstein terms given.
+Derivatives ideal_part_from(double delta, double tau, double log_tau,
+                            const std::array<double, einstein_term_count>& exp_b_tau_minus_1) {
+  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
+                1.0 / delta,
+                -1.0 / (delta * delta),
+                a2 + c0_minus_1 / tau,
+                -c0_minus_1 / (tau * tau),
+                0.0};
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e), em1 = exp_b_tau_minus_1[i];
+    // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
+    r.phi += e.v * (binary64::log(em1) - b * tau);
+    r.t += e.v * b / em1;
+    r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
+  }
+  return r;
+}
+
 }  // namespace
+
+TemperatureFactors nearby_temperature_factors(const TemperatureFactors& near, double tau) {
+  const double h = tau - near.tau, e = h / near.tau;
+  if (!(std::abs(e) <= series_ratio_bound)) return temperature_factors(tau, binary64::log(tau));
+  const double log_ratio = log1p_series(e);  // ln(tau / tau0)
+  TemperatureFactors f;
+  f.tau = tau;
+  f.log_tau = near.log_tau + log_ratio;
+  int k = 0;
+  for (const PolyTerm& p : poly_terms) {
+    f.b[k] = times_exp(near.b[k], p.t * log_ratio, [&] { return p.t * f.log_tau; });
+    ++k;
+  }
+  for (const ExpTerm& x : exp_terms) {
+    f.b[k] = times_exp(near.b[k], x.t * log_ratio, [&] { return x.t * f.log_tau; });
+    ++k;
+  }
+  for (const GaussTerm& g : gauss_terms) {
+    // (tau - gamma)^2 - (tau0 - gamma)^2 = h (2 (tau0 - gamma) + h)
+    const double y = g.t * log_ratio - g.beta * h * (2.0 * (near.tau - g.gamma) + h);
+    f.b[k] = times_exp(
+        near.b[k], y, [&] { return g.t * f.log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma); });
+    ++k;
+  }
+  return f;
+}
+
+IdealFactors ideal_factors(double tau) {
+  IdealFactors f{tau, {}};
+  for (int i = 0; i < einstein_term_count; ++i)
+    f.exp_b_tau[i] = binary64::exp(einstein_b(einstein_terms[i]) * tau);
+  return f;
+}
+
+IdealFactors nearby_ideal_factors(const IdealFactors& near, double tau) {
+  IdealFactors f{tau, {}};
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const double b = einstein_b(einstein_terms[i]);
+    f.exp_b_tau[i] = times_exp(near.exp_b_tau[i], b * (tau - near.tau), [&] { return b * tau; });
+  }
+  return f;
+}
+
+Derivatives ideal_part(double delta, double log_tau, const IdealFactors& factors) {
+  std::array<double, einstein_term_count> em1;
+  for (int i = 0; i < einstein_term_count; ++i) em1[i] = factors.exp_b_tau[i] - 1.0;
+  return ideal_part_from(delta, factors.tau, log_tau, em1);
+}
 
 TemperatureFactors temperature_factors(double tau, double log_tau) {
   TemperatureFactors f;
@@ -169,21 +265,10 @@ Derivatives ideal_part(double delta, double tau) {
 }
 
 Derivatives ideal_part(double delta, double tau, double log_tau) {
-  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
-                1.0 / delta,
-                -1.0 / (delta * delta),
-                a2 + c0_minus_1 / tau,
-                -c0_minus_1 / (tau * tau),
-                0.0};
-  for (const EinsteinTerm& e : einstein_terms) {
-    const double b = e.u / critical_temperature;
-    const double em1 = binary64::expm1(b * tau);  // exp(b tau) - 1
-    // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
-    r.phi += e.v * (binary64::log(em1) - b * tau);
-    r.t += e.v * b / em1;
-    r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
-  }
-  return r;
+  std::array<double, einstein_term_count> em1;
+  for (int i = 0; i < einstein_term_count; ++i)
+    em1[i] = binary64::expm1(einstein_b(einstein_terms[i]) * tau);
+  return ideal_part_from(delta, tau, log_tau, em1);
 }
 
 ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
@@ -261,15 +346,21 @@ double ResidualIsotherm::zero_density_slope() const {
 }
 
 TemperatureDerivatives ideal_temperature_derivatives(double tau) {
+  return ideal_temperature_derivatives(ideal_factors(tau));
+}
+
+TemperatureDerivatives ideal_temperature_derivatives(const IdealFactors& factors) {
+  const double tau = factors.tau;
   const double inv = 1.0 / tau;
   TemperatureDerivatives r{a2 + c0_minus_1 * inv, -c0_minus_1 * inv * inv,
                            2.0 * c0_minus_1 * inv * inv * inv,
                            -6.0 * c0_minus_1 * inv * inv * inv * inv};
-  for (const EinsteinTerm& e : einstein_terms) {
-    const double b = e.u / critical_temperature;
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e);
     // exp(b tau) - 1 with b tau above 0.37 in the range: exp loses at most two bits to the
     // subtraction, enough for the steps of a search.
-    const double x = binary64::exp(b * tau), f = b / (x - 1.0);  // b / (exp(b tau) - 1)
+    const double x = factors.exp_b_tau[i], f = b / (x - 1.0);  // b / (exp(b tau) - 1)
     const double vf2x = e.v * f * f * x;
     r.t += e.v * f;
     r.tt -= vf2x;
