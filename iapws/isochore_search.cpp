@@ -90,7 +90,7 @@ double start_temperature(double delta, double u) {
   // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
   // through its ends, Newton steps on the cubic.
   const Energy a = at(low), b = at(high);
-  const double s = hermite_inverse(a.u, b.u, a.cv * column_step, b.cv * column_step, u, 3);
+  const double s = hermite_inverse(a.u, b.u, a.cv * column_step, b.cv * column_step, u, 2);
   return min_vapour_temperature + column_step * (low + s);
 }
 
@@ -153,7 +153,7 @@ std::optional<State> isochore_state(const ResidualIsochore& residual,
   const TemperatureFactors factors = nearby_temperature_factors(found.factors, tau);
   const IdealFactors ideal = nearby_ideal_factors(found.ideal, tau);
   return with_energy(properties_from_parts(T, delta, ideal_part(delta, factors.log_tau, ideal),
-                                           residual.at(factors)),
+                                           residual.at_by_reciprocal(factors)),
                      u);
 }
 

@@ -7,6 +7,7 @@
 // as in the release. All quantities here are dimensionless.
 #include "iapws/reduced_helmholtz.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -119,6 +120,25 @@ void for_each_temperature_factor(const TemperatureFactors& factors, Set set) {
   }
 }
 
+// The same with 1 / tau and 1 / tau^2 multiplied in place of the quotients.
+template <class Set>
+void for_each_temperature_factor_by_reciprocal(const TemperatureFactors& factors, Set set) {
+  const double tau = factors.tau, inv = 1.0 / tau, inv2 = inv * inv;
+  const std::array<double, residual_term_count>& b = factors.b;
+  int k = 0;
+  auto set_power = [&](double t) {
+    set(k, b[k], b[k] * t * inv, b[k] * t * (t - 1.0) * inv2);
+    ++k;
+  };
+  for (const PolyTerm& p : poly_terms) set_power(p.t);
+  for (const ExpTerm& e : exp_terms) set_power(e.t);
+  for (const GaussTerm& g : gauss_terms) {
+    const double lt = g.t * inv - 2.0 * g.beta * (tau - g.gamma);
+    set(k, b[k], b[k] * lt, b[k] * (lt * lt - g.t * inv2 - 2.0 * g.beta));
+    ++k;
+  }
+}
+
 // Calls add(k, nA, g, h) for every term k with n A(delta), the logarithmic derivative
 // g = A'/A and h = A''/A of its density factor.
 template <class Add>
@@ -152,11 +172,14 @@ void for_each_density_factor(double delta, Add add) {
 
 // The series of the nearby evaluation and their bounds. exp(y) - 1 = y + y^2/2 + y^3/6 + y^4/24
 // + R, |R| <= |y|^5 / 120 / (1 - |y| / 6): below 8.4e-18 < 2^-56 for |y| <= 1e-3, relative to
-// exp(y) >= 0.999 too. ln(1 + e) = e - e^2/2 + e^3/3 - e^4/4 + R, |R| <= |e|^5 / (5 (1 - |e|)):
-// relative to |ln(1 + e)| >= |e| (1 - |e| / 2), below 1.3e-18 for |e| <= 5e-5 (where the powers'
-// changes t ln(1 + e), t <= 5.5, lie within the first bound). Their own roundings are those of
-// their last operation and, relative to 1 + y, of order eps |y|.
-constexpr double series_exponent_bound = 1e-3, series_ratio_bound = 5e-5;
+// exp(y) >= 0.999 too; y + y^2/2 alone leaves |R| <= |y|^3 / 6 / (1 - |y| / 4), below 1.1e-17 <
+// 2^-56 for |y| <= 4e-6 (the usual change over a search's last step). ln(1 + e) = e - e^2/2 +
+// e^3/3 - e^4/4 + R, |R| <= |e|^5 / (5 (1 - |e|)): relative to |ln(1 + e)| >= |e| (1 - |e| / 2),
+// below 1.3e-18 for |e| <= 5e-5 (where the powers' changes t ln(1 + e), t <= 5.5, lie within the
+// first bound). Their own roundings are those of their last operation and, relative to 1 + y, of
+// order eps |y|.
+constexpr double series_exponent_bound = 1e-3, short_series_exponent_bound = 4e-6,
+                 series_ratio_bound = 5e-5;
 
 double expm1_series(double y) {
   return y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0))));
@@ -172,6 +195,24 @@ double times_exp(double b0, double y, Exponent exponent) {
   return std::abs(y) <= series_exponent_bound ? b0 + b0 * expm1_series(y)
                                               : binary64::exp(exponent());
 }
+
+// The temperature exponent of every residual term: t ln(tau) - beta (tau - gamma)^2, beta and
+// gamma zero for the terms without a Gaussian.
+struct TemperatureExponents {
+  std::array<double, residual_term_count> t, beta, gamma;
+};
+constexpr TemperatureExponents temperature_exponents = [] {
+  TemperatureExponents e{};
+  int k = 0;
+  for (const PolyTerm& p : poly_terms) e.t[k++] = p.t;
+  for (const ExpTerm& x : exp_terms) e.t[k++] = x.t;
+  for (const GaussTerm& g : gauss_terms) {
+    e.t[k] = g.t;
+    e.beta[k] = g.beta;
+    e.gamma[k++] = g.gamma;
+  }
+  return e;
+}();
 
 double einstein_b(const EinsteinTerm& e) {
   return e.u / critical_temperature;
@@ -206,21 +247,28 @@ TemperatureFactors nearby_temperature_factors(const TemperatureFactors& near, do
   TemperatureFactors f;
   f.tau = tau;
   f.log_tau = near.log_tau + log_ratio;
-  int k = 0;
-  for (const PolyTerm& p : poly_terms) {
-    f.b[k] = times_exp(near.b[k], p.t * log_ratio, [&] { return p.t * f.log_tau; });
-    ++k;
+  // The changes of the exponents, (tau - gamma)^2 - (tau0 - gamma)^2 = h (2 (tau0 - gamma) + h),
+  // then each factor by the shortest series whose bound holds for all.
+  const TemperatureExponents& x = temperature_exponents;
+  std::array<double, residual_term_count> y;
+  bool short_series = true, series = true;  // false for NaN too
+  for (int k = 0; k < residual_term_count; ++k) {
+    y[k] = x.t[k] * log_ratio - x.beta[k] * h * (2.0 * (near.tau - x.gamma[k]) + h);
+    short_series &= std::abs(y[k]) <= short_series_exponent_bound;
+    series &= std::abs(y[k]) <= series_exponent_bound;
   }
-  for (const ExpTerm& x : exp_terms) {
-    f.b[k] = times_exp(near.b[k], x.t * log_ratio, [&] { return x.t * f.log_tau; });
-    ++k;
-  }
-  for (const GaussTerm& g : gauss_terms) {
-    // (tau - gamma)^2 - (tau0 - gamma)^2 = h (2 (tau0 - gamma) + h)
-    const double y = g.t * log_ratio - g.beta * h * (2.0 * (near.tau - g.gamma) + h);
-    f.b[k] = times_exp(
-        near.b[k], y, [&] { return g.t * f.log_tau - g.beta * (tau - g.gamma) * (tau - g.gamma); });
-    ++k;
+  if (short_series) {
+    for (int k = 0; k < residual_term_count; ++k)
+      f.b[k] = near.b[k] + near.b[k] * (y[k] * (1.0 + 0.5 * y[k]));
+  } else if (series) {
+    for (int k = 0; k < residual_term_count; ++k)
+      f.b[k] = near.b[k] + near.b[k] * expm1_series(y[k]);
+  } else {
+    for (int k = 0; k < residual_term_count; ++k) {
+      f.b[k] = times_exp(near.b[k], y[k], [&] {
+        return x.t[k] * f.log_tau - x.beta[k] * (tau - x.gamma[k]) * (tau - x.gamma[k]);
+      });
+    }
   }
   return f;
 }
@@ -385,6 +433,14 @@ Derivatives ResidualIsochore::at(double tau, double log_tau) const {
 Derivatives ResidualIsochore::at(const TemperatureFactors& factors) const {
   Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   for_each_temperature_factor(factors, [&](int k, double b, double b_t, double b_tt) {
+    add_term(r, a_[k], g_[k], h_[k], b, b_t, b_tt);
+  });
+  return r;
+}
+
+Derivatives ResidualIsochore::at_by_reciprocal(const TemperatureFactors& factors) const {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for_each_temperature_factor_by_reciprocal(factors, [&](int k, double b, double b_t, double b_tt) {
     add_term(r, a_[k], g_[k], h_[k], b, b_t, b_tt);
   });
   return r;

@@ -110,6 +110,10 @@ class ResidualIsochore {
   // The same from the temperature factors at factors.tau.
   Derivatives at(const TemperatureFactors& factors) const;
 
+  // The same with the quotients by tau taken as products with 1 / tau: within a rounding of
+  // at() in each term, for a state that need not be at()'s to the bit.
+  Derivatives at_by_reciprocal(const TemperatureFactors& factors) const;
+
   // The tau derivatives of phir alone at factors.tau, each within a few roundings: for the steps
   // of a search in temperature.
   TemperatureDerivatives temperature_derivatives(const TemperatureFactors& factors) const;

@@ -29,7 +29,8 @@ double component(const Derivatives& x, const std::string& name) {
 
 // At points near the critical point, at high pressure, in the cold liquid and the dilute vapour,
 // from tau0 on both sides of tau, within the series' bounds and beyond them: each derivative of
-// each part lies within the derived bound of the direct evaluation, and no farther from the
+// each part (the residual's as the nearby state sums it) lies within the derived bound of the
+// direct evaluation, and no farther from the
 // 50-digit value than the direct one by more than that bound.
 TEST(NearbyEvaluation, WithinItsBoundOfTheDirectOneAndOfTheExactValues) {
   const auto csv = iapws2017_test::load_csv(std::string(IAPWS_REFERENCE_DIR) +
@@ -51,7 +52,7 @@ TEST(NearbyEvaluation, WithinItsBoundOfTheDirectOneAndOfTheExactValues) {
           {"ideal",
            ideal_part(delta, factors.log_tau, nearby_ideal_factors(ideal_factors(tau0), tau)),
            ideal},
-          {"residual", isochore.at(factors), residual}};
+          {"residual", isochore.at_by_reciprocal(factors), residual}};
       for (const Part& part : parts) {
         for (const std::string x : {"phi", "d", "dd", "t", "tt", "dt"}) {
           const std::string column = std::string(part.name) + "_" + x;

@@ -14,7 +14,10 @@ transcendentals of a nearby tau0 may lie from the direct evaluation at tau (in b
     the exponential's 0.51 ulp and its argument's error, at most eps (|t ln tau| + 2 beta
     (tau - gamma)^2) (the products' and the difference's roundings), at tau0 as at tau; B0 exp(y)
     adds 0.6 ulp. So |X_k| eps (2.6 + 2 (|t ln tau| + 2 beta (tau - gamma)^2)), plus the two sums'
-    own roundings, 2 * 23 eps sum |X_k| (the same 24 terms in the same order).
+    own roundings, 2 * 23 eps sum |X_k| (the same 24 terms in the same order). The nearby sum
+    multiplies by 1 / tau where the direct one divides: t / tau moves by 2 eps t / tau and t / tau^2
+    by 4 eps t / tau^2, so phi_t's term by 2 eps |phi_k| t / tau, phi_dt's by 2 eps |phi_d,k| t / tau
+    and phi_tt's by 4 eps |phi_k| (|l| t / tau + t / tau^2), l = t / tau - 2 beta (tau - gamma).
   ideal: exp(b tau) - 1 from exp(b tau) x carries x's 0.51 ulp, its argument's 0.5 b tau ulp and
     B0 exp(y)'s 0.6 ulp times x / (x - 1), and the subtraction's 0.5 ulp; expm1's 0.53 ulp and
     the argument's: D = eps ((1.2 + b tau) x / (x - 1) + 1.1) relative. phi's term
@@ -49,7 +52,8 @@ DERIVATIVES = {"phi": (0, 0), "d": (1, 0), "dd": (2, 0), "t": (0, 1), "tt": (0, 
 
 
 def residual_term(term):
-    """The term as a function of (delta, tau), and its temperature exponent's magnitude."""
+    """The term as a function of (delta, tau), its temperature exponent's magnitude and the
+    bound of the change of its derivative `name` (of value phi_k, phi_d,k) by the reciprocal."""
     n, t, d = term["n"], term["t"], term["d"]
 
     def f(delta, tau):
@@ -67,7 +71,18 @@ def residual_term(term):
             a += 2 * term["beta"] * (tau - term["gamma"]) ** 2
         return a
 
-    return f, exponent
+    def reciprocal(name, tau, phi_k, phi_d_k):
+        q = t / tau
+        l = q - 2 * term["beta"] * (tau - term["gamma"]) if term["kind"] == "gauss" else q
+        if name == "t":
+            return 2 * EPS * abs(phi_k) * q
+        if name == "dt":
+            return 2 * EPS * abs(phi_d_k) * q
+        if name == "tt":
+            return 4 * EPS * abs(phi_k) * (abs(l) * q + q / tau)
+        return 0
+
+    return f, exponent, reciprocal
 
 
 def ideal_terms():
@@ -105,11 +120,16 @@ def main():
         delta = mp.mpf(delta_text)
         tau = mp.mpf(float(643.847) / float(T_text))  # the double nearest Tc / T
 
+        values = [f(delta, tau) for f, _, _ in residual]
+        slopes = [mp.diff(f, (delta, tau), (1, 0)) for f, _, _ in residual]
+
         def residual_bound(name, contributions):
             total = mp.fsum(abs(c) for c in contributions)
             weighted = mp.fsum(abs(c) * (mp.mpf("2.6") + 2 * exponent(tau))
-                               for c, (_, exponent) in zip(contributions, residual))
-            return EPS * (weighted + 46 * total)
+                               for c, (_, exponent, _) in zip(contributions, residual))
+            moved = mp.fsum(reciprocal(name, tau, v, d)
+                            for (_, _, reciprocal), v, d in zip(residual, values, slopes))
+            return EPS * (weighted + 46 * total) + moved
 
         def ideal_bound(name, contributions):
             total = mp.fsum(abs(c) for c in contributions)
@@ -131,7 +151,7 @@ def main():
             return moved + 16 * EPS * total
 
         i_values, i_bounds = part_row([(f, None) for f, _, _ in ideal], delta, tau, ideal_bound)
-        r_values, r_bounds = part_row([(f, None) for f, _ in residual], delta, tau,
+        r_values, r_bounds = part_row([(f, None) for f, _, _ in residual], delta, tau,
                                       residual_bound)
         row = [delta_text, repr(float(tau))]
         row += [number(i_values[k]) for k in DERIVATIVES]
