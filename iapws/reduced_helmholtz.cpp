@@ -260,14 +260,15 @@ TemperatureFactors nearby_temperature_factors(const TemperatureFactors& near, do
   if (short_series) {
     for (int k = 0; k < residual_term_count; ++k)
       f.b[k] = near.b[k] + near.b[k] * (y[k] * (1.0 + 0.5 * y[k]));
-  } else if (series) {
-    for (int k = 0; k < residual_term_count; ++k)
-      f.b[k] = near.b[k] + near.b[k] * expm1_series(y[k]);
-  } else {
+    return f;
+  }
+  for (int k = 0; k < residual_term_count; ++k) f.b[k] = near.b[k] + near.b[k] * expm1_series(y[k]);
+  if (!series) {
+    // The terms beyond the bound (the narrow Gaussians far from their gamma) directly.
     for (int k = 0; k < residual_term_count; ++k) {
-      f.b[k] = times_exp(near.b[k], y[k], [&] {
-        return x.t[k] * f.log_tau - x.beta[k] * (tau - x.gamma[k]) * (tau - x.gamma[k]);
-      });
+      if (!(std::abs(y[k]) <= series_exponent_bound))
+        f.b[k] =
+            binary64::exp(x.t[k] * f.log_tau - x.beta[k] * (tau - x.gamma[k]) * (tau - x.gamma[k]));
     }
   }
   return f;
@@ -448,27 +449,49 @@ Derivatives ResidualIsochore::at_by_reciprocal(const TemperatureFactors& factors
 
 TemperatureDerivatives ResidualIsochore::temperature_derivatives(
     const TemperatureFactors& factors) const {
-  // As for_each_temperature_factor, with the derivatives of ln B multiplied out once.
-  TemperatureDerivatives r{0.0, 0.0, 0.0, 0.0};
+  // The powers' falling factorials t (t - 1) ... (t - n + 1), tau^n times their n-th derivative
+  // over B: their sums times 1 / tau^n at the end.
+  constexpr int power_count = std::size(poly_terms) + std::size(exp_terms);
+  struct FallingFactorials {
+    std::array<double, power_count> f1, f2, f3, f4;
+  };
+  static constexpr FallingFactorials falling = [] {
+    FallingFactorials f{};
+    int k = 0;
+    auto set = [&](double t) {
+      f.f1[k] = t;
+      f.f2[k] = t * (t - 1.0);
+      f.f3[k] = f.f2[k] * (t - 2.0);
+      f.f4[k] = f.f3[k] * (t - 3.0);
+      ++k;
+    };
+    for (const PolyTerm& p : poly_terms) set(p.t);
+    for (const ExpTerm& e : exp_terms) set(e.t);
+    return f;
+  }();
   const double tau = factors.tau;
   const std::array<double, residual_term_count>& b = factors.b;
   const double inv = 1.0 / tau, inv2 = inv * inv, inv3 = inv2 * inv, inv4 = inv2 * inv2;
-  int k = 0;
-  auto add = [&](double l1, double l2, double l3, double l4) {
-    // The derivatives of B = exp(L) from those of L.
+  TemperatureDerivatives powers{0.0, 0.0, 0.0, 0.0};
+  for (int k = 0; k < power_count; ++k) {
+    const double aB = a_[k] * b[k];
+    powers.t += aB * falling.f1[k];
+    powers.tt += aB * falling.f2[k];
+    powers.ttt += aB * falling.f3[k];
+    powers.tttt += aB * falling.f4[k];
+  }
+  TemperatureDerivatives r{powers.t * inv, powers.tt * inv2, powers.ttt * inv3, powers.tttt * inv4};
+  // The Gaussians' from the derivatives l1 to l4 of their ln B, as for_each_temperature_factor.
+  int k = power_count;
+  for (const GaussTerm& g : gauss_terms) {
+    const double l1 = g.t * inv - 2.0 * g.beta * (tau - g.gamma), l2 = -g.t * inv2 - 2.0 * g.beta,
+                 l3 = 2.0 * g.t * inv3, l4 = -6.0 * g.t * inv4;
     const double aB = a_[k] * b[k], l1_2 = l1 * l1;
     ++k;
     r.t += aB * l1;
     r.tt += aB * (l1_2 + l2);
     r.ttt += aB * (l1_2 * l1 + 3.0 * l1 * l2 + l3);
     r.tttt += aB * (l1_2 * l1_2 + 6.0 * l1_2 * l2 + 3.0 * l2 * l2 + 4.0 * l1 * l3 + l4);
-  };
-  auto add_power = [&](double t) { add(t * inv, -t * inv2, 2.0 * t * inv3, -6.0 * t * inv4); };
-  for (const PolyTerm& p : poly_terms) add_power(p.t);
-  for (const ExpTerm& e : exp_terms) add_power(e.t);
-  for (const GaussTerm& g : gauss_terms) {
-    add(g.t * inv - 2.0 * g.beta * (tau - g.gamma), -g.t * inv2 - 2.0 * g.beta, 2.0 * g.t * inv3,
-        -6.0 * g.t * inv4);
   }
   return r;
 }
