@@ -218,15 +218,20 @@ double einstein_b(const EinsteinTerm& e) {
   return e.u / critical_temperature;
 }
 
+// phi0 without its Einstein terms, and its derivatives.
+Derivatives ideal_part_without_einstein_terms(double delta, double tau, double log_tau) {
+  return {binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
+          1.0 / delta,
+          -1.0 / (delta * delta),
+          a2 + c0_minus_1 / tau,
+          -c0_minus_1 / (tau * tau),
+          0.0};
+}
+
 // phi0 and its derivatives with exp(b_i tau) - 1 of the Einstein terms given.
 Derivatives ideal_part_from(double delta, double tau, double log_tau,
                             const std::array<double, einstein_term_count>& exp_b_tau_minus_1) {
-  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
-                1.0 / delta,
-                -1.0 / (delta * delta),
-                a2 + c0_minus_1 / tau,
-                -c0_minus_1 / (tau * tau),
-                0.0};
+  Derivatives r = ideal_part_without_einstein_terms(delta, tau, log_tau);
   for (int i = 0; i < einstein_term_count; ++i) {
     const EinsteinTerm& e = einstein_terms[i];
     const double b = einstein_b(e), em1 = exp_b_tau_minus_1[i];
@@ -291,9 +296,21 @@ IdealFactors nearby_ideal_factors(const IdealFactors& near, double tau) {
 }
 
 Derivatives ideal_part(double delta, double log_tau, const IdealFactors& factors) {
-  std::array<double, einstein_term_count> em1;
-  for (int i = 0; i < einstein_term_count; ++i) em1[i] = factors.exp_b_tau[i] - 1.0;
-  return ideal_part_from(delta, factors.tau, log_tau, em1);
+  // ln(1 - z), z = exp(-b tau) <= 3e-6 (the last term from 810 K down), by -z - z^2/2 - z^3/3:
+  // the rest, below z^4 / (4 (1 - z)), is below 6.8e-18 < 2^-56 relative to |ln(1 - z)| >= z.
+  constexpr double small_z = 3e-6;
+  const double tau = factors.tau;
+  Derivatives r = ideal_part_without_einstein_terms(delta, tau, log_tau);
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e), x = factors.exp_b_tau[i], em1 = x - 1.0, inv = 1.0 / em1;
+    const double z = 1.0 / x;
+    r.phi += e.v * (z <= small_z ? -z * (1.0 + z * (0.5 + z * (1.0 / 3.0)))
+                                 : binary64::log(em1) - b * tau);
+    r.t += e.v * b * inv;
+    r.tt -= e.v * b * b * x * inv * inv;
+  }
+  return r;
 }
 
 TemperatureFactors temperature_factors(double tau, double log_tau) {

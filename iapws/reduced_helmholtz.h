@@ -74,7 +74,9 @@ TemperatureDerivatives ideal_temperature_derivatives(const IdealFactors& factors
 
 // phi0 and its derivatives at reduced density delta and factors.tau, ln(tau) given: within a few
 // roundings of ideal_part(delta, tau) (exp(b tau) - 1 from exp(b tau) loses at most 1.6 ulp to
-// the subtraction where b tau is least, 0.37 at 825 K, in a term of weight 0.011).
+// the subtraction where b tau is least, 0.37 at 825 K, in a term of weight 0.011; the quotients
+// by it are products with its reciprocal, and ln(1 - exp(-b tau)) of the last term a short
+// series where exp(-b tau) is small).
 Derivatives ideal_part(double delta, double log_tau, const IdealFactors& factors);
 
 // The temperature factors B of all terms of the residual part at one tau (tau^t, times the

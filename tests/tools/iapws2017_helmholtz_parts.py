@@ -21,7 +21,10 @@ transcendentals of a nearby tau0 may lie from the direct evaluation at tau (in b
   ideal: exp(b tau) - 1 from exp(b tau) x carries x's 0.51 ulp, its argument's 0.5 b tau ulp and
     B0 exp(y)'s 0.6 ulp times x / (x - 1), and the subtraction's 0.5 ulp; expm1's 0.53 ulp and
     the argument's: D = eps ((1.2 + b tau) x / (x - 1) + 1.1) relative. phi's term
-    v ln(exp(b tau) - 1) moves by v D, t's by |t_k| D, tt's (x / (x - 1)^2) by 3 |tt_k| D;
+    v ln(exp(b tau) - 1) moves by v D (its series for small exp(-b tau) is nearer the exact value
+    than the direct difference of logarithm and b tau, within eps b tau of it); t's by
+    |t_k| (D + 3 eps), tt's (x / (x - 1)^2) by |tt_k| (3 D + 8 eps), the products with
+    1 / (x - 1) where the direct terms divide adding their roundings;
     3 ln(tau) from ln(tau0) + ln(1 + e) moves by 6 eps |ln tau|; the sums' roundings
     2 * 8 eps sum |X_k|.
 
@@ -145,9 +148,9 @@ def main():
                 if name == "phi":
                     moved += v * D
                 elif name == "t":
-                    moved += abs(c) * D
+                    moved += abs(c) * (D + 3 * EPS)
                 elif name == "tt":
-                    moved += 3 * abs(c) * D
+                    moved += abs(c) * (3 * D + 8 * EPS)
             return moved + 16 * EPS * total
 
         i_values, i_bounds = part_row([(f, None) for f, _, _ in ideal], delta, tau, ideal_bound)
