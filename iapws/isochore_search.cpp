@@ -90,27 +90,29 @@ double start_temperature(double delta, double u) {
   // The cubic Hermite interpolant of u on the interval, s from 0 to 1: from the straight line
   // through its ends, Newton steps on the cubic.
   const Energy a = at(low), b = at(high);
-  const double s = hermite_inverse(a.u, b.u, a.cv * column_step, b.cv * column_step, u, 3);
+  const double s = hermite_inverse(a.u, b.u, a.cv * column_step, b.cv * column_step, u, 2);
   return min_vapour_temperature + column_step * (low + s);
 }
 
 }  // namespace
 
-std::optional<double> isochore_temperature(const ResidualIsochore& residual, double delta,
-                                           double u) {
+std::optional<IsochoreTemperature> isochore_temperature(const ResidualIsochore& residual,
+                                                        double delta, double u) {
   // In tau = Tc / T: g = u / (R Tc) - phi_t rises with tau (by cv / (R tau^2)), its slopes
   // -phi_tt, -phi_ttt and -phi_tttt.
   const double target = u / (gas_constant * critical_temperature);
   // Halley's error constant at the last evaluation: a step s leaves an error of about
   // |c2^2 - c3| s^3, c2 = g'' / (2 g'), c3 = g''' / (6 g').
   double error_constant = 0.0, last_tau = 0.0;
+  IsochoreTemperature found;
   double tau;
   try {
     tau = halley_in_bracket(
         [&](double x) {
-          const TemperatureDerivatives i = ideal_temperature_derivatives(x);
-          const TemperatureDerivatives r =
-              residual.temperature_derivatives(temperature_factors(x, binary64::log(x)));
+          found.ideal = ideal_factors(x);
+          found.factors = temperature_factors(x, binary64::log(x));
+          const TemperatureDerivatives i = ideal_temperature_derivatives(found.ideal);
+          const TemperatureDerivatives r = residual.temperature_derivatives(found.factors);
           const double slope = -(i.tt + r.tt), curvature = -(i.ttt + r.ttt);
           const double c2 = curvature / (2.0 * slope), c3 = -(i.tttt + r.tttt) / (6.0 * slope);
           error_constant = std::abs(c2 * c2 - c3);
@@ -130,21 +132,35 @@ std::optional<double> isochore_temperature(const ResidualIsochore& residual, dou
   } catch (const Error&) {
     return std::nullopt;
   }
-  return critical_temperature / tau;
+  found.T = critical_temperature / tau;
+  return found;
 }
 
-std::optional<State> isochore_state(const ResidualIsochore& residual, double T, double delta,
-                                    double u) {
-  const State state = properties(residual, T, delta);
-  if (!(std::abs(state.u - u) <= state.cv * 2e-13 * T + 4.0 * epsilon * std::abs(u)))
+namespace {
+
+// The state when it has u to the rounding.
+std::optional<State> with_energy(const State& state, double u) {
+  if (!(std::abs(state.u - u) <= state.cv * 2e-13 * state.T + 4.0 * epsilon * std::abs(u)))
     return std::nullopt;
   return state;
 }
 
+}  // namespace
+
+std::optional<State> isochore_state(const ResidualIsochore& residual,
+                                    const IsochoreTemperature& found, double delta, double u) {
+  const double T = found.T, tau = critical_temperature / T;
+  const TemperatureFactors factors = nearby_temperature_factors(found.factors, tau);
+  const IdealFactors ideal = nearby_ideal_factors(found.ideal, tau);
+  return with_energy(properties_from_parts(T, delta, ideal_part(delta, factors.log_tau, ideal),
+                                           residual.at_by_reciprocal(factors)),
+                     u);
+}
+
 std::optional<State> isochore_root(double delta, double u) {
   const ResidualIsochore residual(delta);
-  const std::optional<double> T = isochore_temperature(residual, delta, u);
-  return T ? isochore_state(residual, *T, delta, u) : std::nullopt;
+  const std::optional<IsochoreTemperature> found = isochore_temperature(residual, delta, u);
+  return found ? with_energy(properties(residual, found->T, delta), u) : std::nullopt;
 }
 
 }  // namespace formulation2017

@@ -272,13 +272,13 @@ StableState stable_state_rhou(double rho, double u) {
   // inside it, the state is the mixture.
   // The root's temperature tells which: its state is evaluated only outside the curve.
   const ResidualIsochore residual(delta);
-  if (const std::optional<double> T_root = isochore_temperature(residual, delta, u);
-      T_root && *T_root >= min_temperature) {
-    if (!inside_saturation(*T_root, delta)) {
-      if (const std::optional<State> root = isochore_state(residual, *T_root, delta, u))
+  if (const std::optional<IsochoreTemperature> found = isochore_temperature(residual, delta, u);
+      found && found->T >= min_temperature) {
+    if (!inside_saturation(found->T, delta)) {
+      if (const std::optional<State> root = isochore_state(residual, *found, delta, u))
         return single_phase_rhou(residual, root->T, delta, *root, u);
     } else if (const std::optional<StableState> mixture =
-                   two_phase_rhou_by_expansions(rho, u, *T_root)) {
+                   two_phase_rhou_by_expansions(rho, u, found->T)) {
       return *mixture;
     }
   }

@@ -54,6 +54,11 @@ StateWithParts assemble(double T, double delta, double tau, const Derivatives& i
 
 }  // namespace
 
+State properties_from_parts(double T, double delta, const Derivatives& ideal,
+                            const Derivatives& residual) {
+  return assemble(T, delta, critical_temperature / T, ideal, residual).state;
+}
+
 State properties(const ResidualIsotherm& residual, double T, double delta) {
   return properties_with_parts(residual, T, delta).state;
 }

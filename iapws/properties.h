@@ -25,6 +25,10 @@ State properties(const ResidualIsotherm& residual, double T, double delta);
 // the same numbers as properties() at that density and temperature.
 State properties(const ResidualIsochore& residual, double T, double delta);
 
+// The state at reduced density delta and T (K) from the derivatives of its two parts there.
+State properties_from_parts(double T, double delta, const Derivatives& ideal,
+                            const Derivatives& residual);
+
 // The state of properties() with the derivatives of the two parts it was computed from.
 struct StateWithParts {
   State state;

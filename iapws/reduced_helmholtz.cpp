@@ -7,6 +7,7 @@
 // as in the release. All quantities here are dimensionless.
 #include "iapws/reduced_helmholtz.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -85,6 +86,7 @@ constexpr GaussTerm gauss_terms[] = {
 
 static_assert(std::size(poly_terms) + std::size(exp_terms) + std::size(gauss_terms) ==
               residual_term_count);
+static_assert(std::size(einstein_terms) == einstein_term_count);
 
 // Adds n * A * B of one term, with A and its delta derivatives given through the logarithmic
 // derivative g = A'/A and the second-derivative factor h = A''/A.
@@ -114,6 +116,25 @@ void for_each_temperature_factor(const TemperatureFactors& factors, Set set) {
   for (const GaussTerm& g : gauss_terms) {
     const double lt = g.t / tau - 2.0 * g.beta * (tau - g.gamma);  // (dB/dtau) / B
     set(k, b[k], b[k] * lt, b[k] * (lt * lt - g.t / (tau * tau) - 2.0 * g.beta));
+    ++k;
+  }
+}
+
+// The same with 1 / tau and 1 / tau^2 multiplied in place of the quotients.
+template <class Set>
+void for_each_temperature_factor_by_reciprocal(const TemperatureFactors& factors, Set set) {
+  const double tau = factors.tau, inv = 1.0 / tau, inv2 = inv * inv;
+  const std::array<double, residual_term_count>& b = factors.b;
+  int k = 0;
+  auto set_power = [&](double t) {
+    set(k, b[k], b[k] * t * inv, b[k] * t * (t - 1.0) * inv2);
+    ++k;
+  };
+  for (const PolyTerm& p : poly_terms) set_power(p.t);
+  for (const ExpTerm& e : exp_terms) set_power(e.t);
+  for (const GaussTerm& g : gauss_terms) {
+    const double lt = g.t * inv - 2.0 * g.beta * (tau - g.gamma);
+    set(k, b[k], b[k] * lt, b[k] * (lt * lt - g.t * inv2 - 2.0 * g.beta));
     ++k;
   }
 }
@@ -149,7 +170,148 @@ void for_each_density_factor(double delta, Add add) {
   }
 }
 
+// The series of the nearby evaluation and their bounds. exp(y) - 1 = y + y^2/2 + y^3/6 + y^4/24
+// + R, |R| <= |y|^5 / 120 / (1 - |y| / 6): below 8.4e-18 < 2^-56 for |y| <= 1e-3, relative to
+// exp(y) >= 0.999 too; y + y^2/2 alone leaves |R| <= |y|^3 / 6 / (1 - |y| / 4), below 1.1e-17 <
+// 2^-56 for |y| <= 4e-6 (the usual change over a search's last step). ln(1 + e) = e - e^2/2 +
+// e^3/3 - e^4/4 + R, |R| <= |e|^5 / (5 (1 - |e|)): relative to |ln(1 + e)| >= |e| (1 - |e| / 2),
+// below 1.3e-18 for |e| <= 5e-5 (where the powers' changes t ln(1 + e), t <= 5.5, lie within the
+// first bound). Their own roundings are those of their last operation and, relative to 1 + y, of
+// order eps |y|.
+constexpr double series_exponent_bound = 1e-3, short_series_exponent_bound = 4e-6,
+                 series_ratio_bound = 5e-5;
+
+double expm1_series(double y) {
+  return y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0))));
+}
+
+double log1p_series(double e) {
+  return e * (1.0 - e * (0.5 - e * (1.0 / 3.0 - e * 0.25)));
+}
+
+// b0 exp(y) by the series where |y| is within its bound, else exp(exponent()) directly.
+template <class Exponent>
+double times_exp(double b0, double y, Exponent exponent) {
+  return std::abs(y) <= series_exponent_bound ? b0 + b0 * expm1_series(y)
+                                              : binary64::exp(exponent());
+}
+
+// The temperature exponent of every residual term: t ln(tau) - beta (tau - gamma)^2, beta and
+// gamma zero for the terms without a Gaussian.
+struct TemperatureExponents {
+  std::array<double, residual_term_count> t, beta, gamma;
+};
+constexpr TemperatureExponents temperature_exponents = [] {
+  TemperatureExponents e{};
+  int k = 0;
+  for (const PolyTerm& p : poly_terms) e.t[k++] = p.t;
+  for (const ExpTerm& x : exp_terms) e.t[k++] = x.t;
+  for (const GaussTerm& g : gauss_terms) {
+    e.t[k] = g.t;
+    e.beta[k] = g.beta;
+    e.gamma[k++] = g.gamma;
+  }
+  return e;
+}();
+
+double einstein_b(const EinsteinTerm& e) {
+  return e.u / critical_temperature;
+}
+
+// phi0 without its Einstein terms, and its derivatives.
+Derivatives ideal_part_without_einstein_terms(double delta, double tau, double log_tau) {
+  return {binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
+          1.0 / delta,
+          -1.0 / (delta * delta),
+          a2 + c0_minus_1 / tau,
+          -c0_minus_1 / (tau * tau),
+          0.0};
+}
+
+// phi0 and its derivatives with exp(b_i tau) - 1 of the Einstein terms given.
+Derivatives ideal_part_from(double delta, double tau, double log_tau,
+                            const std::array<double, einstein_term_count>& exp_b_tau_minus_1) {
+  Derivatives r = ideal_part_without_einstein_terms(delta, tau, log_tau);
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e), em1 = exp_b_tau_minus_1[i];
+    // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
+    r.phi += e.v * (binary64::log(em1) - b * tau);
+    r.t += e.v * b / em1;
+    r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
+  }
+  return r;
+}
+
 }  // namespace
+
+TemperatureFactors nearby_temperature_factors(const TemperatureFactors& near, double tau) {
+  const double h = tau - near.tau, e = h / near.tau;
+  if (!(std::abs(e) <= series_ratio_bound)) return temperature_factors(tau, binary64::log(tau));
+  const double log_ratio = log1p_series(e);  // ln(tau / tau0)
+  TemperatureFactors f;
+  f.tau = tau;
+  f.log_tau = near.log_tau + log_ratio;
+  // The changes of the exponents, (tau - gamma)^2 - (tau0 - gamma)^2 = h (2 (tau0 - gamma) + h),
+  // then each factor by the shortest series whose bound holds for all.
+  const TemperatureExponents& x = temperature_exponents;
+  std::array<double, residual_term_count> y;
+  bool short_series = true, series = true;  // false for NaN too
+  for (int k = 0; k < residual_term_count; ++k) {
+    y[k] = x.t[k] * log_ratio - x.beta[k] * h * (2.0 * (near.tau - x.gamma[k]) + h);
+    short_series &= std::abs(y[k]) <= short_series_exponent_bound;
+    series &= std::abs(y[k]) <= series_exponent_bound;
+  }
+  if (short_series) {
+    for (int k = 0; k < residual_term_count; ++k)
+      f.b[k] = near.b[k] + near.b[k] * (y[k] * (1.0 + 0.5 * y[k]));
+    return f;
+  }
+  for (int k = 0; k < residual_term_count; ++k) f.b[k] = near.b[k] + near.b[k] * expm1_series(y[k]);
+  if (!series) {
+    // The terms beyond the bound (the narrow Gaussians far from their gamma) directly.
+    for (int k = 0; k < residual_term_count; ++k) {
+      if (!(std::abs(y[k]) <= series_exponent_bound))
+        f.b[k] =
+            binary64::exp(x.t[k] * f.log_tau - x.beta[k] * (tau - x.gamma[k]) * (tau - x.gamma[k]));
+    }
+  }
+  return f;
+}
+
+IdealFactors ideal_factors(double tau) {
+  IdealFactors f{tau, {}};
+  for (int i = 0; i < einstein_term_count; ++i)
+    f.exp_b_tau[i] = binary64::exp(einstein_b(einstein_terms[i]) * tau);
+  return f;
+}
+
+IdealFactors nearby_ideal_factors(const IdealFactors& near, double tau) {
+  IdealFactors f{tau, {}};
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const double b = einstein_b(einstein_terms[i]);
+    f.exp_b_tau[i] = times_exp(near.exp_b_tau[i], b * (tau - near.tau), [&] { return b * tau; });
+  }
+  return f;
+}
+
+Derivatives ideal_part(double delta, double log_tau, const IdealFactors& factors) {
+  // ln(1 - z), z = exp(-b tau) <= 3e-6 (the last term from 810 K down), by -z - z^2/2 - z^3/3:
+  // the rest, below z^4 / (4 (1 - z)), is below 6.8e-18 < 2^-56 relative to |ln(1 - z)| >= z.
+  constexpr double small_z = 3e-6;
+  const double tau = factors.tau;
+  Derivatives r = ideal_part_without_einstein_terms(delta, tau, log_tau);
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e), x = factors.exp_b_tau[i], em1 = x - 1.0, inv = 1.0 / em1;
+    const double z = 1.0 / x;
+    r.phi += e.v * (z <= small_z ? -z * (1.0 + z * (0.5 + z * (1.0 / 3.0)))
+                                 : binary64::log(em1) - b * tau);
+    r.t += e.v * b * inv;
+    r.tt -= e.v * b * b * x * inv * inv;
+  }
+  return r;
+}
 
 TemperatureFactors temperature_factors(double tau, double log_tau) {
   TemperatureFactors f;
@@ -169,21 +331,10 @@ Derivatives ideal_part(double delta, double tau) {
 }
 
 Derivatives ideal_part(double delta, double tau, double log_tau) {
-  Derivatives r{binary64::log(delta) + a1 + a2 * tau + c0_minus_1 * log_tau,
-                1.0 / delta,
-                -1.0 / (delta * delta),
-                a2 + c0_minus_1 / tau,
-                -c0_minus_1 / (tau * tau),
-                0.0};
-  for (const EinsteinTerm& e : einstein_terms) {
-    const double b = e.u / critical_temperature;
-    const double em1 = binary64::expm1(b * tau);  // exp(b tau) - 1
-    // ln(1 - exp(-b tau)) = ln(exp(b tau) - 1) - b tau
-    r.phi += e.v * (binary64::log(em1) - b * tau);
-    r.t += e.v * b / em1;
-    r.tt -= e.v * b * b * (em1 + 1.0) / (em1 * em1);
-  }
-  return r;
+  std::array<double, einstein_term_count> em1;
+  for (int i = 0; i < einstein_term_count; ++i)
+    em1[i] = binary64::expm1(einstein_b(einstein_terms[i]) * tau);
+  return ideal_part_from(delta, tau, log_tau, em1);
 }
 
 ResidualIsotherm::ResidualIsotherm(double tau) : tau_(tau), log_tau_(binary64::log(tau)) {
@@ -261,15 +412,21 @@ double ResidualIsotherm::zero_density_slope() const {
 }
 
 TemperatureDerivatives ideal_temperature_derivatives(double tau) {
+  return ideal_temperature_derivatives(ideal_factors(tau));
+}
+
+TemperatureDerivatives ideal_temperature_derivatives(const IdealFactors& factors) {
+  const double tau = factors.tau;
   const double inv = 1.0 / tau;
   TemperatureDerivatives r{a2 + c0_minus_1 * inv, -c0_minus_1 * inv * inv,
                            2.0 * c0_minus_1 * inv * inv * inv,
                            -6.0 * c0_minus_1 * inv * inv * inv * inv};
-  for (const EinsteinTerm& e : einstein_terms) {
-    const double b = e.u / critical_temperature;
+  for (int i = 0; i < einstein_term_count; ++i) {
+    const EinsteinTerm& e = einstein_terms[i];
+    const double b = einstein_b(e);
     // exp(b tau) - 1 with b tau above 0.37 in the range: exp loses at most two bits to the
     // subtraction, enough for the steps of a search.
-    const double x = binary64::exp(b * tau), f = b / (x - 1.0);  // b / (exp(b tau) - 1)
+    const double x = factors.exp_b_tau[i], f = b / (x - 1.0);  // b / (exp(b tau) - 1)
     const double vf2x = e.v * f * f * x;
     r.t += e.v * f;
     r.tt -= vf2x;
@@ -299,29 +456,59 @@ Derivatives ResidualIsochore::at(const TemperatureFactors& factors) const {
   return r;
 }
 
+Derivatives ResidualIsochore::at_by_reciprocal(const TemperatureFactors& factors) const {
+  Derivatives r{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for_each_temperature_factor_by_reciprocal(factors, [&](int k, double b, double b_t, double b_tt) {
+    add_term(r, a_[k], g_[k], h_[k], b, b_t, b_tt);
+  });
+  return r;
+}
+
 TemperatureDerivatives ResidualIsochore::temperature_derivatives(
     const TemperatureFactors& factors) const {
-  // As for_each_temperature_factor, with the derivatives of ln B multiplied out once.
-  TemperatureDerivatives r{0.0, 0.0, 0.0, 0.0};
+  // The powers' falling factorials t (t - 1) ... (t - n + 1), tau^n times their n-th derivative
+  // over B: their sums times 1 / tau^n at the end.
+  constexpr int power_count = std::size(poly_terms) + std::size(exp_terms);
+  struct FallingFactorials {
+    std::array<double, power_count> f1, f2, f3, f4;
+  };
+  static constexpr FallingFactorials falling = [] {
+    FallingFactorials f{};
+    int k = 0;
+    auto set = [&](double t) {
+      f.f1[k] = t;
+      f.f2[k] = t * (t - 1.0);
+      f.f3[k] = f.f2[k] * (t - 2.0);
+      f.f4[k] = f.f3[k] * (t - 3.0);
+      ++k;
+    };
+    for (const PolyTerm& p : poly_terms) set(p.t);
+    for (const ExpTerm& e : exp_terms) set(e.t);
+    return f;
+  }();
   const double tau = factors.tau;
   const std::array<double, residual_term_count>& b = factors.b;
   const double inv = 1.0 / tau, inv2 = inv * inv, inv3 = inv2 * inv, inv4 = inv2 * inv2;
-  int k = 0;
-  auto add = [&](double l1, double l2, double l3, double l4) {
-    // The derivatives of B = exp(L) from those of L.
+  TemperatureDerivatives powers{0.0, 0.0, 0.0, 0.0};
+  for (int k = 0; k < power_count; ++k) {
+    const double aB = a_[k] * b[k];
+    powers.t += aB * falling.f1[k];
+    powers.tt += aB * falling.f2[k];
+    powers.ttt += aB * falling.f3[k];
+    powers.tttt += aB * falling.f4[k];
+  }
+  TemperatureDerivatives r{powers.t * inv, powers.tt * inv2, powers.ttt * inv3, powers.tttt * inv4};
+  // The Gaussians' from the derivatives l1 to l4 of their ln B, as for_each_temperature_factor.
+  int k = power_count;
+  for (const GaussTerm& g : gauss_terms) {
+    const double l1 = g.t * inv - 2.0 * g.beta * (tau - g.gamma), l2 = -g.t * inv2 - 2.0 * g.beta,
+                 l3 = 2.0 * g.t * inv3, l4 = -6.0 * g.t * inv4;
     const double aB = a_[k] * b[k], l1_2 = l1 * l1;
     ++k;
     r.t += aB * l1;
     r.tt += aB * (l1_2 + l2);
     r.ttt += aB * (l1_2 * l1 + 3.0 * l1 * l2 + l3);
     r.tttt += aB * (l1_2 * l1_2 + 6.0 * l1_2 * l2 + 3.0 * l2 * l2 + 4.0 * l1 * l3 + l4);
-  };
-  auto add_power = [&](double t) { add(t * inv, -t * inv2, 2.0 * t * inv3, -6.0 * t * inv4); };
-  for (const PolyTerm& p : poly_terms) add_power(p.t);
-  for (const ExpTerm& e : exp_terms) add_power(e.t);
-  for (const GaussTerm& g : gauss_terms) {
-    add(g.t * inv - 2.0 * g.beta * (tau - g.gamma), -g.t * inv2 - 2.0 * g.beta, 2.0 * g.t * inv3,
-        -6.0 * g.t * inv4);
   }
   return r;
 }

@@ -58,9 +58,26 @@ struct TemperatureDerivatives {
   double t, tt, ttt, tttt;
 };
 
+// The transcendentals of the ideal-gas part's temperature terms at one tau: exp(b_i tau) of its
+// four Einstein terms, b_i = u_i / Tc.
+inline constexpr int einstein_term_count = 4;
+struct IdealFactors {
+  double tau;
+  std::array<double, einstein_term_count> exp_b_tau;
+};
+IdealFactors ideal_factors(double tau);
+
 // Those of the ideal-gas part at tau > 0 (they do not depend on the density), each within a few
 // roundings: for the steps of a search in temperature, not for a state.
 TemperatureDerivatives ideal_temperature_derivatives(double tau);
+TemperatureDerivatives ideal_temperature_derivatives(const IdealFactors& factors);
+
+// phi0 and its derivatives at reduced density delta and factors.tau, ln(tau) given: within a few
+// roundings of ideal_part(delta, tau) (exp(b tau) - 1 from exp(b tau) loses at most 1.6 ulp to
+// the subtraction where b tau is least, 0.37 at 825 K, in a term of weight 0.011; the quotients
+// by it are products with its reciprocal, and ln(1 - exp(-b tau)) of the last term a short
+// series where exp(-b tau) is small).
+Derivatives ideal_part(double delta, double log_tau, const IdealFactors& factors);
 
 // The temperature factors B of all terms of the residual part at one tau (tau^t, times the
 // Gaussian exp(-beta (tau - gamma)^2)), with tau and ln(tau).
@@ -69,6 +86,17 @@ struct TemperatureFactors {
   std::array<double, residual_term_count> b;
 };
 TemperatureFactors temperature_factors(double tau, double log_tau);
+
+// The factors at tau from those at a nearby near.tau, without an exponential or a logarithm
+// where tau lies close enough: ln(tau) = ln(tau0) + ln(1 + e), e = (tau - tau0) / tau0, and
+// each B times exp(y) of the change y of its exponent, both by short series whose truncation is
+// below 1/16 of a rounding (the bounds with the series); the direct exponential for a term whose
+// y lies beyond them, and temperature_factors() where e does. Each B is B0 exp(y) to 0.6 ulp:
+// its error is B0's (the exponential's, and its argument's) and that.
+TemperatureFactors nearby_temperature_factors(const TemperatureFactors& near, double tau);
+
+// The same for the ideal part's factors: exp(b tau) = exp(b tau0) exp(b (tau - tau0)).
+IdealFactors nearby_ideal_factors(const IdealFactors& near, double tau);
 
 // Residual part phir on one isochore: the counterpart of ResidualIsotherm. The constructor
 // computes the density factors n A, A'/A and A''/A of all terms once, so that evaluations at
@@ -83,6 +111,10 @@ class ResidualIsochore {
 
   // The same from the temperature factors at factors.tau.
   Derivatives at(const TemperatureFactors& factors) const;
+
+  // The same with the quotients by tau taken as products with 1 / tau: within a rounding of
+  // at() in each term, for a state that need not be at()'s to the bit.
+  Derivatives at_by_reciprocal(const TemperatureFactors& factors) const;
 
   // The tau derivatives of phir alone at factors.tau, each within a few roundings: for the steps
   // of a search in temperature.
