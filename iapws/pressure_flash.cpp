@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "binary64/binary64.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/mixture.h"
@@ -62,14 +63,23 @@ double saturation_pressure_high() {
 
 // Whether the single-phase state at p (kPa), T (K) and reduced density delta, of stability
 // (dp/drho)_T / (R T), is the one stable_state_pt takes at p and T; its side of the saturation
-// curve (liquid or not) when it is.
-std::optional<bool> stable_root_side(double p, double T, double delta, double stability) {
+// curve (liquid or not) when it is. T_sat is the saturation temperature at p where the caller has
+// it: a state farther from it than its rounding lies on its side of the curve, and only
+// the saturated density of that side is evaluated.
+std::optional<bool> stable_root_side(double p, double T, double delta, double stability,
+                                     std::optional<double> T_sat) {
   if (!(stability > 0.0) || !fluid_accepts(p, T)) return std::nullopt;
   if (T >= critical_temperature) return false;
   // Between max_saturation_temperature and the critical point the sampled isotherm decides.
   if (T > max_saturation_temperature) return std::nullopt;
   if (T < superancillary_min_temperature())
     return delta < 1.0 ? std::optional(false) : std::nullopt;
+  if (T_sat && T >= triple_point_temperature && std::abs(T - *T_sat) > 1e-12 * *T_sat) {
+    const bool liquid = T < *T_sat;
+    const double saturated = saturation_curve_density(T, liquid);
+    if (liquid ? delta >= saturated : delta <= saturated) return liquid;
+    return std::nullopt;
+  }
   const SaturationCurve curve = saturation_curve(T);
   const bool liquid = T < triple_point_temperature ? cold_fluid_is_liquid(p, T) : p > curve.p;
   if (liquid ? delta >= curve.delta_liquid : delta <= curve.delta_vapour) return liquid;
@@ -86,12 +96,13 @@ StateWithParts evaluate(double T, double delta) {
   return point_properties_with_parts(T, delta);
 }
 
-// The point of the start tables for the branch at p (kPa) where the target property equals value,
-// evaluated; nothing where the tables have none inside the box (near the critical point, where
-// the steps from a point on its side would leave it).
-std::optional<StateWithParts> table_start(bool liquid, double p, double value, const Target& target,
-                                          const Box& box) {
-  const std::optional<StartPoint> start = pressure_start(liquid, target.start_table, p, value);
+// The point of the start tables for the branch at p (kPa), of logarithm log_p, where the target
+// property equals value, evaluated; nothing where the tables have none inside the box (near the
+// critical point, where the steps from a point on its side would leave it).
+std::optional<StateWithParts> table_start(bool liquid, double p, double log_p, double value,
+                                          const Target& target, const Box& box) {
+  const std::optional<StartPoint> start =
+      pressure_start(liquid, target.start_table, p, log_p, value);
   if (!start || !(start->T > box.T_low && start->T < box.T_high) ||
       !(start->delta > box.delta_low && start->delta < box.delta_high))
     return std::nullopt;
@@ -100,10 +111,12 @@ std::optional<StateWithParts> table_start(bool liquid, double p, double value, c
 
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in
 // (T, delta) from the point evaluated at `start`, inside the box; nothing when the steps leave no
-// converged state of stable_state_pt's choice. Once a step is below 1e-9 relative the next point
-// is within the rounding of the root (the steps converge quadratically) and is taken unchecked.
+// converged state of stable_state_pt's choice (T_sat as for stable_root_side). Once a step is below
+// 1e-9 relative the next point is within the rounding of the root (the steps converge
+// quadratically) and is taken unchecked.
 std::optional<StableState> newton_at_pressure(double p, double value, const Target& target,
-                                              StateWithParts point, const Box& box) {
+                                              StateWithParts point, const Box& box,
+                                              std::optional<double> T_sat) {
   constexpr int max_steps = 16;
   bool last = false;
   for (int step = 0; step < max_steps; ++step) {
@@ -132,7 +145,7 @@ std::optional<StableState> newton_at_pressure(double p, double value, const Targ
       return std::abs(dT) <= relative * T && std::abs(d_delta) <= relative * delta + delta_noise;
     };
     if (last || within(1e-13)) {
-      const std::optional<bool> liquid = stable_root_side(p, T, delta, stability);
+      const std::optional<bool> liquid = stable_root_side(p, T, delta, stability, T_sat);
       if (!liquid) return std::nullopt;
       State state = point.state;
       state.p = p;
@@ -217,7 +230,7 @@ StableState single_phase_at(double p, double value, const Target& target, double
 StableState liquid_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
   const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start, box, T_sat)) return *state;
   // Below the triple-point pressure the liquid starts at the triple point (the fluid below it is
   // vapour there, whose values lie within the two-phase range).
   const LowestState lowest =
@@ -231,7 +244,7 @@ StableState liquid_at_pressure(double p, double value, const Target& target, dou
 StableState vapour_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
   const Box box{T_sat, max_temperature, min_density / critical_density, curve.delta_vapour};
-  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start, box, T_sat)) return *state;
   return single_phase_at(
       p, value, target, T_sat, max_temperature, std::nullopt,
       start.state.T + (value - target.property(start.state)) / target.slope(start.state));
@@ -241,8 +254,12 @@ StableState vapour_at_pressure(double p, double value, const Target& target, dou
 StableState state_at_pressure(double p, double value, const Target& target) {
   require_pressure(p);
   constexpr double lowest_delta = min_density / critical_density;
+  // ln p, for the tables and the saturation temperature.
+  const double log_p = binary64::log(p);
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
-    const double T_sat = saturation_temperature_at_p(p);
+    // saturation_temperature_at_p(p).
+    const double T_sat = std::clamp(saturation_curve_temperature(p, log_p), min_temperature,
+                                    max_saturation_temperature);
     // The expansions of the saturated values decide the phase where the value lies beyond their
     // bound of both; within it the saturated states evaluated do, as in the mixture.
     const SaturatedValues expanded = target.saturated(T_sat);
@@ -254,8 +271,8 @@ StableState state_at_pressure(double p, double value, const Target& target) {
     if (liquid_side || vapour_side) {
       const Box box = liquid_side ? Box{min_vapour_temperature, T_sat, lowest_delta, highest_delta}
                                   : Box{T_sat, max_temperature, lowest_delta, highest_delta};
-      if (const auto start = table_start(liquid_side, p, value, target, box))
-        if (auto state = newton_at_pressure(p, value, target, *start, box)) return *state;
+      if (const auto start = table_start(liquid_side, p, log_p, value, target, box))
+        if (auto state = newton_at_pressure(p, value, target, *start, box, T_sat)) return *state;
     }
     const SaturationCurve curve = saturation_curve(T_sat);
     // The saturated phases, evaluated only where needed.
@@ -288,7 +305,7 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
   const bool low_pressure = p < saturation_pressure_low();
   const auto start = [&] {
-    if (auto point = table_start(!low_pressure, p, value, target, box)) return *point;
+    if (auto point = table_start(!low_pressure, p, log_p, value, target, box)) return *point;
     // Evaluated once, on first use.
     static const StateWithParts dense = evaluate(
         max_saturation_temperature, saturation_curve(max_saturation_temperature).delta_liquid);
@@ -299,7 +316,7 @@ StableState state_at_pressure(double p, double value, const Target& target) {
                                    : stable_state_pt(p, T_start).state.rho / critical_density;
     return evaluate(T_start, delta_start);
   };
-  if (auto state = newton_at_pressure(p, value, target, start(), box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start(), box, std::nullopt)) return *state;
   const LowestState lowest = lowest_state_temperature(p);
   return single_phase_at(p, value, target, lowest.T, max_temperature, lowest.on_ice,
                          0.5 * (lowest.T + max_temperature));

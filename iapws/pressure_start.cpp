@@ -253,13 +253,12 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
 
 }  // namespace
 
-std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p,
+std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p, double log_p,
                                          double value) {
   static const BranchTable liquid_table(whole_range, true), vapour_table(whole_range, false);
   static const BranchTable critical_liquid(near_critical, true),
       critical_vapour(near_critical, false);
   const int function = 1 + static_cast<int>(target);
-  const double log_p = binary64::log(p);
   if (log_p >= near_critical.lowest_log_p &&
       log_p <= near_critical.log_p(near_critical.isobars - 1))
     if (auto start = (liquid ? critical_liquid : critical_vapour).start(function, p, log_p, value))

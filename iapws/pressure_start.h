@@ -18,8 +18,9 @@ struct StartPoint {
 // An estimate of the state at p (kPa) on the liquid branch (liquid true: below the saturation
 // temperature, or the dense fluid above the saturation range) or the vapour branch (above it,
 // or below the triple-point pressure) whose property `target` equals value; nothing where the
-// tables have no cell around it. Thread-safe; allocates nothing after the first call.
-std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p,
+// tables have no cell around it; log_p is binary64::log(p). Thread-safe; allocates nothing after
+// the first call.
+std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p, double log_p,
                                          double value);
 
 }  // namespace formulation2017

@@ -206,6 +206,10 @@ SaturatedValues saturated_internal_energy(double T) {
 }
 
 double saturation_curve_temperature(double p) {
+  return saturation_curve_temperature(p, binary64::log(p));
+}
+
+double saturation_curve_temperature(double p, double log_p) {
   const InverseTable& table = inverse_table();
   // The interval whose pressures hold p: the first whose upper end is not below p.
   const auto inverse = std::lower_bound(
@@ -214,7 +218,7 @@ double saturation_curve_temperature(double p) {
   const SuperancillaryInterval& interval =
       superancillary_intervals[static_cast<std::size_t>(inverse - table.begin())];
   const double x =
-      chebyshev_short_chain(inverse->x, (binary64::log(p) - inverse->log_centre) * inverse->scale);
+      chebyshev_short_chain(inverse->x, (log_p - inverse->log_centre) * inverse->scale);
   return 0.5 * (interval.low + interval.high) + 0.5 * x * (interval.high - interval.low);
 }
 

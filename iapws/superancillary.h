@@ -54,4 +54,7 @@ inline constexpr double saturated_entropy_bound = 1e-9;
 // expansion's own roots, to within a few units in the last place of the root.
 double saturation_curve_temperature(double p);
 
+// The same with ln p (binary64::log(p)) given, for callers that need it too.
+double saturation_curve_temperature(double p, double log_p);
+
 }  // namespace formulation2017

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
@@ -150,7 +151,8 @@ TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
     int index = 0;
     for (const PressureTarget target : targets) {
       const double value = (s.state.*pressure_pairs[index++].member);
-      const std::optional<StartPoint> start = pressure_start(liquid, target, p, value);
+      const std::optional<StartPoint> start =
+          pressure_start(liquid, target, p, binary64::log(p), value);
       const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
                                " K, target " + std::to_string(index);
       ASSERT_TRUE(start) << what;
