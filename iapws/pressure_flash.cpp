@@ -38,9 +38,9 @@ constexpr double highest_delta = 4.0;
 // error message.
 struct Target {
   double (*property)(const State&);
-  // The property's expansions for the saturated liquid and vapour at T, and a bound on their
-  // difference from the saturated states evaluated.
-  SaturatedValues (*saturated)(double T);
+  // The estimates of the property's expansions for the saturated liquid and vapour at T, and a
+  // bound on the expansions' difference from the saturated states evaluated.
+  SaturatedEstimate (*saturated)(double T);
   double saturated_bound;
   PressureTarget start_table;
   // d/dT at constant delta and d/d(delta) at constant T, from the state and its parts.
@@ -261,10 +261,12 @@ StableState state_at_pressure(double p, double value, const Target& target) {
     const double T_sat = std::clamp(saturation_curve_temperature(p, log_p), min_temperature,
                                     max_saturation_temperature);
     // The expansions of the saturated values decide the phase where the value lies beyond their
-    // bound of both; within it the saturated states evaluated do, as in the mixture.
-    const SaturatedValues expanded = target.saturated(T_sat);
-    const bool liquid_side = value < expanded.liquid - target.saturated_bound;
-    const bool vapour_side = value > expanded.vapour + target.saturated_bound;
+    // bound of both (and that of the estimates); within it the saturated states evaluated do, as
+    // in the mixture.
+    const SaturatedEstimate expanded = target.saturated(T_sat);
+    const double band = target.saturated_bound + expanded.bound;
+    const bool liquid_side = value < expanded.liquid - band;
+    const bool vapour_side = value > expanded.vapour + band;
     // The single phase from the tables' point, its steps kept on its side of the saturation
     // temperature (the other branch has no state of its value there); else from the saturated
     // phase, its steps kept off the other branch's densities too.
@@ -346,7 +348,7 @@ std::pair<double, double> energy_partials(const StateWithParts& point) {
 }
 
 constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
-                                    saturated_enthalpy,
+                                    estimated_saturated_enthalpy,
                                     saturated_enthalpy_bound,
                                     PressureTarget::enthalpy,
                                     enthalpy_partials,
@@ -355,7 +357,7 @@ constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
                                     "enthalpy",
                                     "kJ/kg"};
 constexpr Target entropy_target = {[](const State& s) { return s.s; },
-                                   saturated_entropy,
+                                   estimated_saturated_entropy,
                                    saturated_entropy_bound,
                                    PressureTarget::entropy,
                                    entropy_partials,
@@ -365,7 +367,7 @@ constexpr Target entropy_target = {[](const State& s) { return s.s; },
                                    "kJ/(kg K)"};
 // du/dT along an isobar is cp - p (dv/dT)_p; cv, near it, steers the bracketed search.
 constexpr Target energy_target = {[](const State& s) { return s.u; },
-                                  saturated_internal_energy,
+                                  estimated_saturated_internal_energy,
                                   saturated_enthalpy_bound,
                                   PressureTarget::internal_energy,
                                   energy_partials,

@@ -58,6 +58,50 @@ SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, dou
   return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
 }
 
+// The first `terms` terms of the two series a and b at x, by Clenshaw's recurrence, side by side.
+SaturatedValues chebyshev_pair_first(const Coefficients& a, const Coefficients& b, int terms,
+                                     double x) {
+  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
+  for (int k = terms - 1; k >= 1; --k) {
+    const double a0 = 2.0 * x * a1 - a2 + a[k];
+    const double b0 = 2.0 * x * b1 - b2 + b[k];
+    a2 = a1;
+    a1 = a0;
+    b2 = b1;
+    b1 = b0;
+  }
+  return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
+}
+
+// The terms of the saturated values' estimates, and on each interval bounds on the difference
+// between an estimate and its whole expansion, for h, s and u (the liquid's or the vapour's, the
+// larger): the sum of the magnitudes of the other coefficients (|T_k(x)| <= 1), and the roundings
+// of the two recurrences, each within 16 units of the last place of the sum of the magnitudes of
+// all the coefficients.
+constexpr int estimate_terms = 8;
+struct TailBounds {
+  double h, s, u;
+};
+constexpr double tail(const Coefficients& c) {
+  double rest = 0.0, all = 0.0;
+  for (int k = 0; k <= superancillary_degree; ++k) {
+    const double magnitude = c[k] < 0.0 ? -c[k] : c[k];
+    all += magnitude;
+    if (k >= estimate_terms) rest += magnitude;
+  }
+  return rest + 32.0 * std::numeric_limits<double>::epsilon() * all;
+}
+constexpr auto tail_bounds = [] {
+  std::array<TailBounds, std::size(saturated_caloric_intervals)> bounds{};
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const SaturatedCaloricInterval& interval = saturated_caloric_intervals[i];
+    bounds[i] = {std::max(tail(interval.h_liquid), tail(interval.h_vapour)),
+                 std::max(tail(interval.s_liquid), tail(interval.s_vapour)),
+                 std::max(tail(interval.u_liquid), tail(interval.u_vapour))};
+  }
+  return bounds;
+}();
+
 // sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
 // the chain from one step to the next (c_k - b2 is formed beside it): the expansions of the
 // inverse, evaluated where a call waits for nothing else.
@@ -203,6 +247,27 @@ SaturatedValues saturated_internal_energy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);
   return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
+}
+
+SaturatedEstimate estimated_saturated_enthalpy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const auto [liquid, vapour] = chebyshev_pair_first(interval.h_liquid, interval.h_vapour,
+                                                     estimate_terms, reduced_argument(interval, T));
+  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].h};
+}
+
+SaturatedEstimate estimated_saturated_entropy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const auto [liquid, vapour] = chebyshev_pair_first(interval.s_liquid, interval.s_vapour,
+                                                     estimate_terms, reduced_argument(interval, T));
+  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].s};
+}
+
+SaturatedEstimate estimated_saturated_internal_energy(double T) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const auto [liquid, vapour] = chebyshev_pair_first(interval.u_liquid, interval.u_vapour,
+                                                     estimate_terms, reduced_argument(interval, T));
+  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].u};
 }
 
 double saturation_curve_temperature(double p) {

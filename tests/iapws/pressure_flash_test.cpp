@@ -1,7 +1,8 @@
 // The states by (p, h), (p, s) and (p, u) next to the saturation curve, where the phase is decided
 // by the expansions of the saturated values or, within their bound, by the saturated states
 // themselves: on either side of the bound the single phase whose value is the one asked for, on
-// the curve the saturated state. The states at the start tables' isobars and temperatures, at the
+// the curve the saturated state; the estimates that decide it within their bound of the
+// expansions. The states at the start tables' isobars and temperatures, at the
 // ends of their reach and below them, given back; the tables' points close to the states; threads
 // making the tables' isobars at once get the states one thread gets.
 #include <gtest/gtest.h>
@@ -69,6 +70,33 @@ TEST(PressureFlash, NextToTheSaturationCurveOnBothSidesOfTheExpansionsBound) {
         previous_liquid_T = below.state.T;
         previous_vapour_T = above.state.T;
       }
+    }
+  }
+}
+
+// The estimates from the expansions' first terms lie within their bound of the whole expansions,
+// and the bound within the widening of the band about the curve documented, across the range (the
+// temperatures of the intervals' ends, the ends of the range and between).
+TEST(PressureFlash, TheSaturatedValuesEstimatesAreWithinTheirBound) {
+  struct Estimated {
+    SaturatedEstimate (*estimate)(double T);
+    SaturatedValues (*expanded)(double T);
+    double largest_bound;
+  };
+  const Estimated cases[] = {
+      {estimated_saturated_enthalpy, saturated_enthalpy, 2.7e-5},
+      {estimated_saturated_entropy, saturated_entropy, 4.2e-8},
+      {estimated_saturated_internal_energy, saturated_internal_energy, 2.7e-5}};
+  const double low = superancillary_min_temperature(), high = superancillary_max_temperature();
+  for (const Estimated& c : cases) {
+    for (int k = 0; k <= 4000; ++k) {
+      // Denser towards the critical point, where the intervals are shorter.
+      const double T = high - (high - low) * std::pow(k / 4000.0, 4.0);
+      const SaturatedEstimate estimate = c.estimate(T);
+      const SaturatedValues expanded = c.expanded(T);
+      ASSERT_LE(estimate.bound, c.largest_bound) << T;
+      EXPECT_LE(std::abs(estimate.liquid - expanded.liquid), estimate.bound) << T;
+      EXPECT_LE(std::abs(estimate.vapour - expanded.vapour), estimate.bound) << T;
     }
   }
 }
