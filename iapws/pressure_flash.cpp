@@ -257,6 +257,15 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   // ln p, for the tables and the saturation temperature.
   const double log_p = binary64::log(p);
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
+    // Where the tables place the value clearly on one side of the curve, from their point on that
+    // branch with no saturation temperature: stable_root_side keeps only the stable state at the
+    // root's own temperature (a guess on the wrong side ends on a metastable root, or without one).
+    if (const auto guess = pressure_start_off_curve(target.start_table, p, log_p, value)) {
+      const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
+      if (auto state = newton_at_pressure(
+              p, value, target, evaluate(guess->point.T, guess->point.delta), box, std::nullopt))
+        return *state;
+    }
     // saturation_temperature_at_p(p).
     const double T_sat = std::clamp(saturation_curve_temperature(p, log_p), min_temperature,
                                     max_saturation_temperature);

@@ -251,7 +251,50 @@ std::optional<StartPoint> BranchTable::start(int function, double p, double log_
   return StartPoint{grid_.lowest_T + (first + u) * grid_.T_step, binary64::exp(log_delta)};
 }
 
+// The saturated values at each isobar of the whole range within the saturation pressures: h, s and
+// u (the targets' order) of the liquid and the vapour, from their expansions; zero beyond.
+struct SaturatedIsobar {
+  bool inside = false;
+  std::array<double, 3> liquid{}, vapour{};
+};
+using SaturatedIsobars = std::array<SaturatedIsobar, whole_range.isobars>;
+
+SaturatedIsobars make_saturated_isobars() {
+  SaturatedIsobars table{};
+  const double p_low = saturation_curve_pressure(min_temperature);
+  const double p_high = saturation_curve_pressure(max_saturation_temperature);
+  for (int i = 0; i < whole_range.isobars; ++i) {
+    const double p = binary64::exp(whole_range.log_p(i));
+    if (!(p >= p_low && p <= p_high)) continue;
+    const double T_sat = saturation_curve_temperature(p);
+    const SaturatedValues h = saturated_enthalpy(T_sat), s = saturated_entropy(T_sat),
+                          u = saturated_internal_energy(T_sat);
+    table[i] = {true, {h.liquid, s.liquid, u.liquid}, {h.vapour, s.vapour, u.vapour}};
+  }
+  return table;
+}
+
 }  // namespace
+
+std::optional<BranchStart> pressure_start_off_curve(PressureTarget target, double p, double log_p,
+                                                    double value) {
+  static const SaturatedIsobars saturated = make_saturated_isobars();
+  const double x = whole_range.position(log_p);
+  if (!(x >= 0.0 && x < whole_range.isobars - 1)) return std::nullopt;
+  const int i = static_cast<int>(x);
+  const SaturatedIsobar &below = saturated[i], &above = saturated[i + 1];
+  if (!below.inside || !above.inside) return std::nullopt;
+  const int k = static_cast<int>(target);
+  const double share = x - i;
+  const double liquid = below.liquid[k] + share * (above.liquid[k] - below.liquid[k]);
+  const double vapour = below.vapour[k] + share * (above.vapour[k] - below.vapour[k]);
+  const bool on_liquid = value < liquid - std::abs(above.liquid[k] - below.liquid[k]);
+  if (!on_liquid && !(value > vapour + std::abs(above.vapour[k] - below.vapour[k])))
+    return std::nullopt;
+  const std::optional<StartPoint> start = pressure_start(on_liquid, target, p, log_p, value);
+  if (!start) return std::nullopt;
+  return BranchStart{on_liquid, *start};
+}
 
 std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p, double log_p,
                                          double value) {

@@ -23,4 +23,17 @@ struct StartPoint {
 std::optional<StartPoint> pressure_start(bool liquid, PressureTarget target, double p, double log_p,
                                          double value);
 
+// The branch the tables place value on at p (kPa) within the saturation pressures, where value lies
+// beyond the saturated values of both phases there by more than their change across the tables'
+// cell (interpolated in ln p from the isobars' saturated values), and its start as
+// pressure_start's; nothing near the curve, between the saturated values or without a cell. A
+// guess: the state reached from it is to be checked against the saturation curve at its own
+// temperature.
+struct BranchStart {
+  bool liquid;
+  StartPoint point;
+};
+std::optional<BranchStart> pressure_start_off_curve(PressureTarget target, double p, double log_p,
+                                                    double value);
+
 }  // namespace formulation2017
