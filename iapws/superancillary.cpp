@@ -43,22 +43,8 @@ double chebyshev(const Coefficients& c, double x) {
   return x * b1 - b2 + c[0];
 }
 
-// The two series a and b at x, each by Clenshaw's recurrence as chebyshev() (the same numbers),
-// side by side.
-SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
-  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
-  for (int k = superancillary_degree; k >= 1; --k) {
-    const double a0 = 2.0 * x * a1 - a2 + a[k];
-    const double b0 = 2.0 * x * b1 - b2 + b[k];
-    a2 = a1;
-    a1 = a0;
-    b2 = b1;
-    b1 = b0;
-  }
-  return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
-}
-
-// The first `terms` terms of the two series a and b at x, by Clenshaw's recurrence, side by side.
+// The first `terms` terms of the two series a and b at x, each by Clenshaw's recurrence as
+// chebyshev() (the same numbers with all the terms), side by side.
 SaturatedValues chebyshev_pair_first(const Coefficients& a, const Coefficients& b, int terms,
                                      double x) {
   double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
@@ -71,6 +57,10 @@ SaturatedValues chebyshev_pair_first(const Coefficients& a, const Coefficients& 
     b1 = b0;
   }
   return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
+}
+
+SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
+  return chebyshev_pair_first(a, b, superancillary_degree + 1, x);
 }
 
 // The terms of the saturated values' estimates, and on each interval bounds on the difference
@@ -101,6 +91,18 @@ constexpr auto tail_bounds = [] {
   }
   return bounds;
 }();
+
+// The estimates at T of the interval's expansions `liquid` and `vapour`, with the interval's
+// `bound`.
+SaturatedEstimate estimated_pair(double T, Coefficients SaturatedCaloricInterval::*liquid,
+                                 Coefficients SaturatedCaloricInterval::*vapour,
+                                 double TailBounds::*bound) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const auto [l, v] = chebyshev_pair_first(interval.*liquid, interval.*vapour, estimate_terms,
+                                           reduced_argument(interval, T));
+  return {l, v,
+          tail_bounds[static_cast<std::size_t>(&interval - saturated_caloric_intervals)].*bound};
+}
 
 // sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
 // the chain from one step to the next (c_k - b2 is formed beside it): the expansions of the
@@ -250,24 +252,18 @@ SaturatedValues saturated_internal_energy(double T) {
 }
 
 SaturatedEstimate estimated_saturated_enthalpy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const auto [liquid, vapour] = chebyshev_pair_first(interval.h_liquid, interval.h_vapour,
-                                                     estimate_terms, reduced_argument(interval, T));
-  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].h};
+  return estimated_pair(T, &SaturatedCaloricInterval::h_liquid, &SaturatedCaloricInterval::h_vapour,
+                        &TailBounds::h);
 }
 
 SaturatedEstimate estimated_saturated_entropy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const auto [liquid, vapour] = chebyshev_pair_first(interval.s_liquid, interval.s_vapour,
-                                                     estimate_terms, reduced_argument(interval, T));
-  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].s};
+  return estimated_pair(T, &SaturatedCaloricInterval::s_liquid, &SaturatedCaloricInterval::s_vapour,
+                        &TailBounds::s);
 }
 
 SaturatedEstimate estimated_saturated_internal_energy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const auto [liquid, vapour] = chebyshev_pair_first(interval.u_liquid, interval.u_vapour,
-                                                     estimate_terms, reduced_argument(interval, T));
-  return {liquid, vapour, tail_bounds[&interval - saturated_caloric_intervals].u};
+  return estimated_pair(T, &SaturatedCaloricInterval::u_liquid, &SaturatedCaloricInterval::u_vapour,
+                        &TailBounds::u);
 }
 
 double saturation_curve_temperature(double p) {
