@@ -1,7 +1,8 @@
 // States given by the pressure and one of h, s, u. Two-phase between the saturated values at the
-// pressure (the phase decided by their expansions, the saturated states evaluated only near the
-// curve and for the mixture); otherwise the single phase, by Newton steps on the two equations
-// p(T, delta) = p and y(T, delta) = y at once from the point of the start tables
+// pressure (where the start tables place the value clearly on one side, that branch is tried
+// first; otherwise the phase decided by their expansions, the saturated states evaluated only
+// near the curve and for the mixture); otherwise the single phase, by Newton steps on the two
+// equations p(T, delta) = p and y(T, delta) = y at once from the point of the start tables
 // (pressure_start.h), else from the saturated phase (or from a state of the isobar away from
 // saturation), the partial derivatives from the Helmholtz energy. A state so found is kept when
 // it is the root stable_state_pt would take at its temperature; otherwise, and where the steps do

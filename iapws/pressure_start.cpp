@@ -1,9 +1,11 @@
-// The start tables: on a grid of isobars uniform in ln p and temperatures uniform in T, the
-// state of each branch (the liquid below the saturation temperature and a little above it,
-// metastable there; the vapour above it and a little below), with ln delta, h, s and u, their
-// slopes in T at constant p and in ln p at constant T from the state's derivatives, and the
-// mixed derivative from the slopes in ln p of the neighbouring nodes. Each isobar is made on its
-// first use (some 300 states, about 0.6 ms).
+// The start tables: on grids of isobars in ln p and temperatures uniform in T (the whole range,
+// and a finer one about the critical point that is looked in first), the state of each branch (the
+// liquid below the saturation temperature and a little above it, metastable there; the vapour above
+// it and a little below), with ln delta, h, s and u, their slopes in T at constant p and in ln p at
+// constant T from the state's derivatives, and the mixed derivative from the slopes in ln p of the
+// neighbouring nodes. Each isobar is made on its first use (some 250 to 300 states, about 0.5 to
+// 0.6 ms); the saturated values at the whole range's isobars, for the side of the curve a value
+// lies on, once, on first use.
 #include "iapws/pressure_start.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Starting points for the states by pressure and h, s or u: tables of the liquid and vapour
-// branches over ln p and T, built once on first use, interpolated by cubic Hermite polynomials in
-// both and inverted along the isobar.
+// branches over ln p and T (finer about the critical point), built once on first use,
+// interpolated by cubic Hermite polynomials in both and inverted along the isobar; and the side
+// of the saturation curve a value lies on, from the saturated values at the tables' isobars.
 #pragma once
 
 #include <optional>
