@@ -1,7 +1,8 @@
 // States given by the pressure and one of h, s, u. Two-phase between the saturated values at the
-// pressure (the phase decided by their expansions, the saturated states evaluated only near the
-// curve and for the mixture); otherwise the single phase, by Newton steps on the two equations
-// p(T, delta) = p and y(T, delta) = y at once from the point of the start tables
+// pressure (where the start tables place the value clearly on one side, that branch is tried
+// first; otherwise the phase decided by their expansions, the saturated states evaluated only
+// near the curve and for the mixture); otherwise the single phase, by Newton steps on the two
+// equations p(T, delta) = p and y(T, delta) = y at once from the point of the start tables
 // (pressure_start.h), else from the saturated phase (or from a state of the isobar away from
 // saturation), the partial derivatives from the Helmholtz energy. A state so found is kept when
 // it is the root stable_state_pt would take at its temperature; otherwise, and where the steps do
@@ -13,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "binary64/binary64.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
 #include "iapws/mixture.h"
@@ -37,9 +39,9 @@ constexpr double highest_delta = 4.0;
 // error message.
 struct Target {
   double (*property)(const State&);
-  // The property's expansions for the saturated liquid and vapour at T, and a bound on their
-  // difference from the saturated states evaluated.
-  SaturatedValues (*saturated)(double T);
+  // The estimates of the property's expansions for the saturated liquid and vapour at T, and a
+  // bound on the expansions' difference from the saturated states evaluated.
+  SaturatedEstimate (*saturated)(double T);
   double saturated_bound;
   PressureTarget start_table;
   // d/dT at constant delta and d/d(delta) at constant T, from the state and its parts.
@@ -62,14 +64,23 @@ double saturation_pressure_high() {
 
 // Whether the single-phase state at p (kPa), T (K) and reduced density delta, of stability
 // (dp/drho)_T / (R T), is the one stable_state_pt takes at p and T; its side of the saturation
-// curve (liquid or not) when it is.
-std::optional<bool> stable_root_side(double p, double T, double delta, double stability) {
+// curve (liquid or not) when it is. T_sat is the saturation temperature at p where the caller has
+// it: a state farther from it than its rounding lies on its side of the curve, and only
+// the saturated density of that side is evaluated.
+std::optional<bool> stable_root_side(double p, double T, double delta, double stability,
+                                     std::optional<double> T_sat) {
   if (!(stability > 0.0) || !fluid_accepts(p, T)) return std::nullopt;
   if (T >= critical_temperature) return false;
   // Between max_saturation_temperature and the critical point the sampled isotherm decides.
   if (T > max_saturation_temperature) return std::nullopt;
   if (T < superancillary_min_temperature())
     return delta < 1.0 ? std::optional(false) : std::nullopt;
+  if (T_sat && T >= triple_point_temperature && std::abs(T - *T_sat) > 1e-12 * *T_sat) {
+    const bool liquid = T < *T_sat;
+    const double saturated = saturation_curve_density(T, liquid);
+    if (liquid ? delta >= saturated : delta <= saturated) return liquid;
+    return std::nullopt;
+  }
   const SaturationCurve curve = saturation_curve(T);
   const bool liquid = T < triple_point_temperature ? cold_fluid_is_liquid(p, T) : p > curve.p;
   if (liquid ? delta >= curve.delta_liquid : delta <= curve.delta_vapour) return liquid;
@@ -86,12 +97,13 @@ StateWithParts evaluate(double T, double delta) {
   return point_properties_with_parts(T, delta);
 }
 
-// The point of the start tables for the branch at p (kPa) where the target property equals value,
-// evaluated; nothing where the tables have none inside the box (near the critical point, where
-// the steps from a point on its side would leave it).
-std::optional<StateWithParts> table_start(bool liquid, double p, double value, const Target& target,
-                                          const Box& box) {
-  const std::optional<StartPoint> start = pressure_start(liquid, target.start_table, p, value);
+// The point of the start tables for the branch at p (kPa), of logarithm log_p, where the target
+// property equals value, evaluated; nothing where the tables have none inside the box (near the
+// critical point, where the steps from a point on its side would leave it).
+std::optional<StateWithParts> table_start(bool liquid, double p, double log_p, double value,
+                                          const Target& target, const Box& box) {
+  const std::optional<StartPoint> start =
+      pressure_start(liquid, target.start_table, p, log_p, value);
   if (!start || !(start->T > box.T_low && start->T < box.T_high) ||
       !(start->delta > box.delta_low && start->delta < box.delta_high))
     return std::nullopt;
@@ -100,10 +112,12 @@ std::optional<StateWithParts> table_start(bool liquid, double p, double value, c
 
 // The single-phase state at p (kPa) where the target property equals value, by Newton steps in
 // (T, delta) from the point evaluated at `start`, inside the box; nothing when the steps leave no
-// converged state of stable_state_pt's choice. Once a step is below 1e-9 relative the next point
-// is within the rounding of the root (the steps converge quadratically) and is taken unchecked.
+// converged state of stable_state_pt's choice (T_sat as for stable_root_side). Once a step is below
+// 1e-9 relative the next point is within the rounding of the root (the steps converge
+// quadratically) and is taken unchecked.
 std::optional<StableState> newton_at_pressure(double p, double value, const Target& target,
-                                              StateWithParts point, const Box& box) {
+                                              StateWithParts point, const Box& box,
+                                              std::optional<double> T_sat) {
   constexpr int max_steps = 16;
   bool last = false;
   for (int step = 0; step < max_steps; ++step) {
@@ -132,7 +146,7 @@ std::optional<StableState> newton_at_pressure(double p, double value, const Targ
       return std::abs(dT) <= relative * T && std::abs(d_delta) <= relative * delta + delta_noise;
     };
     if (last || within(1e-13)) {
-      const std::optional<bool> liquid = stable_root_side(p, T, delta, stability);
+      const std::optional<bool> liquid = stable_root_side(p, T, delta, stability, T_sat);
       if (!liquid) return std::nullopt;
       State state = point.state;
       state.p = p;
@@ -217,7 +231,7 @@ StableState single_phase_at(double p, double value, const Target& target, double
 StableState liquid_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
   const Box box{min_vapour_temperature, T_sat, 0.9 * curve.delta_liquid, highest_delta};
-  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start, box, T_sat)) return *state;
   // Below the triple-point pressure the liquid starts at the triple point (the fluid below it is
   // vapour there, whose values lie within the two-phase range).
   const LowestState lowest =
@@ -231,7 +245,7 @@ StableState liquid_at_pressure(double p, double value, const Target& target, dou
 StableState vapour_at_pressure(double p, double value, const Target& target, double T_sat,
                                const SaturationCurve& curve, const StateWithParts& start) {
   const Box box{T_sat, max_temperature, min_density / critical_density, curve.delta_vapour};
-  if (auto state = newton_at_pressure(p, value, target, start, box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start, box, T_sat)) return *state;
   return single_phase_at(
       p, value, target, T_sat, max_temperature, std::nullopt,
       start.state.T + (value - target.property(start.state)) / target.slope(start.state));
@@ -241,21 +255,36 @@ StableState vapour_at_pressure(double p, double value, const Target& target, dou
 StableState state_at_pressure(double p, double value, const Target& target) {
   require_pressure(p);
   constexpr double lowest_delta = min_density / critical_density;
+  // ln p, for the tables and the saturation temperature.
+  const double log_p = binary64::log(p);
   if (p >= saturation_pressure_low() && p <= saturation_pressure_high()) {
-    const double T_sat = saturation_temperature_at_p(p);
+    // Where the tables place the value clearly on one side of the curve, from their point on that
+    // branch with no saturation temperature: stable_root_side keeps only the stable state at the
+    // root's own temperature (a guess on the wrong side ends on a metastable root, or without one).
+    if (const auto guess = pressure_start_off_curve(target.start_table, p, log_p, value)) {
+      const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
+      if (auto state = newton_at_pressure(
+              p, value, target, evaluate(guess->point.T, guess->point.delta), box, std::nullopt))
+        return *state;
+    }
+    // saturation_temperature_at_p(p).
+    const double T_sat = std::clamp(saturation_curve_temperature(p, log_p), min_temperature,
+                                    max_saturation_temperature);
     // The expansions of the saturated values decide the phase where the value lies beyond their
-    // bound of both; within it the saturated states evaluated do, as in the mixture.
-    const SaturatedValues expanded = target.saturated(T_sat);
-    const bool liquid_side = value < expanded.liquid - target.saturated_bound;
-    const bool vapour_side = value > expanded.vapour + target.saturated_bound;
+    // bound of both (and that of the estimates); within it the saturated states evaluated do, as
+    // in the mixture.
+    const SaturatedEstimate expanded = target.saturated(T_sat);
+    const double band = target.saturated_bound + expanded.bound;
+    const bool liquid_side = value < expanded.liquid - band;
+    const bool vapour_side = value > expanded.vapour + band;
     // The single phase from the tables' point, its steps kept on its side of the saturation
     // temperature (the other branch has no state of its value there); else from the saturated
     // phase, its steps kept off the other branch's densities too.
     if (liquid_side || vapour_side) {
       const Box box = liquid_side ? Box{min_vapour_temperature, T_sat, lowest_delta, highest_delta}
                                   : Box{T_sat, max_temperature, lowest_delta, highest_delta};
-      if (const auto start = table_start(liquid_side, p, value, target, box))
-        if (auto state = newton_at_pressure(p, value, target, *start, box)) return *state;
+      if (const auto start = table_start(liquid_side, p, log_p, value, target, box))
+        if (auto state = newton_at_pressure(p, value, target, *start, box, T_sat)) return *state;
     }
     const SaturationCurve curve = saturation_curve(T_sat);
     // The saturated phases, evaluated only where needed.
@@ -288,7 +317,7 @@ StableState state_at_pressure(double p, double value, const Target& target) {
   const Box box{min_vapour_temperature, max_temperature, lowest_delta, highest_delta};
   const bool low_pressure = p < saturation_pressure_low();
   const auto start = [&] {
-    if (auto point = table_start(!low_pressure, p, value, target, box)) return *point;
+    if (auto point = table_start(!low_pressure, p, log_p, value, target, box)) return *point;
     // Evaluated once, on first use.
     static const StateWithParts dense = evaluate(
         max_saturation_temperature, saturation_curve(max_saturation_temperature).delta_liquid);
@@ -299,7 +328,7 @@ StableState state_at_pressure(double p, double value, const Target& target) {
                                    : stable_state_pt(p, T_start).state.rho / critical_density;
     return evaluate(T_start, delta_start);
   };
-  if (auto state = newton_at_pressure(p, value, target, start(), box)) return *state;
+  if (auto state = newton_at_pressure(p, value, target, start(), box, std::nullopt)) return *state;
   const LowestState lowest = lowest_state_temperature(p);
   return single_phase_at(p, value, target, lowest.T, max_temperature, lowest.on_ice,
                          0.5 * (lowest.T + max_temperature));
@@ -329,7 +358,7 @@ std::pair<double, double> energy_partials(const StateWithParts& point) {
 }
 
 constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
-                                    saturated_enthalpy,
+                                    estimated_saturated_enthalpy,
                                     saturated_enthalpy_bound,
                                     PressureTarget::enthalpy,
                                     enthalpy_partials,
@@ -338,7 +367,7 @@ constexpr Target enthalpy_target = {[](const State& s) { return s.h; },
                                     "enthalpy",
                                     "kJ/kg"};
 constexpr Target entropy_target = {[](const State& s) { return s.s; },
-                                   saturated_entropy,
+                                   estimated_saturated_entropy,
                                    saturated_entropy_bound,
                                    PressureTarget::entropy,
                                    entropy_partials,
@@ -348,7 +377,7 @@ constexpr Target entropy_target = {[](const State& s) { return s.s; },
                                    "kJ/(kg K)"};
 // du/dT along an isobar is cp - p (dv/dT)_p; cv, near it, steers the bracketed search.
 constexpr Target energy_target = {[](const State& s) { return s.u; },
-                                  saturated_internal_energy,
+                                  estimated_saturated_internal_energy,
                                   saturated_enthalpy_bound,
                                   PressureTarget::internal_energy,
                                   energy_partials,

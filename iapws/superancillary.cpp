@@ -43,11 +43,12 @@ double chebyshev(const Coefficients& c, double x) {
   return x * b1 - b2 + c[0];
 }
 
-// The two series a and b at x, each by Clenshaw's recurrence as chebyshev() (the same numbers),
-// side by side.
-SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
+// The first `terms` terms of the two series a and b at x, each by Clenshaw's recurrence as
+// chebyshev() (the same numbers with all the terms), side by side.
+SaturatedValues chebyshev_pair_first(const Coefficients& a, const Coefficients& b, int terms,
+                                     double x) {
   double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
-  for (int k = superancillary_degree; k >= 1; --k) {
+  for (int k = terms - 1; k >= 1; --k) {
     const double a0 = 2.0 * x * a1 - a2 + a[k];
     const double b0 = 2.0 * x * b1 - b2 + b[k];
     a2 = a1;
@@ -56,6 +57,51 @@ SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, dou
     b1 = b0;
   }
   return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
+}
+
+SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
+  return chebyshev_pair_first(a, b, superancillary_degree + 1, x);
+}
+
+// The terms of the saturated values' estimates, and on each interval bounds on the difference
+// between an estimate and its whole expansion, for h, s and u (the liquid's or the vapour's, the
+// larger): the sum of the magnitudes of the other coefficients (|T_k(x)| <= 1), and the roundings
+// of the two recurrences, each within 16 units of the last place of the sum of the magnitudes of
+// all the coefficients.
+constexpr int estimate_terms = 8;
+struct TailBounds {
+  double h, s, u;
+};
+constexpr double tail(const Coefficients& c) {
+  double rest = 0.0, all = 0.0;
+  for (int k = 0; k <= superancillary_degree; ++k) {
+    const double magnitude = c[k] < 0.0 ? -c[k] : c[k];
+    all += magnitude;
+    if (k >= estimate_terms) rest += magnitude;
+  }
+  return rest + 32.0 * std::numeric_limits<double>::epsilon() * all;
+}
+constexpr auto tail_bounds = [] {
+  std::array<TailBounds, std::size(saturated_caloric_intervals)> bounds{};
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const SaturatedCaloricInterval& interval = saturated_caloric_intervals[i];
+    bounds[i] = {std::max(tail(interval.h_liquid), tail(interval.h_vapour)),
+                 std::max(tail(interval.s_liquid), tail(interval.s_vapour)),
+                 std::max(tail(interval.u_liquid), tail(interval.u_vapour))};
+  }
+  return bounds;
+}();
+
+// The estimates at T of the interval's expansions `liquid` and `vapour`, with the interval's
+// `bound`.
+SaturatedEstimate estimated_pair(double T, Coefficients SaturatedCaloricInterval::*liquid,
+                                 Coefficients SaturatedCaloricInterval::*vapour,
+                                 double TailBounds::*bound) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  const auto [l, v] = chebyshev_pair_first(interval.*liquid, interval.*vapour, estimate_terms,
+                                           reduced_argument(interval, T));
+  return {l, v,
+          tail_bounds[static_cast<std::size_t>(&interval - saturated_caloric_intervals)].*bound};
 }
 
 // sum_k c_k T_k(x) by Clenshaw's recurrence written with one multiplication and one addition on
@@ -205,7 +251,26 @@ SaturatedValues saturated_internal_energy(double T) {
   return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
 }
 
+SaturatedEstimate estimated_saturated_enthalpy(double T) {
+  return estimated_pair(T, &SaturatedCaloricInterval::h_liquid, &SaturatedCaloricInterval::h_vapour,
+                        &TailBounds::h);
+}
+
+SaturatedEstimate estimated_saturated_entropy(double T) {
+  return estimated_pair(T, &SaturatedCaloricInterval::s_liquid, &SaturatedCaloricInterval::s_vapour,
+                        &TailBounds::s);
+}
+
+SaturatedEstimate estimated_saturated_internal_energy(double T) {
+  return estimated_pair(T, &SaturatedCaloricInterval::u_liquid, &SaturatedCaloricInterval::u_vapour,
+                        &TailBounds::u);
+}
+
 double saturation_curve_temperature(double p) {
+  return saturation_curve_temperature(p, binary64::log(p));
+}
+
+double saturation_curve_temperature(double p, double log_p) {
   const InverseTable& table = inverse_table();
   // The interval whose pressures hold p: the first whose upper end is not below p.
   const auto inverse = std::lower_bound(
@@ -214,7 +279,7 @@ double saturation_curve_temperature(double p) {
   const SuperancillaryInterval& interval =
       superancillary_intervals[static_cast<std::size_t>(inverse - table.begin())];
   const double x =
-      chebyshev_short_chain(inverse->x, (binary64::log(p) - inverse->log_centre) * inverse->scale);
+      chebyshev_short_chain(inverse->x, (log_p - inverse->log_centre) * inverse->scale);
   return 0.5 * (interval.low + interval.high) + 0.5 * x * (interval.high - interval.low);
 }
 

@@ -48,10 +48,23 @@ SaturatedValues saturated_internal_energy(double T);
 inline constexpr double saturated_enthalpy_bound = 1e-6;  // also for the internal energy
 inline constexpr double saturated_entropy_bound = 1e-9;
 
+// The same values from the expansions' first eight terms alone, and a bound on what the other
+// terms add anywhere on T's interval (at most 2.7e-5 kJ/kg, 4.2e-8 kJ/(kg K)): for deciding the
+// phase away from the curve at half the cost. Remember nothing.
+struct SaturatedEstimate {
+  double liquid, vapour, bound;
+};
+SaturatedEstimate estimated_saturated_enthalpy(double T);
+SaturatedEstimate estimated_saturated_entropy(double T);
+SaturatedEstimate estimated_saturated_internal_energy(double T);
+
 // The temperature, K, at which the expansion of the saturation pressure equals p (kPa), for p
 // within the expansions' range (the caller checks): from an expansion of the inverse on each
 // interval, in the logarithm of the pressure, interpolated once, on first use, at the
 // expansion's own roots, to within a few units in the last place of the root.
 double saturation_curve_temperature(double p);
+
+// The same with ln p (binary64::log(p)) given, for callers that need it too.
+double saturation_curve_temperature(double p, double log_p);
 
 }  // namespace formulation2017

@@ -1,8 +1,10 @@
 // The states by (p, h), (p, s) and (p, u) next to the saturation curve, where the phase is decided
 // by the expansions of the saturated values or, within their bound, by the saturated states
 // themselves: on either side of the bound the single phase whose value is the one asked for, on
-// the curve the saturated state. The states at the start tables' isobars and temperatures, at the
-// ends of their reach and below them, given back; the tables' points close to the states; threads
+// the curve the saturated state; the estimates that decide it within their bound of the
+// expansions. The states at the start tables' isobars and temperatures, at the
+// ends of their reach and below them, given back; the tables' points close to the states (closer
+// about the critical point and in the dense fluid); threads
 // making the tables' isobars at once get the states one thread gets.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "binary64/binary64.h"
 #include "iapws/constants.h"
 #include "iapws/formulation.h"
 #include "iapws/ice.h"
@@ -72,10 +75,74 @@ TEST(PressureFlash, NextToTheSaturationCurveOnBothSidesOfTheExpansionsBound) {
   }
 }
 
-// Pressures at the tables' isobars (a quarter apart in ln p down from 1200 MPa), just off them,
-// between them, and below the lowest.
+// Where the saturated vapour's h (or u) is largest along the curve, the tables' saturated values
+// change least across a cell and their interpolation between the isobars is least sure of the
+// side: a value just inside the curve is still the mixture (a guess of the vapour would end its
+// steps on a metastable root, which is refused), and just outside it the vapour.
+TEST(PressureFlash, JustInsideTheCurveWhereTheVapoursValueIsLargestTheStateIsTheMixture) {
+  for (const PressurePair& pair : {pressure_pairs[0], pressure_pairs[2]}) {
+    double p_top = 0.0, top = 0.0;
+    for (int k = 0; k <= 400; ++k) {
+      const double p = 500.0 * std::pow(40.0, k / 400.0);
+      const double vapour = saturation_at_p(p).vapour.*pair.member;
+      if (vapour > top) top = vapour, p_top = p;
+    }
+    for (const double p : {p_top, p_top * 1.01, p_top * 1.03, p_top * 1.1}) {
+      const Saturation saturation = saturation_at_p(p);
+      const double vapour = saturation.vapour.*pair.member;
+      for (const double distance : {1e-3, 1e-2, 0.1, 0.3, 1.0}) {
+        const std::string what = std::string(pair.name) + " at p = " + std::to_string(p) +
+                                 " kPa, " + std::to_string(distance) + " kJ/kg from the vapour";
+        const StableState inside = pair.state(p, vapour - distance);
+        EXPECT_EQ(inside.phase, Phase::two_phase) << what;
+        EXPECT_LT(inside.x, 1.0) << what;
+        const StableState outside = pair.state(p, vapour + distance);
+        EXPECT_EQ(outside.phase, Phase::vapour) << what;
+        EXPECT_GT(outside.state.T, saturation.T) << what;
+      }
+    }
+  }
+}
+
+// The estimates from the expansions' first terms lie within their bound of the whole expansions,
+// and the bound within the widening of the band about the curve documented, across the range (the
+// temperatures of the intervals' ends, the ends of the range and between).
+TEST(PressureFlash, TheSaturatedValuesEstimatesAreWithinTheirBound) {
+  struct Estimated {
+    SaturatedEstimate (*estimate)(double T);
+    SaturatedValues (*expanded)(double T);
+    double largest_bound;
+  };
+  const Estimated cases[] = {
+      {estimated_saturated_enthalpy, saturated_enthalpy, 2.7e-5},
+      {estimated_saturated_entropy, saturated_entropy, 4.2e-8},
+      {estimated_saturated_internal_energy, saturated_internal_energy, 2.7e-5}};
+  const double low = superancillary_min_temperature(), high = superancillary_max_temperature();
+  for (const Estimated& c : cases) {
+    for (int k = 0; k <= 4000; ++k) {
+      // Denser towards the critical point, where the intervals are shorter.
+      const double T = high - (high - low) * std::pow(k / 4000.0, 4.0);
+      const SaturatedEstimate estimate = c.estimate(T);
+      const SaturatedValues expanded = c.expanded(T);
+      ASSERT_LE(estimate.bound, c.largest_bound) << T;
+      EXPECT_LE(std::abs(estimate.liquid - expanded.liquid), estimate.bound) << T;
+      EXPECT_LE(std::abs(estimate.vapour - expanded.vapour), estimate.bound) << T;
+    }
+  }
+}
+
+// Pressures at the tables' isobars (a quarter apart in ln p down from 1200 MPa, an eighth of that
+// above 4.9 MPa), just off them, between them, and below the lowest; at the near-critical table's
+// ends and about the critical pressure.
 std::vector<double> table_pressures() {
-  std::vector<double> pressures = {5e-4, 1e-20, 0.6615871334875836, 0.67};
+  std::vector<double> pressures = {
+      5e-4, 1e-20, 0.6615871334875836, 0.67, 17000.0, 17001.0, 21650.0, 21700.0, 35000.0};
+  for (const int k : {1, 3, 100, 175}) {
+    const double p = std::exp(std::log(max_pressure) - 0.03125 * k);
+    pressures.push_back(p);
+    pressures.push_back(p * (1.0 + 1e-9));
+    pressures.push_back(std::exp(std::log(max_pressure) - 0.03125 * (k + 0.5)));
+  }
   for (const int k : {0, 1, 20, 37, 45, 52, 53, 60, 64, 70, 84}) {
     const double p = std::exp(std::log(max_pressure) - 0.25 * k);
     pressures.push_back(std::min(p, max_pressure));
@@ -85,11 +152,11 @@ std::vector<double> table_pressures() {
   return pressures;
 }
 
-// Temperatures at the tables' nodes (2 K apart from 210 K), between them, and, below the
-// critical pressure, next to the saturation temperature and at 30 K from it, the reach of the
-// metastable branches.
+// Temperatures at the tables' nodes (2 K apart from 210 K), between them, at the ends of the
+// near-critical table and next to the critical temperature, and, below the critical pressure, next
+// to the saturation temperature and at 30 K from it, the reach of the metastable branches.
 std::vector<double> table_temperatures(double p) {
-  std::vector<double> temperatures;
+  std::vector<double> temperatures = {620.0, 620.1, 644.0, 679.9, 680.0};
   for (double T = 210.0; T <= max_temperature; T += 18.0) {
     temperatures.push_back(T);
     temperatures.push_back(T + 1.0);
@@ -150,12 +217,43 @@ TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
     int index = 0;
     for (const PressureTarget target : targets) {
       const double value = (s.state.*pressure_pairs[index++].member);
-      const std::optional<StartPoint> start = pressure_start(liquid, target, p, value);
+      const std::optional<StartPoint> start =
+          pressure_start(liquid, target, p, binary64::log(p), value);
       const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
                                " K, target " + std::to_string(index);
       ASSERT_TRUE(start) << what;
       EXPECT_NEAR(start->T, T, 1e-5 * T) << what;
       EXPECT_NEAR(start->delta * critical_density, s.state.rho, 1e-4 * s.state.rho) << what;
+    }
+  }
+}
+
+// About the critical point and in the dense fluid above 4.9 MPa, where the finer isobars and the
+// near-critical table hold, the tables' point is within 3e-6 of the state (2e-6 at 22 MPa and
+// 644.4 K; most within 1e-7, where two evaluations end the Newton steps), and there is one but
+// within a kelvin of the saturation temperature.
+TEST(PressureFlash, TheStartTablesPointIsCloseToTheStateAboutTheCriticalPoint) {
+  const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
+                                    PressureTarget::internal_energy};
+  for (const double p : {5000.0, 9000.0, 15000.0, 18000.0, 20000.0, 21000.0, 21500.0, 22000.0,
+                         23000.0, 25000.0, 30000.0, 34000.0, 50000.0, 100000.0, 3e5, 1e6}) {
+    const bool saturation = p <= saturation_pressure_at_t(max_saturation_temperature);
+    const double T_sat = saturation ? saturation_temperature_at_p(p) : 0.0;
+    for (double T = 560.3; T <= max_temperature; T += 2.9) {
+      if (!fluid_accepts(p, T) || (saturation && std::abs(T - T_sat) < 1.0)) continue;
+      const StableState s = stable_state_pt(p, T);
+      const bool liquid = s.phase != Phase::vapour;
+      int index = 0;
+      for (const PressureTarget target : targets) {
+        const double value = (s.state.*pressure_pairs[index++].member);
+        const std::optional<StartPoint> start =
+            pressure_start(liquid, target, p, binary64::log(p), value);
+        const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
+                                 " K, target " + std::to_string(index);
+        ASSERT_TRUE(start) << what;
+        EXPECT_NEAR(start->T, T, 3e-6 * T) << what;
+        EXPECT_NEAR(start->delta * critical_density, s.state.rho, 3e-6 * s.state.rho) << what;
+      }
     }
   }
 }
