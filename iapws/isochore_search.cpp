@@ -57,16 +57,45 @@ const EnergyTable& energy_table() {
   return table;
 }
 
-// The temperature, K, from which the steps start: u and cv interpolated in sqrt(delta) through the
-// three nearest rows of the table (a parabola), the two columns whose u enclose u found by
-// bisection, and between them the cubic in T through their u and cv solved for u.
+// The rows of the gas, sqrt(delta) up to 0.8, and for each the reciprocals of the
+// denominators of the parabola in delta through it and its neighbours.
+constexpr int dilute_rows = 40;
+struct DiluteWeights {
+  double below, at_row, above;
+};
+constexpr std::array<DiluteWeights, dilute_rows + 1> dilute_weights = [] {
+  std::array<DiluteWeights, dilute_rows + 1> r{};
+  for (int i = 1; i <= dilute_rows; ++i) {
+    const double k = i;
+    r[i] = {1.0 / (4.0 * k * (2.0 * k - 1.0)), -1.0 / ((2.0 * k - 1.0) * (2.0 * k + 1.0)),
+            1.0 / (4.0 * k * (2.0 * k + 1.0))};
+  }
+  return r;
+}();
+
+// The temperature, K, from which the steps start: u and cv interpolated through the three nearest
+// rows of the table (a parabola in sqrt(delta), in delta in the gas), the two columns whose
+// u enclose u found by bisection, and between them the cubic in T through their u and cv solved for
+// u.
 double start_temperature(double delta, double u) {
   const EnergyTable& table = energy_table();
   const double position = std::min(std::sqrt(delta) / row_step, rows - 1.0);
   const int i = std::clamp(static_cast<int>(position + 0.5), 1, rows - 2);
   const double x = position - i;
-  const double w_below = 0.5 * x * (x - 1.0), w = (1.0 - x) * (1.0 + x),
-               w_above = 0.5 * x * (x + 1.0);
+  double w_below, w, w_above;
+  if (i <= dilute_rows) {
+    // In the gas u is nearly a polynomial of low degree in delta (the virial series):
+    // the parabola in delta through the rows' (i - 1)^2, i^2 and (i + 1)^2 (times row_step^2).
+    const double k = i;
+    // (sqrt(delta) / row_step)^2 = (i + x)^2 less each of the three.
+    const double from_below = (x + 1.0) * (2.0 * k + x - 1.0), from_row = x * (2.0 * k + x),
+                 from_above = (x - 1.0) * (2.0 * k + x + 1.0);
+    const DiluteWeights& r = dilute_weights[i];
+    w_below = from_row * from_above * r.below, w = from_below * from_above * r.at_row,
+    w_above = from_below * from_row * r.above;
+  } else {
+    w_below = 0.5 * x * (x - 1.0), w = (1.0 - x) * (1.0 + x), w_above = 0.5 * x * (x + 1.0);
+  }
   const auto at = [&](int j) {
     const Energy& a = table[i - 1][j];
     const Energy& b = table[i][j];
