@@ -250,5 +250,36 @@ TEST(DoubleSteps, RoundTwiceWhereTheFormatDoes) {
   }
 }
 
+// Sums just below a power of 2, where the gap below is half the gap above, and exact zeros,
+// worked by hand.
+TEST(DoubleSteps, SumBelowAPowerOf2RoundsToTheFormatsNeighbours) {
+  struct Case {
+    double a, b, expected_sum, expected_difference;  // a + b, and a - (-b)
+  };
+  const Case cases[] = {
+      // 1 - 2^-55 is exact in 64 bits, a quarter of the gap below 1 away from it: 1.
+      {1.0, -0x1p-55, 1.0, 1.0},
+      // 1 - 2^-54 - 2^-66 rounds to 64 bits (last place 2^-64 below 1) to 1 - 2^-54, the
+      // double tie between 1 - 2^-53 and 1, to even: 1. One rounding would give 1 - 2^-53.
+      {1.0, -(0x1p-54 + 0x1p-66), 1.0, 1.0},
+      // 1 - 2^-54 - 2^-62 is exact in 64 bits, below the tie: 1 - 2^-53.
+      {1.0, -(0x1p-54 + 0x1p-62), 1 - 0x1p-53, 1 - 0x1p-53},
+      // 1 - 2^-54 + 2^-66, above the same tie, rounds to 64 bits to the tie itself: 1 again.
+      {1.0, -(0x1p-54 - 0x1p-66), 1.0, 1.0},
+      // x + (-x) and x - x are +0 in round to nearest, -0 + -0 is -0.
+      {0x1.8p-3, -0x1.8p-3, 0.0, 0.0},
+      {-0.0, -0.0, -0.0, -0.0},
+  };
+  for (const Case& c : cases) {
+    take();
+    EXPECT_EQ(bits_of(SoftwareExtended::add_to_double(c.a, c.b)), bits_of(c.expected_sum))
+        << text(c.a) << " + " << text(c.b);
+    EXPECT_EQ(bits_of(SoftwareExtended::subtract_to_double(c.a, -c.b)),
+              bits_of(c.expected_difference))
+        << text(c.a) << " - " << text(-c.b);
+    EXPECT_EQ(take(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace extended
