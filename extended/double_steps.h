@@ -48,6 +48,8 @@ double emulated_multiply_to_double(double a, double b);
 double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e);
 double emulated_add_to_double(double a, double b);
 double emulated_subtract_to_double(double a, double b);
+double emulated_scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                              double f);
 
 namespace double_steps {
 
@@ -271,6 +273,46 @@ inline double multiply_add_twice(double a, double b, double c, double d, double 
 
 inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
   return double_steps::multiply_add_twice<double_steps::exact_product>(a, b, c, d, e);
+}
+
+// double((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f)), each operation rounded to the 64-bit
+// format, for a float a. Let G, H, K and S be the 64-bit roundings of a b, of the rounded c d
+// plus e, of G H and of K + f, and W = a b (c d + e) + f exactly. Then |S - W| <= 2^-64 (|S| +
+// |G H| + |G| (|c d| + |H|) + |a b| |c d + e|), below 2^-64 (1 + 2^-50) (|r| + 3 |g h| + |g p|)
+// for the doubles below. The fast path forms a b = g + gl and c d = p + pl exactly, c d + e as
+// h + hl as multiply_add does (within 2 u^2 (|s| + |p|), u = 2^-53), their product
+// g h = k + kl exactly and the rest of it, g hl + gl h, rounded (gl hl, below u^2 |g h|, left
+// out), then k + f and the low terms as in multiply_add, r + er; in all within 14 u^2 (|g h| +
+// |g p| + |r|) of W. So the bound ((|r| + |g p|) + 4 |k|) 2^-62 exceeds three times
+// |S - (r + er)|, as is_result takes it. Ranges: a, b, c, d and h (the inner sum, which may
+// cancel) of magnitude in [2^-256, 2^256), e and f below 2^512. Then g is in [2^-512, 2^384) (a
+// float is below 2^128), the partial products of g h are multiples of 2^-872 with at most 53
+// bits, exact, g h is below 2^641 and g p below 2^897: nothing overflows; a low term that falls
+// below the normal range is off by at most 2^-1074, far below the bound (at least
+// 2^-62 |k| >= 2^-831), and an r below 2^-777 (a sum that cancels) fails the test, its half-gap
+// below the bound. No operation of the emulation raises a condition there, and S narrows to a
+// finite double.
+inline double scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                            double f) {
+  using namespace double_steps;
+  if ((outside_factor_range(a) | outside_factor_range(b) | outside_factor_range(c) |
+       outside_factor_range(d) | outside_addend_range(e) | outside_addend_range(f)) == 0)
+      [[likely]] {
+    const Pair g = short_product(a, b);
+    const Pair p = exact_product(c, d);
+    const Pair s = exact_sum(p.high, e);
+    const Pair h = exact_sum(s.high, s.low + p.low);
+    const Pair k = exact_product(g.high, h.high);
+    const double k_low = k.low + (g.high * h.low + g.low * h.high);
+    const Pair v = exact_sum(k.high, f);
+    const Pair r = exact_sum(v.high, v.low + k_low);
+    const double bound =
+        ((__builtin_fabs(r.high) + __builtin_fabs(g.high * p.high)) + 4 * __builtin_fabs(k.high)) *
+        0x1p-62;
+    if ((outside_factor_range(h.high) == 0) & is_result(r.high, r.low, bound)) [[likely]]
+      return r.high;
+  }
+  return emulated_scaled_multiply_add_to_double(a, b, c, d, e, f);
 }
 // The same for a float b, whose first product is formed with fewer operations.
 inline double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {

@@ -216,6 +216,38 @@ TEST(DoubleSteps, WithAFloatFactorGiveTheBitsAndConditionsOfTheOperations) {
   EXPECT_EQ(differences.count(), 0) << "of " << D2O_OPERAND_PAIRS << " steps";
 }
 
+// The step (X(a) X(b)) (X(c) X(d) + X(e)) + X(f) for a float a, on the same kinds of operands:
+// the inner sum cancels its product in a third of them, and f is the rest of the step's
+// operands, or minus their value in double arithmetic moved by a few units in the last place.
+TEST(DoubleSteps, ScaledMultiplyAddGivesTheBitsAndConditionsOfTheOperations) {
+  Differences differences;
+  Operands operands(20270107);
+  for (long i = 0; i < D2O_OPERAND_PAIRS / 2; ++i) {
+    const Operands::Five t = operands.next(true);
+    // a near 1, b = e of the operands, and the inner sum a b + c of the operands.
+    const float scale = static_cast<float>(t.d);
+    const double value = scale * t.e * (t.a * t.b + t.c);
+    const double f_cases[] = {t.c, -value, -bit_cast<double>(bits_of(value) + (i % 9) - 4)};
+    for (const double f : f_cases) {
+      const Operands::Five shown{scale, t.e, t.a, t.b, t.c};
+      compare(differences, "scaled_multiply_add_to_double", shown, reference_name,
+              [f](auto type, const auto& t) {
+                const float a = static_cast<float>(t.a);
+                if constexpr (std::is_same_v<decltype(type), std::nullptr_t>) {
+                  return software::emulated_scaled_multiply_add_to_double(a, t.b, t.c, t.d, t.e, f);
+                } else {
+                  using X = decltype(type);
+                  if constexpr (std::is_same_v<X, SoftwareExtended>)
+                    return X::scaled_multiply_add_to_double(a, t.b, t.c, t.d, t.e, f);
+                  else
+                    return static_cast<double>((X(a) * X(t.b)) * (X(t.c) * X(t.d) + X(t.e)) + X(f));
+                }
+              });
+    }
+  }
+  EXPECT_EQ(differences.count(), 0) << "of " << 3 * (D2O_OPERAND_PAIRS / 2) << " steps";
+}
+
 // Steps whose double rounding through 64 bits differs from one rounding to a double, worked by
 // hand: the fast path must see them and give the 64-bit format's result.
 TEST(DoubleSteps, RoundTwiceWhereTheFormatDoes) {
