@@ -145,13 +145,13 @@ inline double half_64_bit_place(double h) {
 // value from r, and bound exceeds three times the distance of the 64-bit result S from that
 // exact value (see the top of this file and each step). With y = e + bound carrying the sign of
 // e, rounded, the test is that r + y rounds to r. Then |y| is at most the half-gap g from r to
-// its neighbour on the side of e (r + y rounds to r also when |y| = g and r is even), |e| + bound
-// <= |y| (1 + u) with u = 2^-53, and u g < 2^-105 |r| is far below
-// bound / 3; so |S - r| < |e| + bound / 3 < g: S lies nearer r than that neighbour. On the other
-// side the half-gap is at least g / 2 (r a power of 2), and S is less than bound / 3 from r,
-// below g / 2 since bound <= g (1 + 2u). So the double nearest S is r, and no tie. The
-// neighbours' side comes from the arithmetic: no test of a power of 2. An r of 0 passes only
-// with e and bound 0, an exact sum of 0, whose 64-bit sum is that zero with its sign.
+// its neighbour on the side of e (r + y rounds to r also when |y| = g and r is even),
+// |e| + bound <= |y| (1 + u) with u = 2^-53, and u g < 2^-105 |r| is far below bound / 3; so
+// |S - r| < |e| + bound / 3 < g: S lies nearer r than that neighbour. On the other side the
+// half-gap is at least g / 2 (r a power of 2), and S is less than bound / 3 from r, below g / 2
+// since bound <= g (1 + u). So the double nearest S is r, and no tie. The neighbours' side comes
+// from the arithmetic: no test of a power of 2. An r of 0 passes only with e and bound 0, an
+// exact sum of 0, whose 64-bit sum is that zero with its sign.
 inline bool is_result(double r, double e, double bound) {
   const double y = e + __builtin_copysign(bound, e);
   return r + y == r;
