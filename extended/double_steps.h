@@ -275,6 +275,11 @@ inline double multiply_add_twice_to_double(double a, double b, double c, double 
   return double_steps::multiply_add_twice<double_steps::exact_product>(a, b, c, d, e);
 }
 
+// The same for a float b, whose first product is formed with fewer operations.
+inline double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
+  return double_steps::multiply_add_twice<double_steps::product_with_float>(a, b, c, d, e);
+}
+
 // double((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f)), each operation rounded to the 64-bit
 // format, for a float a. Let G, H, K and S be the 64-bit roundings of a b, of the rounded c d
 // plus e, of G H and of K + f, and W = a b (c d + e) + f exactly. Then |S - W| <= 2^-64 (|S| +
@@ -313,9 +318,5 @@ inline double scaled_multiply_add_to_double(float a, double b, double c, double 
       return r.high;
   }
   return emulated_scaled_multiply_add_to_double(a, b, c, d, e, f);
-}
-// The same for a float b, whose first product is formed with fewer operations.
-inline double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
-  return double_steps::multiply_add_twice<double_steps::product_with_float>(a, b, c, d, e);
 }
 }  // namespace extended::software
