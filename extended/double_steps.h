@@ -13,11 +13,11 @@
 // (r, e) = TwoSum(s, lo), so that r + e = s + lo exactly and r is a double. With u = 2^-53:
 // |P64 - P| <= 2^-64 |P|, |S - V| <= 2^-64 |V|, |lo - (t + pl)| <= u |t + pl| <= 2 u^2 (|s| +
 // |ph|), and P + c = s + t + pl; so |S - (r + e)| <= 2^-64 (|P| + |V|) + 2 u^2 (|s| + |ph|), which
-// is below 2^-63 (|r| + |ph|) (|P| and |V| exceed |ph| and |r| by factors 1 + 2^-52 at most, |s| by
-// 1.01 |r| + 1.02 u |ph|). The bound computed, (|r| + |ph|) 2^-62 rounded, is above that. The
-// neighbours of r are at least ulp(r)/2 away (ulp(r) when r is not a power of 2); when that
-// half-gap minus |e| (rounded, within a factor 1 + u) exceeds the bound, S is nearer r than
-// either neighbour, and no tie, so that R = r. A zero r or a bound not met take the emulation.
+// is below 2^-64 (1 + 2^-50) (|r| + |ph|) (|P| and |V| exceed |ph| and |r| by factors 1 + 2^-51
+// at most, |s| by 1.01 |r| + 1.02 u |ph|), and so below a third of the bound computed,
+// (|r| + |ph|) 2^-62 rounded. When r + (e + the bound with the sign of e), rounded, rounds to r,
+// S is nearer r than either neighbour, and no tie, so that R = r (is_result below); a bound not
+// met takes the emulation.
 // A sum is the case P = a, exact: r + e = a + b, and the bound |r| 2^-62.
 // The nested step double((X(a) X(b) + X(c)) X(d) + X(e)) carries its first three 64-bit
 // roundings out exactly: see multiply_add_twice_to_double.
@@ -27,9 +27,8 @@
 // e) below 2^512, zero and subnormal included. Then every product is in [2^-512, 2^512), every
 // partial product of Dekker's method is a multiple of 2^-700 or more with at most 53 bits, so
 // exact and normal (the nested step's low part of M, at least 2^-63 of M, times d too); the exact
-// values are multiples of 2^-700 or more, so that a non-zero r is normal (the test of the result
-// also refuses any r below 2^-969, its half-gap coming out negative); no sum can overflow; and no
-// operation of the emulation could raise a condition: the products and sums are finite and far
+// values are multiples of 2^-700 or more, so that a non-zero r is normal; no sum can overflow; and
+// no operation of the emulation could raise a condition: the products and sums are finite and far
 // from the extended format's limits, and S, below 2^800, narrows to a finite double. A NaN or an
 // infinity is outside the ranges and is emulated.
 #pragma once
@@ -49,6 +48,8 @@ double emulated_multiply_to_double(double a, double b);
 double emulated_multiply_add_twice_to_double(double a, double b, double c, double d, double e);
 double emulated_add_to_double(double a, double b);
 double emulated_subtract_to_double(double a, double b);
+double emulated_scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                              double f);
 
 namespace double_steps {
 
@@ -141,16 +142,19 @@ inline double half_64_bit_place(double h) {
 }
 
 // Whether the step's result is known to be r: e is the distance of the double arithmetic's exact
-// value from r, and bound exceeds the distance of the 64-bit result from that exact value (see
-// the top of this file).
+// value from r, and bound exceeds three times the distance of the 64-bit result S from that
+// exact value (see the top of this file and each step). With y = e + bound carrying the sign of
+// e, rounded, the test is that r + y rounds to r. Then |y| is at most the half-gap g from r to
+// its neighbour on the side of e (r + y rounds to r also when |y| = g and r is even),
+// |e| + bound <= |y| (1 + u) with u = 2^-53, and u g < 2^-105 |r| is far below bound / 3; so
+// |S - r| < |e| + bound / 3 < g: S lies nearer r than that neighbour. On the other side the
+// half-gap is at least g / 2 (r a power of 2), and S is less than bound / 3 from r, below g / 2
+// since bound <= g (1 + u). So the double nearest S is r, and no tie. The neighbours' side comes
+// from the arithmetic: no test of a power of 2. An r of 0 passes only with e and bound 0, an
+// exact sum of 0, whose 64-bit sum is that zero with its sign.
 inline bool is_result(double r, double e, double bound) {
-  const std::uint64_t bits = bit_cast<std::uint64_t>(r);
-  // Half the gap to the nearer neighbour: 2^(exponent - 53), or 2^(exponent - 54) for a power of
-  // 2; for r = 0 the subtraction gives a negative number.
-  const std::uint64_t power_of_2 = (bits & kFractionField) == 0 ? std::uint64_t{1} << 52 : 0;
-  const double half_gap =
-      bit_cast<double>((bits & kExponentField) - (std::uint64_t{53} << 52) - power_of_2);
-  return half_gap - __builtin_fabs(e) > bound;
+  const double y = e + __builtin_copysign(bound, e);
+  return r + y == r;
 }
 
 // The exact product of a double a and a float b: short_product, b with its 24 bits being its
@@ -270,8 +274,49 @@ inline double multiply_add_twice(double a, double b, double c, double d, double 
 inline double multiply_add_twice_to_double(double a, double b, double c, double d, double e) {
   return double_steps::multiply_add_twice<double_steps::exact_product>(a, b, c, d, e);
 }
+
 // The same for a float b, whose first product is formed with fewer operations.
 inline double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
   return double_steps::multiply_add_twice<double_steps::product_with_float>(a, b, c, d, e);
+}
+
+// double((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f)), each operation rounded to the 64-bit
+// format, for a float a. Let G, H, K and S be the 64-bit roundings of a b, of the rounded c d
+// plus e, of G H and of K + f, and W = a b (c d + e) + f exactly. Then |S - W| <= 2^-64 (|S| +
+// |G H| + |G| (|c d| + |H|) + |a b| |c d + e|), below 2^-64 (1 + 2^-50) (|r| + 3 |g h| + |g p|)
+// for the doubles below. The fast path forms a b = g + gl and c d = p + pl exactly, c d + e as
+// h + hl as multiply_add does (within 2 u^2 (|s| + |p|), u = 2^-53), their product
+// g h = k + kl exactly and the rest of it, g hl + gl h, rounded (gl hl, below u^2 |g h|, left
+// out), then k + f and the low terms as in multiply_add, r + er; in all within 14 u^2 (|g h| +
+// |g p| + |r|) of W. So the bound ((|r| + |g p|) + 4 |k|) 2^-62 exceeds three times
+// |S - (r + er)|, as is_result takes it. Ranges: a, b, c, d and h (the inner sum, which may
+// cancel) of magnitude in [2^-256, 2^256), e and f below 2^512. Then g is in [2^-512, 2^384) (a
+// float is below 2^128), the partial products of g h are multiples of 2^-872 with at most 53
+// bits, exact, g h is below 2^641 and g p below 2^897: nothing overflows; a low term that falls
+// below the normal range is off by at most 2^-1074, far below the bound (at least
+// 2^-62 |k| >= 2^-831), and an r below 2^-777 (a sum that cancels) fails the test, its half-gap
+// below the bound. No operation of the emulation raises a condition there, and S narrows to a
+// finite double.
+inline double scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                            double f) {
+  using namespace double_steps;
+  if ((outside_factor_range(a) | outside_factor_range(b) | outside_factor_range(c) |
+       outside_factor_range(d) | outside_addend_range(e) | outside_addend_range(f)) == 0)
+      [[likely]] {
+    const Pair g = short_product(a, b);
+    const Pair p = exact_product(c, d);
+    const Pair s = exact_sum(p.high, e);
+    const Pair h = exact_sum(s.high, s.low + p.low);
+    const Pair k = exact_product(g.high, h.high);
+    const double k_low = k.low + (g.high * h.low + g.low * h.high);
+    const Pair v = exact_sum(k.high, f);
+    const Pair r = exact_sum(v.high, v.low + k_low);
+    const double bound =
+        ((__builtin_fabs(r.high) + __builtin_fabs(g.high * p.high)) + 4 * __builtin_fabs(k.high)) *
+        0x1p-62;
+    if ((outside_factor_range(h.high) == 0) & is_result(r.high, r.low, bound)) [[likely]]
+      return r.high;
+  }
+  return emulated_scaled_multiply_add_to_double(a, b, c, d, e, f);
 }
 }  // namespace extended::software

@@ -386,6 +386,13 @@ double emulated_multiply_add_twice_to_double(double a, double b, double c, doubl
   return to_double(add_inline(multiply_inline(inner, from_double(d)), from_double(e)));
 }
 
+double emulated_scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                              double f) {
+  const Bits scale = multiply_inline(from_float(a), from_double(b));
+  const Bits sum = add_inline(multiply_inline(from_double(c), from_double(d)), from_double(e));
+  return to_double(add_inline(multiply_inline(scale, sum), from_double(f)));
+}
+
 double emulated_add_to_double(double a, double b) {
   return to_double(add_inline(from_double(a), from_double(b)));
 }

@@ -322,6 +322,11 @@ class SoftwareExtended {
   static double multiply_add_twice_to_double(double a, float b, double c, double d, double e) {
     return software::multiply_add_twice_to_double(a, b, c, d, e);
   }
+  // double((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f)), the same bits as those operations.
+  static double scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                              double f) {
+    return software::scaled_multiply_add_to_double(a, b, c, d, e, f);
+  }
   // double(int_pow(X(x), n)) for n = 1 to N into power[n] (extended/powers.h).
   template <int N>
   static void powers_to_double(double x, Powers& power) {

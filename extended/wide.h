@@ -1,10 +1,12 @@
 // Unsigned 128-bit integers for the software extended arithmetic: a pair of 64-bit words with
 // the few operations the rounding needs. The 64x64->128 product and the 128/64 quotient use
-// unsigned __int128 where the compiler has it and 32-bit halves elsewhere.
+// unsigned __int128 where the compiler has it (the quotient the processor's own division on
+// x86-64) and 32-bit halves elsewhere.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace extended::software {
 
@@ -109,8 +111,18 @@ constexpr Wide multiply(std::uint64_t a, std::uint64_t b) {
 #endif
 }
 
-// The quotient and remainder of divide_by_halves, with the same conditions on n and d.
+// The quotient and remainder of divide_by_halves, with the same conditions on n and d. On
+// x86-64 one divq instruction, which divides the 128 bits rdx:rax by a 64-bit divisor and faults
+// only when the quotient does not fit in 64 bits, which n.high < d excludes (the compiler's
+// 128-bit division calls a library routine for the general 128-bit quotient).
 constexpr Quotient divide(Wide n, std::uint64_t d) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (!std::is_constant_evaluated()) {
+    std::uint64_t quotient, remainder;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(n.low), "d"(n.high), "rm"(d) : "cc");
+    return {quotient, remainder};
+  }
+#endif
 #ifdef __SIZEOF_INT128__
   const unsigned __int128 numerator = (static_cast<unsigned __int128>(n.high) << 64) | n.low;
   return {static_cast<std::uint64_t>(numerator / d), static_cast<std::uint64_t>(numerator % d)};

@@ -49,6 +49,17 @@ inline double checked_exp_double(Checked x) {
   return console::checked_exp_double(x);
 }
 
+// double((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f)): in software mostly on doubles
+// (extended/double_steps.h), the same bits.
+template <class X>
+inline double scaled_multiply_add_to_double(float a, double b, double c, double d, double e,
+                                            double f) {
+  if constexpr (std::is_same_v<X, extended::SoftwareExtended>)
+    return X::scaled_multiply_add_to_double(a, b, c, d, e, f);
+  else
+    return static_cast<double>((X(a) * X(b)) * (X(c) * X(d) + X(e)) + X(f));
+}
+
 #if D2O_EXTENDED_HARDWARE
 // On the plain path, the same values where console's functions end in a result without looking
 // at the pending conditions; everywhere else (a logarithm of a number not above 0, a real power

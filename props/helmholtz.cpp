@@ -139,7 +139,7 @@ double internal::AD2O(double RHO, double T) {
   }
   const double Q = X::multiply_to_double(tau_minus_1553, sigma);
   const double ln_rho = static_cast<double>(checked_log(X(rho)));
-  return static_cast<double>((X(RGAS) * X(T)) * (X(rho) * X(Q) + X(ln_rho)) + X(part.psi0));
+  return internal::scaled_multiply_add_to_double<X>(RGAS, T, rho, Q, ln_rho, part.psi0);
 }
 
 template double internal::AD2O<internal::Checked>(double, double);

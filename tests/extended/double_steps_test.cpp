@@ -216,6 +216,38 @@ TEST(DoubleSteps, WithAFloatFactorGiveTheBitsAndConditionsOfTheOperations) {
   EXPECT_EQ(differences.count(), 0) << "of " << D2O_OPERAND_PAIRS << " steps";
 }
 
+// The step (X(a) X(b)) (X(c) X(d) + X(e)) + X(f) for a float a, on the same kinds of operands:
+// the inner sum cancels its product in a third of them, and f is the rest of the step's
+// operands, or minus their value in double arithmetic moved by a few units in the last place.
+TEST(DoubleSteps, ScaledMultiplyAddGivesTheBitsAndConditionsOfTheOperations) {
+  Differences differences;
+  Operands operands(20270107);
+  for (long i = 0; i < D2O_OPERAND_PAIRS / 2; ++i) {
+    const Operands::Five t = operands.next(true);
+    // a near 1, b = e of the operands, and the inner sum a b + c of the operands.
+    const float scale = static_cast<float>(t.d);
+    const double value = scale * t.e * (t.a * t.b + t.c);
+    const double f_cases[] = {t.c, -value, -bit_cast<double>(bits_of(value) + (i % 9) - 4)};
+    for (const double f : f_cases) {
+      const Operands::Five shown{scale, t.e, t.a, t.b, t.c};
+      compare(differences, "scaled_multiply_add_to_double", shown, reference_name,
+              [f](auto type, const auto& t) {
+                const float a = static_cast<float>(t.a);
+                if constexpr (std::is_same_v<decltype(type), std::nullptr_t>) {
+                  return software::emulated_scaled_multiply_add_to_double(a, t.b, t.c, t.d, t.e, f);
+                } else {
+                  using X = decltype(type);
+                  if constexpr (std::is_same_v<X, SoftwareExtended>)
+                    return X::scaled_multiply_add_to_double(a, t.b, t.c, t.d, t.e, f);
+                  else
+                    return static_cast<double>((X(a) * X(t.b)) * (X(t.c) * X(t.d) + X(t.e)) + X(f));
+                }
+              });
+    }
+  }
+  EXPECT_EQ(differences.count(), 0) << "of " << 3 * (D2O_OPERAND_PAIRS / 2) << " steps";
+}
+
 // Steps whose double rounding through 64 bits differs from one rounding to a double, worked by
 // hand: the fast path must see them and give the 64-bit format's result.
 TEST(DoubleSteps, RoundTwiceWhereTheFormatDoes) {
@@ -246,6 +278,37 @@ TEST(DoubleSteps, RoundTwiceWhereTheFormatDoes) {
     take();
     EXPECT_EQ(bits_of(SoftwareExtended::multiply_add_to_double(c.a, c.b, c.c)), bits_of(c.expected))
         << text(c.a) << " " << text(c.b) << " " << text(c.c);
+    EXPECT_EQ(take(), 0u);
+  }
+}
+
+// Sums just below a power of 2, where the gap below is half the gap above, and exact zeros,
+// worked by hand.
+TEST(DoubleSteps, SumBelowAPowerOf2RoundsToTheFormatsNeighbours) {
+  struct Case {
+    double a, b, expected_sum, expected_difference;  // a + b, and a - (-b)
+  };
+  const Case cases[] = {
+      // 1 - 2^-55 is exact in 64 bits, a quarter of the gap below 1 away from it: 1.
+      {1.0, -0x1p-55, 1.0, 1.0},
+      // 1 - 2^-54 - 2^-66 rounds to 64 bits (last place 2^-64 below 1) to 1 - 2^-54, the
+      // double tie between 1 - 2^-53 and 1, to even: 1. One rounding would give 1 - 2^-53.
+      {1.0, -(0x1p-54 + 0x1p-66), 1.0, 1.0},
+      // 1 - 2^-54 - 2^-62 is exact in 64 bits, below the tie: 1 - 2^-53.
+      {1.0, -(0x1p-54 + 0x1p-62), 1 - 0x1p-53, 1 - 0x1p-53},
+      // 1 - 2^-54 + 2^-66, above the same tie, rounds to 64 bits to the tie itself: 1 again.
+      {1.0, -(0x1p-54 - 0x1p-66), 1.0, 1.0},
+      // x + (-x) and x - x are +0 in round to nearest, -0 + -0 is -0.
+      {0x1.8p-3, -0x1.8p-3, 0.0, 0.0},
+      {-0.0, -0.0, -0.0, -0.0},
+  };
+  for (const Case& c : cases) {
+    take();
+    EXPECT_EQ(bits_of(SoftwareExtended::add_to_double(c.a, c.b)), bits_of(c.expected_sum))
+        << text(c.a) << " + " << text(c.b);
+    EXPECT_EQ(bits_of(SoftwareExtended::subtract_to_double(c.a, -c.b)),
+              bits_of(c.expected_difference))
+        << text(c.a) << " - " << text(-c.b);
     EXPECT_EQ(take(), 0u);
   }
 }

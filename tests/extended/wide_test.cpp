@@ -1,4 +1,5 @@
-// The portable 64x64->128 product and 128/64 quotient against the compiler's 128-bit integers.
+// The portable 64x64->128 product and 128/64 quotient, and the quotient the arithmetic uses,
+// against the compiler's 128-bit integers.
 #include "extended/wide.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ TEST(Wide, HalvesAgreeWithTheCompilersProductAndQuotient) {
     const u128 numerator = (static_cast<u128>(n.high) << 64) | n.low;
     ASSERT_EQ(q.quotient, static_cast<std::uint64_t>(numerator / d)) << n.high << ":" << n.low;
     ASSERT_EQ(q.remainder, static_cast<std::uint64_t>(numerator % d)) << n.high << ":" << n.low;
+    const Quotient fast = divide(n, d);  // the processor's division where it has one
+    ASSERT_EQ(fast.quotient, q.quotient) << n.high << ":" << n.low;
+    ASSERT_EQ(fast.remainder, q.remainder) << n.high << ":" << n.low;
     ++checked;
   }
   EXPECT_EQ(checked, 2000000);
