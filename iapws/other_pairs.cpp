@@ -211,11 +211,29 @@ double expanded_mixture_energy(double T, double rho) {
   return energy.liquid + x * (energy.vapour - energy.liquid);
 }
 
+// The internal energy, kJ/kg, of the mixture of density rho (kg/m3) at T (K) from the
+// expansions, as expanded_mixture_energy (to a few roundings), with its derivative in T along the
+// isochore, kJ/(kg K).
+std::pair<double, double> expanded_mixture_energy_with_slope(double T, double rho) {
+  const SaturatedDensitiesAndEnergies curve = saturated_densities_and_energies(T);
+  // v = 1 / (delta rho_c), dv/dT = -v ddelta/dT / delta.
+  const double v_liquid = 1.0 / (curve.delta_liquid.value * critical_density);
+  const double v_vapour = 1.0 / (curve.delta_vapour.value * critical_density);
+  const double dv_liquid = -v_liquid * curve.delta_liquid.slope / curve.delta_liquid.value;
+  const double dv_vapour = -v_vapour * curve.delta_vapour.slope / curve.delta_vapour.value;
+  const double x = (1.0 / rho - v_liquid) / (v_vapour - v_liquid);
+  const double dx = -(dv_liquid + x * (dv_vapour - dv_liquid)) / (v_vapour - v_liquid);
+  const double gap = curve.u_vapour.value - curve.u_liquid.value;
+  return {curve.u_liquid.value + x * gap,
+          curve.u_liquid.slope + x * (curve.u_vapour.slope - curve.u_liquid.slope) + dx * gap};
+}
+
 // The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
 // the saturation curve at T_inside (K), where u lies inside the expanded mixtures' energies at
-// the ends of the isochore's stretch inside the curve by more than their bound: the temperature
-// searched on the expansions, then Newton steps on the formulation's mixtures with the
-// expansions' slope. Nothing elsewhere, or if three steps do not reach u.
+// the ends of the isochore's stretch inside the curve by more than their bound: Newton steps in
+// T on the expansions from the chord between those ends to the expansions' root, then Newton
+// steps on the formulation's mixtures with the expansions' slope there. Nothing elsewhere, or
+// if three steps do not reach u.
 std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, double T_inside) {
   // The ends to 1e-6 K: the search needs only a bracket inside the stretch.
   const auto [low, high] = stretch_inside(rho / critical_density, T_inside, 1e-6);
@@ -223,15 +241,18 @@ std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, do
   const double u_low = expanded_mixture_energy(low, rho),
                u_high = expanded_mixture_energy(high, rho);
   if (!(u > u_low + margin && u < u_high - margin)) return std::nullopt;
-  const auto residual = [&](double t) { return expanded_mixture_energy(t, rho) - u; };
-  double T = illinois_in_bracket(
-      residual, low, u_low - u, high, u_high - u, [](double t) { return 1e-9 * t; },
+  double slope = 0.0;  // du/dT of the mixture at the steps' last point
+  double T = newton_in_bracket(
+      [&](double t) {
+        const auto [energy, energy_slope] = expanded_mixture_energy_with_slope(t, rho);
+        slope = energy_slope;
+        return std::pair{energy - u, energy_slope};
+      },
+      low, high, low + (high - low) * (u - u_low) / (u_high - u_low), temperature_tolerance,
       "the temperature");
-  const double a = std::max(low, T - 1e-3), b = std::min(high, T + 1e-3);
-  const double slope = (residual(b) - residual(a)) / (b - a);  // du/dT of the mixture
   if (!(slope > 0.0)) return std::nullopt;
-  // From 1e-9 of T (and the expansions' error) a step with the slope to about 1e-6 of itself
-  // leaves about 1e-15, the next one the rounding.
+  // From the expansions' root (their error, about 1e-10 kJ/kg, over the slope) a step with the
+  // slope leaves the rounding.
   for (int step = 0; step < 3; ++step) {
     const StableState state = mixture_at(T, rho);
     const double miss = state.state.u - u;

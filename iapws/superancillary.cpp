@@ -135,6 +135,18 @@ std::pair<double, double> chebyshev_with_slope(const Coefficients& c, double x) 
   return {value, slope};
 }
 
+// The caloric expansions' intervals are the curve's: one reduced argument serves both.
+constexpr bool same_intervals() {
+  if (std::size(saturated_caloric_intervals) != std::size(superancillary_intervals)) return false;
+  for (std::size_t i = 0; i < std::size(superancillary_intervals); ++i) {
+    if (saturated_caloric_intervals[i].low != superancillary_intervals[i].low ||
+        saturated_caloric_intervals[i].high != superancillary_intervals[i].high)
+      return false;
+  }
+  return true;
+}
+static_assert(same_intervals());
+
 // The inverse of the pressure's expansion on one interval: its reduced argument x as an
 // expansion in y = (ln p - log_centre) * scale, -1 <= y <= 1 between the interval's pressures.
 // Its error is below the rounding of the expansion it inverts.
@@ -249,6 +261,31 @@ SaturatedValues saturated_internal_energy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);
   return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
+}
+
+SaturatedDensitiesAndEnergies saturated_densities_and_energies(double T) {
+  const SuperancillaryInterval& curve = interval_of(superancillary_intervals, T);
+  const SaturatedCaloricInterval& caloric =
+      saturated_caloric_intervals[static_cast<std::size_t>(&curve - superancillary_intervals)];
+  const double x = reduced_argument(curve, T);
+  const double dx_dT = 2.0 / (curve.high - curve.low);
+  // T_k(x) and T_k'(x) by their forward recurrences, once for the four series.
+  std::array<double, superancillary_degree + 1> t{}, d{};
+  t[0] = 1.0, t[1] = x, d[0] = 0.0, d[1] = 1.0;
+  for (int k = 2; k <= superancillary_degree; ++k) {
+    t[k] = 2.0 * x * t[k - 1] - t[k - 2];
+    d[k] = 2.0 * t[k - 1] + 2.0 * x * d[k - 1] - d[k - 2];
+  }
+  const auto series = [&](const Coefficients& c) {
+    double value = 0.0, slope = 0.0;
+    for (int k = superancillary_degree; k >= 0; --k) {
+      value += c[k] * t[k];
+      slope += c[k] * d[k];
+    }
+    return ValueAndSlope{value, slope * dx_dT};
+  };
+  return {series(curve.delta_liquid), series(curve.delta_vapour), series(caloric.u_liquid),
+          series(caloric.u_vapour)};
 }
 
 SaturatedEstimate estimated_saturated_enthalpy(double T) {

@@ -41,6 +41,18 @@ SaturatedValues saturated_enthalpy(double T);
 SaturatedValues saturated_entropy(double T);
 SaturatedValues saturated_internal_energy(double T);
 
+// The reduced saturated densities and the saturated internal energies (kJ/kg) at T (K) within
+// the expansions' range (the caller checks), each with its derivative in T (per K): the
+// expansions' numbers to a few roundings, their derivatives the derivatives of the expansions.
+// For Newton steps along an isochore through the two-phase region. Remembers nothing.
+struct ValueAndSlope {
+  double value, slope;
+};
+struct SaturatedDensitiesAndEnergies {
+  ValueAndSlope delta_liquid, delta_vapour, u_liquid, u_vapour;
+};
+SaturatedDensitiesAndEnergies saturated_densities_and_energies(double T);
+
 // Bounds, kJ/kg and kJ/(kg K), on the difference between those expansions and the formulation's
 // double-precision values at the saturation states of saturation_curve(T): the expansions'
 // deviation and the double-precision evaluation's rounding at the expanded densities, with a wide

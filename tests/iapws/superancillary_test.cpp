@@ -69,6 +69,40 @@ TEST(Superancillary, EachDensityAloneIsTheCurvesOnItsSideOfOne) {
   }
 }
 
+// The densities and energies with their slopes are the expansions' values to a few roundings,
+// and the slopes their central differences (over 1e-4 K, whose error here is below 1e-6 of the
+// slope) up to 643 K, short of the critical point's steep stretch.
+TEST(Superancillary, DensitiesAndEnergiesWithSlopesAreTheExpansionsAndTheirDerivatives) {
+  constexpr double h = 1e-4;
+  for (double T = superancillary_min_temperature() + h; T < 643.0; T += 0.3719) {
+    const SaturatedDensitiesAndEnergies both = saturated_densities_and_energies(T);
+    const SaturationCurve curve = saturation_curve(T);
+    const SaturatedValues u = saturated_internal_energy(T);
+    const SaturationCurve curve_below = saturation_curve(T - h),
+                          curve_above = saturation_curve(T + h);
+    const SaturatedValues u_below = saturated_internal_energy(T - h),
+                          u_above = saturated_internal_energy(T + h);
+    const struct {
+      const char* name;
+      ValueAndSlope found;
+      double value, below, above;
+    } cases[] = {
+        {"delta_liquid", both.delta_liquid, curve.delta_liquid, curve_below.delta_liquid,
+         curve_above.delta_liquid},
+        {"delta_vapour", both.delta_vapour, curve.delta_vapour, curve_below.delta_vapour,
+         curve_above.delta_vapour},
+        {"u_liquid", both.u_liquid, u.liquid, u_below.liquid, u_above.liquid},
+        {"u_vapour", both.u_vapour, u.vapour, u_below.vapour, u_above.vapour},
+    };
+    for (const auto& c : cases) {
+      EXPECT_NEAR(c.found.value, c.value, 1e-14 * std::abs(c.value)) << c.name << " at " << T;
+      const double difference = (c.above - c.below) / (2.0 * h);
+      EXPECT_NEAR(c.found.slope, difference, 1e-6 * std::abs(difference) + 1e-9)
+          << c.name << " at " << T;
+    }
+  }
+}
+
 TEST(Superancillary, PressureInvertsToItsTemperature) {
   std::vector<double> temperatures = check_temperatures();
   for (double T = min_temperature; T < max_saturation_temperature; T += 0.0731)
