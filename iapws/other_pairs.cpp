@@ -20,6 +20,7 @@
 
 #include "binary64/binary64.h"
 #include "iapws/formulation.h"
+#include "iapws/hermite.h"
 #include "iapws/ice.h"
 #include "iapws/isochore_search.h"
 #include "iapws/mixture.h"
@@ -228,6 +229,116 @@ std::pair<double, double> expanded_mixture_energy_with_slope(double T, double rh
           curve.u_liquid.slope + x * (curve.u_vapour.slope - curve.u_liquid.slope) + dx * gap};
 }
 
+// The formulation's mixture of density rho (kg/m3) with internal energy u (kJ/kg) by Newton
+// steps in T from T (K), slope the expansions' du/dT there, kJ/(kg K): from the expansions' root
+// (their error, about 1e-10 kJ/kg, over the slope) one step leaves the rounding, and the first
+// mixture has u in most cases. Nothing where a step leaves (low, high) (K), the isochore inside
+// the curve between them, or if three steps do not reach u.
+std::optional<StableState> mixture_with_energy(double rho, double u, double T, double slope,
+                                               double low, double high) {
+  for (int step = 0; step < 3; ++step) {
+    const StableState state = mixture_at(T, rho);
+    const double miss = state.state.u - u;
+    // The temperature to a few roundings (the quality near the critical point moves by 1e-12
+    // over 1e-14 of T), u to the rounding of its terms.
+    if (std::abs(miss) <= slope * temperature_tolerance(T) + 4.0 * epsilon * std::abs(u))
+      return state;
+    T -= miss / slope;
+    if (!(T > low && T < high)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The temperature, K, from which Newton steps on the expanded mixture energy of specific volume
+// v (m3/kg) equal to u (kJ/kg) start, with the nodes about it: the mixture's energy along any
+// isochore is a(T) + v b(T), b the saturated phases' difference in u over their difference in v
+// and a the liquid's u less its v times b, tabulated with their slopes from the expansions on
+// first use at temperatures evenly spaced from the triple point to max_saturation_temperature;
+// between the nodes where the isochore is inside the curve and the energies hold u, the root of
+// the cubic Hermite interpolant of a + v b. Nothing elsewhere.
+struct TabulatedStart {
+  double T, low, high;
+};
+std::optional<TabulatedStart> tabulated_mixture_temperature(double v, double u) {
+  constexpr int coarse = 8, n = 16 * coarse + 1;
+  struct Table {
+    std::array<double, n> T, a, b, da, db, v_liquid, v_vapour;
+  };
+  static const Table table = [] {
+    Table t{};
+    for (int k = 0; k < n; ++k) {
+      const double T =
+          min_temperature + (max_saturation_temperature - min_temperature) * k / (n - 1);
+      const SaturatedDensitiesAndEnergies curve = saturated_densities_and_energies(T);
+      const double v_liquid = 1.0 / (curve.delta_liquid.value * critical_density);
+      const double v_vapour = 1.0 / (curve.delta_vapour.value * critical_density);
+      const double dv_liquid = -v_liquid * curve.delta_liquid.slope / curve.delta_liquid.value;
+      const double dv_vapour = -v_vapour * curve.delta_vapour.slope / curve.delta_vapour.value;
+      const double b = (curve.u_vapour.value - curve.u_liquid.value) / (v_vapour - v_liquid);
+      const double db =
+          ((curve.u_vapour.slope - curve.u_liquid.slope) - b * (dv_vapour - dv_liquid)) /
+          (v_vapour - v_liquid);
+      t.T[k] = T;
+      t.a[k] = curve.u_liquid.value - v_liquid * b;
+      t.b[k] = b;
+      t.da[k] = curve.u_liquid.slope - dv_liquid * b - v_liquid * db;
+      t.db[k] = db;
+      t.v_liquid[k] = v_liquid;
+      t.v_vapour[k] = v_vapour;
+    }
+    return t;
+  }();
+  const auto energy = [&](int k) { return table.a[k] + v * table.b[k]; };
+  // The first node whose energy is not below u (the energies rise with T inside the curve; the
+  // nodes found are checked): the coarse nodes below u counted, each independent of the others,
+  // then bisection between two of them.
+  if (!(energy(0) < u && u < energy(n - 1))) return std::nullopt;
+  int below = 0;
+  for (int k = coarse; k < n - 1; k += coarse) below += energy(k) < u;
+  int first = below * coarse, last = first + coarse;
+  while (last - first > 1) {
+    const int middle = (first + last) / 2;
+    (energy(middle) < u ? first : last) = middle;
+  }
+  const auto inside = [&](int k) { return v > table.v_liquid[k] && v < table.v_vapour[k]; };
+  if (!(inside(first) && inside(last) && energy(first) < u && u <= energy(last)))
+    return std::nullopt;
+  // The Hermite cubic in the share of the interval from the values and slopes at the two nodes.
+  const double h = table.T[last] - table.T[first];
+  const double t =
+      hermite_inverse(energy(first), energy(last), h * (table.da[first] + v * table.db[first]),
+                      h * (table.da[last] + v * table.db[last]), u, 3);
+  return TabulatedStart{table.T[first] + t * h, table.T[first], table.T[last]};
+}
+
+// The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg) from the tabulated
+// start: Newton steps on the expansions until a step is below 1e-6 K (the next would be below
+// 1e-14 K), then Newton steps on the formulation's mixtures with the expansions' slope. Nothing
+// where the steps leave the nodes' interval, where the isochore is not inside the curve for the
+// width of the expansions' margin about the root (the state's u then lies well inside the
+// mixtures' energies at the ends of its stretch inside the curve), or if three steps on the
+// mixtures do not reach u.
+std::optional<StableState> two_phase_rhou_from_table(double rho, double u) {
+  const std::optional<TabulatedStart> start = tabulated_mixture_temperature(1.0 / rho, u);
+  if (!start) return std::nullopt;
+  double T = start->T, slope = 0.0;
+  for (int step = 0;; ++step) {
+    if (step == 8) return std::nullopt;
+    const auto [energy, energy_slope] = expanded_mixture_energy_with_slope(T, rho);
+    if (!(energy_slope > 0.0)) return std::nullopt;
+    slope = energy_slope;
+    const double change = (energy - u) / slope;
+    T -= change;
+    if (!(T >= start->low && T <= start->high)) return std::nullopt;
+    if (std::abs(change) < 1e-6) break;
+  }
+  const double width = 100.0 * saturated_enthalpy_bound / slope;
+  const double delta = rho / critical_density;
+  if (!(inside_saturation(T - width, delta) && inside_saturation(T + width, delta)))
+    return std::nullopt;
+  return mixture_with_energy(rho, u, T, slope, T - width, T + width);
+}
+
 // The two-phase state of density rho (kg/m3) and internal energy u (kJ/kg), the isochore inside
 // the saturation curve at T_inside (K), where u lies inside the expanded mixtures' energies at
 // the ends of the isochore's stretch inside the curve by more than their bound: Newton steps in
@@ -242,7 +353,7 @@ std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, do
                u_high = expanded_mixture_energy(high, rho);
   if (!(u > u_low + margin && u < u_high - margin)) return std::nullopt;
   double slope = 0.0;  // du/dT of the mixture at the steps' last point
-  double T = newton_in_bracket(
+  const double T = newton_in_bracket(
       [&](double t) {
         const auto [energy, energy_slope] = expanded_mixture_energy_with_slope(t, rho);
         slope = energy_slope;
@@ -251,19 +362,7 @@ std::optional<StableState> two_phase_rhou_by_expansions(double rho, double u, do
       low, high, low + (high - low) * (u - u_low) / (u_high - u_low), temperature_tolerance,
       "the temperature");
   if (!(slope > 0.0)) return std::nullopt;
-  // From the expansions' root (their error, about 1e-10 kJ/kg, over the slope) a step with the
-  // slope leaves the rounding.
-  for (int step = 0; step < 3; ++step) {
-    const StableState state = mixture_at(T, rho);
-    const double miss = state.state.u - u;
-    // The temperature to a few roundings (the quality near the critical point moves by 1e-12
-    // over 1e-14 of T), u to the rounding of its terms.
-    if (std::abs(miss) <= slope * temperature_tolerance(T) + 4.0 * epsilon * std::abs(u))
-      return state;
-    T -= miss / slope;
-    if (!(T > low && T < high)) return std::nullopt;
-  }
-  return std::nullopt;
+  return mixture_with_energy(rho, u, T, slope, low, high);
 }
 
 // The single-phase state of the isochore of reduced density delta (residual part given) found at
@@ -286,6 +385,9 @@ StableState single_phase_rhou(const ResidualIsochore& residual, double T, double
 
 StableState stable_state_rhou(double rho, double u) {
   require_density(rho);
+  // A mixture whose temperature the table and the expansions find well inside the curve is the
+  // state (u rises along the isochore: no other state has u).
+  if (const std::optional<StableState> mixture = two_phase_rhou_from_table(rho, u)) return *mixture;
   const double delta = rho / critical_density;
   // From the triple point up the isochore's states rise in u through the two-phase stretch
   // and beyond it: a root there outside the saturation curve is the state.

@@ -6,11 +6,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "iapws/constants.h"
 #include "iapws/error.h"
 #include "iapws/formulation.h"
 #include "iapws/isochore_search.h"
+#include "iapws/mixture.h"
 #include "iapws/properties.h"
 #include "iapws/reduced_helmholtz.h"
 #include "iapws/stable_state.h"
@@ -136,6 +138,40 @@ TEST(StableStateRhoU, TheCornerOfIceIhIceIiiAndTheLiquidIsLiquid) {
     ADD_FAILURE() << "an energy below the corner's accepted";
   } catch (const Error& e) {
     EXPECT_EQ(e.kind(), ErrorKind::solid);
+  }
+}
+
+// Two-phase states from the triple point to the last saturation temperature, on the liquid's
+// side (small x, where the isochores of the liquid near its density maximum cross the curve
+// twice) and on the vapour's, give back their temperature and quality: the table's start and
+// the expansions' steps, or the searches behind them near the ends of an isochore's stretch
+// inside the curve. From 300 K up (above the liquid's density maximum, where the saturated
+// liquid's isochore re-enters the curve), just beyond the saturated phases' energies the states
+// are single-phase.
+TEST(StableStateRhoU, TwoPhaseStatesAcrossTheCurveGiveTheirTemperatureAndQualityBack) {
+  std::vector<double> temperatures = {min_temperature + 1e-3, 280.0, 284.3, 290.0,
+                                      max_saturation_temperature - 1e-3};
+  for (double T = 300.0; T < 643.8; T += 9.13) temperatures.push_back(T);
+  for (const double T : temperatures) {
+    const Saturation saturation = saturation_at_t(T);
+    for (const double x : {1e-6, 1e-3, 0.2, 0.5, 0.8, 0.999, 1.0 - 1e-6}) {
+      const StableState given = mixture(saturation, x);
+      SCOPED_TRACE("T = " + std::to_string(T) + " K, x = " + std::to_string(x));
+      const StableState found = stable_state_rhou(given.state.rho, given.state.u);
+      EXPECT_EQ(found.phase, Phase::two_phase);
+      EXPECT_NEAR(found.state.T, T, 1e-12 * T);
+      // A millikelvin from the critical point a rounding of T moves x by some 1e-10.
+      EXPECT_NEAR(found.x, x, T > 643.0 ? 2e-10 : 1e-12);
+    }
+    if (T < 300.0) continue;
+    for (const State& phase : {saturation.liquid, saturation.vapour}) {
+      // Above the saturated liquid's (or vapour's) u at its own density: compressed liquid (or
+      // superheated vapour).
+      const double u = phase.u + 1e-6 * std::abs(phase.u);
+      const StableState found = stable_state_rhou(phase.rho, u);
+      EXPECT_NE(found.phase, Phase::two_phase) << T << " K, rho = " << phase.rho;
+      EXPECT_GT(found.state.T, T) << T << " K, rho = " << phase.rho;
+    }
   }
 }
 
