@@ -296,11 +296,14 @@ std::optional<TabulatedStart> tabulated_mixture_temperature(double v, double u) 
   int below = 0;
   for (int k = coarse; k < n - 1; k += coarse) below += energy(k) < u;
   int first = below * coarse, last = first + coarse;
+  // A root inside the curve has the isochore inside at one of the two coarse nodes about it (at
+  // the lower where the stretch inside ends above it, at the upper where it begins below it).
+  const auto inside = [&](int k) { return v > table.v_liquid[k] && v < table.v_vapour[k]; };
+  if (!(inside(first) || inside(last))) return std::nullopt;
   while (last - first > 1) {
     const int middle = (first + last) / 2;
     (energy(middle) < u ? first : last) = middle;
   }
-  const auto inside = [&](int k) { return v > table.v_liquid[k] && v < table.v_vapour[k]; };
   if (!(inside(first) && inside(last) && energy(first) < u && u <= energy(last)))
     return std::nullopt;
   // The Hermite cubic in the share of the interval from the values and slopes at the two nodes.
