@@ -1,10 +1,11 @@
 // States given by the density and the internal energy, and by the enthalpy and the entropy.
 //
 // (rho, u): along an isochore u rises with T, by cv in the single phase and through the
-// two-phase region too, so one temperature has it. Newton steps in T on the equation at the
-// density find it when it lies outside the saturation curve; when they end inside it the state
-// is two-phase, and the temperature whose mixture of that density has u is searched between the
-// ends of the isochore's stretch inside the curve.
+// two-phase region too, so one temperature has it. A table of the mixtures' energies along the
+// isochores and the saturated expansions find it first where it lies well inside the saturation
+// curve. Otherwise Newton steps in T on the equation at the density find it when it lies outside
+// the curve; when they end inside it the state is two-phase, and the temperature whose mixture
+// of that density has u is searched between the ends of the isochore's stretch inside the curve.
 //
 // (h, s): along an isentrope h rises with p (dh = v dp at constant s, in the two-phase region
 // too), so the search in ln p of the state (p, s) whose h is the one given finds the one state
