@@ -131,10 +131,15 @@ double saturation_crossing(double delta, double inside, double outside, double t
   }
   if (std::isnan(depth_a)) depth_a = depth(a);
   if (std::isnan(depth_b)) depth_b = depth(b);
-  const double T = illinois_in_bracket(
-      depth, a, depth_a, b, depth_b,
-      [&](double t) { return std::max(tolerance, temperature_tolerance(t)); },
-      "the saturation crossing");
+  // The search takes its bracket with the lower end first (inside lies above outside where the
+  // isochore enters the curve from below).
+  const auto within_tolerance = [&](double t) {
+    return std::max(tolerance, temperature_tolerance(t));
+  };
+  const double T = a < b ? illinois_in_bracket(depth, a, depth_a, b, depth_b, within_tolerance,
+                                               "the saturation crossing")
+                         : illinois_in_bracket(depth, b, depth_b, a, depth_a, within_tolerance,
+                                               "the saturation crossing");
   if (tolerance > 0.0) {
     if (inside_saturation(T, delta)) return T;
     const double nearer = T + std::copysign(tolerance, inside - T);

@@ -141,6 +141,20 @@ TEST(StableStateRhoU, TheCornerOfIceIhIceIiiAndTheLiquidIsLiquid) {
   }
 }
 
+// The saturated liquid's isochore a millikelvin above the triple point lies inside the curve
+// from there up to beyond the liquid's density maximum: a little above the saturated liquid's
+// energy it is a mixture of a tiny quality just above that temperature, found at once (the
+// crossing below the stretch searched with its bracket in order).
+TEST(StableStateRhoU, TheLiquidsIsochoreEnteringTheCurveFromBelowIsAMixture) {
+  const double T = min_temperature + 1e-3;
+  const State liquid = saturation_at_t(T).liquid;
+  const StableState found = stable_state_rhou(liquid.rho, liquid.u + 1e-6 * std::abs(liquid.u));
+  EXPECT_EQ(found.phase, Phase::two_phase);
+  EXPECT_GT(found.state.T, T);
+  EXPECT_LT(found.state.T, T + 1e-6);
+  EXPECT_NEAR(found.state.rho, liquid.rho, 1e-12 * liquid.rho);
+}
+
 // Two-phase states from the triple point to the last saturation temperature, on the liquid's
 // side (small x, where the isochores of the liquid near its density maximum cross the curve
 // twice) and on the vapour's, give back their temperature and quality: the table's start and
