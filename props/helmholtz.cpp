@@ -7,7 +7,9 @@
 #include "props/helmholtz.h"
 
 #include <array>
+#include <utility>
 
+#include "extended/conditions.h"
 #include "props/arithmetic.h"
 #include "props/internal.h"
 #include "props/routines.h"
@@ -64,17 +66,30 @@ constexpr double kTauA = 2.53;  // tau_a and rho_a of columns 2 to 7
 constexpr double kRhoA = 1.1;
 constexpr double kDecay = 4.3;  // E, cm3/g
 
-// The temperature part psi0, kJ/kg, and the temperature it was computed for (0 at start).
+// Conditions not known: the computation of a temperature part did not end (or was of a NaN).
+constexpr unsigned kConditionsUnknown = ~0u;
+
+// The temperature part psi0, kJ/kg, for one temperature (0 at start), with the factors that
+// depend on T alone too.
 struct TemperaturePart {
-  double T_last = 0.0;
+  double T = 0.0;
   double psi0 = 0.0;
-  // The factors (tau - tau_a)^(j-2) of columns j = 1 to 7 (index j), which depend on T alone
-  // too; remembered with psi0 because the density solver calls AD2O many times at one T.
+  // The factors (tau - tau_a)^(j-2) of columns j = 1 to 7 (index j).
   std::array<double, 8> tau_power{};
   double tau = 0.0;  // 1000/T
+  // The conditions its computation raised (kConditionsUnknown if not known).
+  unsigned raised = kConditionsUnknown;
 };
 
-thread_local TemperaturePart memory;
+// The temperature parts of the last two temperatures: latest, that of the last call, and the
+// one before it. The density solver calls AD2O many times at one T, and the caloric routines'
+// difference quotients at T + dT and T in turn, so that a table row needs two temperatures.
+struct TemperatureParts {
+  TemperaturePart latest;
+  TemperaturePart before;
+};
+
+thread_local TemperatureParts memory;
 
 // psi0(T) = B1 + B2 t + ... + B6 t^5 + B7 ln T + B8 t ln T, summed from the highest power down.
 template <class X>
@@ -91,21 +106,38 @@ double temperature_part(double T) {
 }  // namespace
 
 RememberedBlock internal::helmholtz_block() {
-  return {"AD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = TemperaturePart{}; }};
+  return {"AD2O", std::as_bytes(std::span(&memory, 1)), [] { memory = TemperatureParts{}; }};
 }
 
 template <class X>
 double internal::AD2O(double RHO, double T) {
   ++internal::counters.ad2o_evaluations;
-  TemperaturePart& part = memory;
-  // 1000/T raises no condition for |T| >= 2^-1000 (its double is below 2^1010), so that at the
+  TemperaturePart& part = memory.latest;
+  // A call at the temperature before the latest answers from its part, which observes what
+  // computing it again would: the part is a function of T alone, for its computation looks at
+  // the pending conditions only where it stops (the logarithm of a T not above 0), and then it
+  // has not ended and its conditions are not known; and the conditions it raised are raised
+  // again, which leaves the pending ones as its operations would, a condition being a sticky
+  // bit. At the latest temperature the part is reused as it stands, whatever its conditions.
+  if (T != part.T && T == memory.before.T && memory.before.raised != kConditionsUnknown) {
+    std::swap(memory.latest, memory.before);
+    if (part.raised != 0) extended::raise(part.raised);
+  }
+  // 1000/T raises no condition for |T| >= 2^-1000 (its double is below 2^1010), so that at a
   // remembered temperature the remembered quotient stands for it; a T near 0 divides each time.
-  const bool same_quotient = T == part.T_last && !(__builtin_fabs(T) < 0x1p-1000);
+  const bool same_quotient = T == part.T && !(__builtin_fabs(T) < 0x1p-1000);
   const double tau = same_quotient ? part.tau : static_cast<double>(X(kThousand) / X(T));
-  if (T != part.T_last) {
+  if (T != part.T) {
     ++internal::counters.ad2o_temperature_parts;
-    part.T_last = T;
+    memory.before = part;
+    // On the checked path, for a T above 0, the pending conditions are set aside while the part
+    // is computed (it does not look at them) and raised again after it, so that those pending
+    // then are the ones it raised alone.
+    const bool set_aside = !internal::kIsPlain<X> && T > 0.0;
+    const unsigned set_aside_conditions = set_aside ? extended::take() : 0u;
+    part.T = T;
     part.tau = tau;
+    part.raised = kConditionsUnknown;
     part.psi0 = temperature_part<X>(T);
     // j = 1: the reciprocal of tau - 1.553; j = 2: exactly 1; j = 3 to 7: (tau - 2.53)^(j-2).
     part.tau_power[1] = static_cast<double>(int_pow(X(X::subtract_to_double(tau, kTauA1)), -1));
@@ -113,6 +145,13 @@ double internal::AD2O(double RHO, double T) {
     extended::Powers power;
     X::template powers_to_double<5>(X::subtract_to_double(tau, kTauA), power);
     for (int j = 3; j <= 7; ++j) part.tau_power[j] = power[j - 2];
+    // On the plain path a row stands only if nothing was raised.
+    if (internal::kIsPlain<X>) {
+      part.raised = 0;
+    } else if (set_aside) {
+      part.raised = extended::pending();
+      if (set_aside_conditions != 0) extended::raise(set_aside_conditions);
+    }
   }
   const double rho = X::multiply_to_double(kDensityToGramsPerCm3, RHO);
   // Columns 2 to 7 share rho_a, so their powers of rho - rho_a are formed once.

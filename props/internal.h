@@ -24,7 +24,7 @@ RememberedBlock entropy_block();     // SD2O: the last temperature derivative
 // The calling thread's remembered values (every block, in the order of remembered_blocks())
 // and counters at one moment.
 struct SavedState {
-  static constexpr std::size_t kCapacity = 256;  // bytes, more than the blocks take together
+  static constexpr std::size_t kCapacity = 320;  // bytes, more than the blocks take together
   std::array<std::byte, kCapacity> values;
   PropertyCounters counters;
 };

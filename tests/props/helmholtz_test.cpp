@@ -1,6 +1,11 @@
-// The temperature cache of AD2O: reused only for the same temperature, never changing a result.
+// The temperature cache of AD2O: reused only for the same temperature, never changing a result
+// or a condition.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
+#include "extended/conditions.h"
 #include "props/props.h"
 #include "tests/props/stop.h"
 
@@ -37,16 +42,50 @@ TEST_F(Helmholtz, RememberedTemperaturePartGivesTheFreshResult) {
   }
 }
 
-// T2 differs from T1 only beyond 32-bit precision: the temperature is compared as a double.
-TEST_F(Helmholtz, OnlyOneTemperatureIsRemembered) {
-  const double T1 = 400.0, T2 = 400.0 + 1e-9;
+// T2 and T3 differ from T1 only beyond 32-bit precision: the temperature is compared as a double.
+// The parts of the last two temperatures are remembered; a third takes the place of the older.
+TEST_F(Helmholtz, TheLastTwoTemperaturesAreRemembered) {
+  const double T1 = 400.0, T2 = 400.0 + 1e-9, T3 = 400.0 + 2e-9;
+  const double expected1 = fresh_AD2O(900.0, T1), expected2 = fresh_AD2O(900.0, T2);
+  ASSERT_NE(expected1, expected2);
+  props::reset_property_state();
   const auto start = property_counters().ad2o_temperature_parts;
+  const auto parts = [&] { return property_counters().ad2o_temperature_parts - start; };
   AD2O(900.0, T1);
   AD2O(900.0, T2);
-  const double back = AD2O(900.0, T1);
-  EXPECT_EQ(property_counters().ad2o_temperature_parts - start, 3u);
-  EXPECT_EQ(back, fresh_AD2O(900.0, T1));
-  EXPECT_NE(AD2O(900.0, T2), back);
+  EXPECT_EQ(AD2O(900.0, T1), expected1);
+  EXPECT_EQ(parts(), 2u);
+  AD2O(900.0, T3);
+  EXPECT_EQ(parts(), 3u);
+  EXPECT_EQ(AD2O(900.0, T2), expected2);  // no longer remembered
+  EXPECT_EQ(parts(), 4u);
+  AD2O(900.0, T3);
+  EXPECT_EQ(parts(), 4u);
+}
+
+// At T = 1000/1.553 K, tau - 1.553 is exactly 0 (1000/T rounds to 1.553) and the temperature
+// part's reciprocal of it divides by zero. A call answered from the part before the latest
+// raises what computing it raises, whether or not a condition was pending when it was computed.
+TEST_F(Helmholtz, ThePartBeforeTheLatestRaisesItsConditionsAgain) {
+  const double T = 1000.0 / 1.553, rho = 500.0;
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  extended::take();
+  const double fresh = fresh_AD2O(rho, T);
+  const unsigned raised = extended::take();
+  ASSERT_NE(raised & extended::kDivideByZero, 0u);
+  for (const unsigned pending : {0u, unsigned{extended::kOverflow}}) {
+    SCOPED_TRACE(pending);
+    props::reset_property_state();
+    extended::raise(pending);
+    AD2O(rho, T);
+    EXPECT_EQ(extended::take(), raised | pending);
+    AD2O(rho, 600.0);
+    extended::take();
+    const auto parts = property_counters().ad2o_temperature_parts;
+    EXPECT_EQ(bits(AD2O(rho, T)), bits(fresh));
+    EXPECT_EQ(property_counters().ad2o_temperature_parts, parts);
+    EXPECT_EQ(extended::take(), raised);
+  }
 }
 
 }  // namespace
