@@ -2,11 +2,11 @@
 // or a condition.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "extended/bit_cast.h"
 #include "extended/conditions.h"
 #include "props/arithmetic.h"
 #include "props/props.h"
@@ -72,7 +72,7 @@ TEST_F(Helmholtz, TheLastTwoTemperaturesAreRemembered) {
 // raises what computing it raises, whether or not a condition was pending when it was computed.
 TEST_F(Helmholtz, ThePartBeforeTheLatestRaisesItsConditionsAgain) {
   const double T = 1000.0 / 1.553, rho = 500.0;
-  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  const auto bits = [](double x) { return extended::bit_cast<std::uint64_t>(x); };
   extended::take();
   const double fresh = fresh_AD2O(rho, T);
   const unsigned raised = extended::take();
@@ -130,8 +130,8 @@ TEST_F(Helmholtz, APairIsItsTwoCalls) {
         first = AD2O(c.rho, c.T1);
         second = AD2O(c.rho, c.T2);
       }
-      o.first = std::bit_cast<std::uint64_t>(first);
-      o.second = std::bit_cast<std::uint64_t>(second);
+      o.first = extended::bit_cast<std::uint64_t>(first);
+      o.second = extended::bit_cast<std::uint64_t>(second);
       o.conditions = extended::take();
     });
     o.code = stop ? stop->code : 0;
