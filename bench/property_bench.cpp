@@ -13,20 +13,21 @@
 
 namespace {
 
-// AD2O at a liquid density; `new_temperature` alternates the temperature as well, so that every
-// call computes the temperature part (as the caloric routines do), otherwise only the density
-// changes (as in the Newton steps of RHOD2O).
+// AD2O at a liquid density; `new_temperature` takes three temperatures in turn as well, so that
+// every call computes the temperature part (AD2O remembers those of the last two), otherwise only
+// the density changes (as in the Newton steps of RHOD2O).
 void BM_AD2O(benchmark::State& state) {
   const bench::ConsoleSeams seams;
   props::reset_property_state();
   const bool new_temperature = state.range(0) != 0;
-  const double RHO[2] = {1000.0, 1000.01};
-  const double T[2] = {573.15, new_temperature ? 573.16 : 573.15};
+  const double RHO[3] = {1000.0, 1000.01, 1000.02};
+  const double T[3] = {573.15, new_temperature ? 573.16 : 573.15,
+                       new_temperature ? 573.17 : 573.15};
   const std::uint64_t parts = props::property_counters().ad2o_temperature_parts;
   int next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(props::AD2O(RHO[next], T[next]));
-    next ^= 1;
+    if (++next == 3) next = 0;
   }
   bench::report_per_item(state, "psi0/call",
                          props::property_counters().ad2o_temperature_parts - parts, 1);

@@ -39,9 +39,8 @@ FreeEnergySlope free_energy_slope(double rho, double T) {
   ++internal::counters.caloric_derivatives;
   const double dT = X::multiply_to_double(T, kRelativeStep);
   const double T1 = X::add_to_double(T, dT);
-  const double a1 = internal::AD2O<X>(rho, T1);
-  const double a0 = internal::AD2O<X>(rho, T);
-  return {a0, static_cast<double>((X(a1) - X(a0)) / X(dT))};
+  const internal::FreeEnergyPair a = internal::AD2O_pair<X>(rho, T1, T);
+  return {a.second, static_cast<double>((X(a.first) - X(a.second)) / X(dT))};
 }
 
 }  // namespace

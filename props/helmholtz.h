@@ -7,8 +7,10 @@ namespace props {
 inline constexpr float RGAS = 0.41515f;
 
 // Specific Helmholtz free energy, kJ/kg, at density RHO in kg/m3 and temperature T in K
-// (RHO > 0 and T > 0, not tested). Remembers the temperature part psi0 of the last temperature
-// it computed and reuses it only for exactly that T, so the result depends on RHO and T alone.
+// (RHO > 0 and T > 0, not tested). Remembers the temperature parts psi0 of the last two
+// temperatures it was called at and reuses each only for exactly its T (the one before the
+// latest raising again the conditions its computation raised), so the result depends on RHO and
+// T alone.
 double AD2O(double RHO, double T);
 
 }  // namespace props

@@ -24,7 +24,7 @@ RememberedBlock entropy_block();     // SD2O: the last temperature derivative
 // The calling thread's remembered values (every block, in the order of remembered_blocks())
 // and counters at one moment.
 struct SavedState {
-  static constexpr std::size_t kCapacity = 256;  // bytes, more than the blocks take together
+  static constexpr std::size_t kCapacity = 320;  // bytes, more than the blocks take together
   std::array<std::byte, kCapacity> values;
   PropertyCounters counters;
 };
@@ -36,11 +36,15 @@ bool save_state(SavedState& saved);
 // Puts back the remembered values and counters that save_state copied into saved.
 void restore_state(const SavedState& saved);
 
-#if D2O_EXTENDED_HARDWARE
-// Forgets the plain path's latest PSD2O evaluation (props/saturation.cpp), so that a plain row
-// answers only from an evaluation of its own: whatever condition that evaluation raised is then
-// still in the status word when the row ends.
-void forget_plain_saturation();
-#endif
+// The scope of one table row of props/rows.h, in which PSD2O answers a call at the temperature
+// of its latest evaluation in the same arithmetic from that evaluation (props/saturation.cpp).
+// A row starts with none: on the plain path whatever condition the evaluation raised is then
+// still in the status word when the row ends. Outside a row the checked path computes every call.
+struct RowSaturationPoints {
+  RowSaturationPoints();
+  ~RowSaturationPoints();
+  RowSaturationPoints(const RowSaturationPoints&) = delete;
+  RowSaturationPoints& operator=(const RowSaturationPoints&) = delete;
+};
 
 }  // namespace props::internal

@@ -15,6 +15,12 @@ template <class X>
 float TSD2O(float P);
 template <class X>
 double AD2O(double RHO, double T);
+// AD2O(RHO, T1) and then AD2O(RHO, T2), each as its call gives it, the density's steps done once.
+struct FreeEnergyPair {
+  double first, second;
+};
+template <class X>
+FreeEnergyPair AD2O_pair(double RHO, double T1, double T2);
 template <class X>
 float RHOD2O(float P, float T);
 template <class X>

@@ -28,20 +28,20 @@ struct ClearedFlagsAtExit {
 #endif
 
 // The row that compute.operator()<A>() computes in the arithmetic A, with the values, output,
-// stop and conditions of the checked path. On the x87 the row is first computed on the plain
-// path, starting with no condition pending, none in the status word and no answer of an earlier
-// row's plain evaluations; it is kept if it ends so and reached none of the routines' writes,
-// stop records or looks at the pending conditions.
-// Otherwise the remembered values and counters go back to those the row started with, the row is
-// computed again on the checked path, which decides everything, and the status word's flags are
-// cleared (the plain path's and the checked path's own), so the next row can take the plain path.
+// stop and conditions of the checked path. A row answers no PSD2O call from an earlier row's
+// evaluations. On the x87 the row is first computed on the plain path, starting with no
+// condition pending and none in the status word; it is kept if it ends so and reached none of the
+// routines' writes, stop records or looks at the pending conditions. Otherwise the remembered
+// values and counters go back to those the row started with, the row is computed again on the
+// checked path, which decides everything, and the status word's flags are cleared (the plain path's
+// and the checked path's own), so the next row can take the plain path.
 template <class Compute>
 auto fastest_row(const Compute& compute) {
+  const internal::RowSaturationPoints saturation_points;
 #if D2O_EXTENDED_HARDWARE
   internal::SavedState start;
   if (extended::pending() == 0 && extended::hardware::raised_flags() == 0 &&
       internal::save_state(start)) {
-    internal::forget_plain_saturation();
     try {
       const auto row = plain_row(compute);
       if (extended::hardware::raised_flags() == 0 && extended::pending() == 0) return row;

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/fatal_catalogue.h"
+#include "extended/conditions.h"
 #include "props/arithmetic.h"
 #include "props/internal.h"
 #include "props/limits.h"
@@ -49,67 +50,65 @@ constexpr float m = 7.85f;
 
 thread_local SATLST satlst;
 
-// The real powers theta^y (y a nonzero constant) of one theta in the arithmetic X, each as
-// checked_pow computes it.
+// The real powers theta^y (y a nonzero constant) of one theta in the arithmetic X, each with the
+// value and conditions checked_pow gives: for theta > 0 that is exp2(y log2 theta), and the
+// logarithm of a positive number raises no condition, so log2 theta is formed once for all the
+// powers of one theta; for any other theta checked_pow itself.
 template <class X>
 struct RealPowers {
-  float theta;
-  X operator()(float y) const { return checked_pow(X(theta), X(y)); }
-};
-
-#if D2O_EXTENDED_HARDWARE
-using internal::Plain;
-
-// On the plain path: exp2(y log2 theta), the value checked_pow gives, with log2 theta formed
-// once for all the powers of one theta.
-template <>
-struct RealPowers<Plain> {
-  Plain log2_theta;
-  Plain operator()(float y) const {
-    return Plain(elementary::exp2((Plain(y) * log2_theta).bits()));
+  float theta = 0.0f;
+  X log2_theta{};
+  X operator()(float y) const {
+    if (!(theta > 0.0f)) return checked_pow(X(theta), X(y));
+    return X(elementary::exp2((X(y) * log2_theta).bits()));
   }
 };
+
+// The powers of theta in the arithmetic X.
+template <class X>
+RealPowers<X> powers_of(float theta) {
+  if (!(theta > 0.0f)) return {theta};
+  return {theta, X(elementary::log2(X(theta).bits()))};
+}
 
 // A NaN, which no temperature matches.
 constexpr float kNoTemperature = std::numeric_limits<float>::quiet_NaN();
 
-// The plain path's latest PSD2O evaluation in the current row: its temperature (kNoTemperature
-// when there is none), its result, the SATLST it wrote and the powers of its theta. PSD2O is a
-// function of T alone, so a call at the same temperature on the plain path answers from here
-// (a table row calls it up to six times at the row's temperature, and the Newton steps of TSD2O
-// take the powers of the theta PSD2O has just formed). The checked path computes every call.
-struct PlainCurvePoint {
+// The latest PSD2O evaluation of the current row in one arithmetic: its temperature
+// (kNoTemperature when there is none), its result, the SATLST it wrote, the powers of its theta
+// (which the Newton steps of TSD2O take next) and, on the checked path, the conditions it raised.
+// PSD2O is a function of T alone, so a second call at that temperature answers from here: a
+// table row calls it up to six times at the row's temperature.
+template <class X>
+struct CurvePoint {
   float T = kNoTemperature;
   float ps = 0.0f;
   SATLST sat;
-  RealPowers<Plain> powers{};
+  RealPowers<X> powers{};
+  unsigned raised = 0;
 };
 
-thread_local PlainCurvePoint plain_point;
+thread_local CurvePoint<internal::Checked> checked_point;
+thread_local bool checked_points_kept = false;  // true inside a table row of props/rows.h
+#if D2O_EXTENDED_HARDWARE
+thread_local CurvePoint<internal::Plain> plain_point;
 #endif
 
-// The powers of theta in the arithmetic X. On the plain path log2 theta is formed here, and a
-// theta not above 0 leaves the path, as checked_pow does there.
 template <class X>
-RealPowers<X> powers_of(float theta) {
+CurvePoint<X>& curve_point() {
 #if D2O_EXTENDED_HARDWARE
   if constexpr (internal::kIsPlain<X>) {
-    if (!(Plain(theta) > Plain(0))) throw internal::LeavePlainPath{};
-    return {Plain(elementary::log2(Plain(theta).bits()))};
+    return plain_point;
   } else
 #endif
-    return {theta};
+    return checked_point;
 }
 
-// The powers of the theta that the latest PSD2O call wrote into SATLST, in the arithmetic X.
+// The powers of the theta that PSD2O has just written into SATLST for T, in the arithmetic X.
 template <class X>
-RealPowers<X> powers_of_last_theta() {
-#if D2O_EXTENDED_HARDWARE
-  if constexpr (internal::kIsPlain<X>) {
-    return plain_point.powers;
-  } else
-#endif
-    return {satlst.theta};
+RealPowers<X> powers_of_last_theta(float T) {
+  const CurvePoint<X>& point = curve_point<X>();
+  return point.T == T ? point.powers : powers_of<X>(satlst.theta);
 }
 
 }  // namespace
@@ -122,11 +121,18 @@ RememberedBlock internal::saturation_block() {
   return {"PSD2O", std::as_bytes(std::span(&satlst, 1)), [] { satlst = SATLST{}; }};
 }
 
+internal::RowSaturationPoints::RowSaturationPoints() {
+  checked_point.T = kNoTemperature;
 #if D2O_EXTENDED_HARDWARE
-void internal::forget_plain_saturation() {
   plain_point.T = kNoTemperature;
-}
 #endif
+  checked_points_kept = true;
+}
+
+internal::RowSaturationPoints::~RowSaturationPoints() {
+  checked_points_kept = false;
+  checked_point.T = kNoTemperature;
+}
 
 template <class X>
 float internal::PSD2O(float T) {
@@ -141,14 +147,22 @@ float internal::PSD2O(float T) {
     console::checked_log(internal::Checked(0));
   }
   ++internal::counters.psd2o_evaluations;
-#if D2O_EXTENDED_HARDWARE
-  if constexpr (internal::kIsPlain<X>) {
-    if (T == plain_point.T) {
-      satlst = plain_point.sat;
-      return plain_point.ps;
-    }
+  // A call at the temperature of the latest evaluation kept is answered from it, and observes
+  // what computing it again would: the result and SATLST are functions of T alone, for no step
+  // of an evaluation that returns looks at the pending conditions (the exponential's argument
+  // lambda = ln(p/pc) lies between -11 and 0 on the curve, far below the 88 from which
+  // checked_exp looks; a theta below 0 stops; a theta of 0 gives powers of 0); the count went up
+  // above as for an evaluation; and the conditions the evaluation raised are raised again, which
+  // leaves the pending ones as its operations would, a condition being a sticky bit. On the
+  // checked path an evaluation is kept only in a row and only if no condition was pending before
+  // it, so that those pending after it are exactly the ones it raised.
+  CurvePoint<X>& point = curve_point<X>();
+  if (T == point.T) {
+    satlst = point.sat;
+    if (point.raised != 0) extended::raise(point.raised);
+    return point.ps;
   }
-#endif
+  const unsigned pending_before = internal::kIsPlain<X> ? 0u : extended::pending();
   const float theta = static_cast<float>(X(1) - X(T) / X(Tc));
   satlst.theta = theta;
   // T = Thigh: theta is slightly negative and the real power ends the run with code 2133.
@@ -168,9 +182,11 @@ float internal::PSD2O(float T) {
   satlst.lambda = lambda;
   const float e = checked_exp_float(X(lambda));
   const float ps = static_cast<float>(X(e) * X(pc));
-#if D2O_EXTENDED_HARDWARE
-  if constexpr (internal::kIsPlain<X>) plain_point = {T, ps, satlst, powers};
-#endif
+  // On the plain path the row stands only if nothing was raised.
+  if constexpr (internal::kIsPlain<X>)
+    point = {T, ps, satlst, powers};
+  else if (checked_points_kept && pending_before == 0)
+    point = {T, ps, satlst, powers, extended::pending()};
   return ps;
 }
 
@@ -189,7 +205,7 @@ float internal::TSD2O(float P) {
     const float dp = static_cast<float>(X(ps) - X(P));
     const float theta = satlst.theta;
     const float lambda = satlst.lambda;
-    const RealPowers<X> powers = powers_of_last_theta<X>();
+    const RealPowers<X> powers = powers_of_last_theta<X>(T);
     const float r09 = static_cast<float>(powers(e09));
     const float r45 = static_cast<float>(powers(e45));
     const float r9 = static_cast<float>(int_pow(X(theta), 9));
