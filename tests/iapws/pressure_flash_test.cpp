@@ -197,13 +197,31 @@ TEST(PressureFlash, StatesAtTheStartTablesNodesAndEdgesComeBack) {
   EXPECT_GE(states, 800);
 }
 
+// Expects the start tables' point for each of h, s and u of the (p, T) state (p in kPa, T in K)
+// within T_tolerance of T and rho_tolerance of its density, relative.
+void expect_start_near(double p, double T, double T_tolerance, double rho_tolerance) {
+  const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
+                                    PressureTarget::internal_energy};
+  const StableState s = stable_state_pt(p, T);
+  const bool liquid = s.phase != Phase::vapour;
+  int index = 0;
+  for (const PressureTarget target : targets) {
+    const double value = (s.state.*pressure_pairs[index++].member);
+    const std::optional<StartPoint> start =
+        pressure_start(liquid, target, p, binary64::log(p), value);
+    const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
+                             " K, target " + std::to_string(index);
+    ASSERT_TRUE(start) << what;
+    EXPECT_NEAR(start->T, T, T_tolerance * T) << what;
+    EXPECT_NEAR(start->delta * critical_density, s.state.rho, rho_tolerance * s.state.rho) << what;
+  }
+}
+
 // Away from the critical region the tables' point is within 1e-5 of the state's temperature and
 // 1e-4 of its density (2e-5 at 200 MPa and 750 K; most within 1e-8, where the Newton steps end
 // after one step), for every target; so next to the sublimation and melting curves, whose cells
 // take their lower nodes from the branch beyond the curve.
 TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
-  const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
-                                    PressureTarget::internal_energy};
   std::vector<std::pair<double, double>> states;  // p (kPa), T (K)
   for (const double p : {1e-6, 0.01, 1.0, 30.0, 500.0, 2000.0, 5000.0, 1e5, 2e5, 1e6})
     for (double T = 280.0; T <= 820.0; T += 11.3)
@@ -211,21 +229,7 @@ TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
   for (const auto& [p, T] : std::initializer_list<std::pair<double, double>>{
            {0.003, 230.0}, {0.05, 250.0}, {0.39, 271.0}, {2.05e5, 257.0}, {2.224e5, 254.42}})
     states.emplace_back(p, T);
-  for (const auto& [p, T] : states) {
-    const StableState s = stable_state_pt(p, T);
-    const bool liquid = s.phase != Phase::vapour;
-    int index = 0;
-    for (const PressureTarget target : targets) {
-      const double value = (s.state.*pressure_pairs[index++].member);
-      const std::optional<StartPoint> start =
-          pressure_start(liquid, target, p, binary64::log(p), value);
-      const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
-                               " K, target " + std::to_string(index);
-      ASSERT_TRUE(start) << what;
-      EXPECT_NEAR(start->T, T, 1e-5 * T) << what;
-      EXPECT_NEAR(start->delta * critical_density, s.state.rho, 1e-4 * s.state.rho) << what;
-    }
-  }
+  for (const auto& [p, T] : states) expect_start_near(p, T, 1e-5, 1e-4);
 }
 
 // About the critical point and in the dense fluid above 4.9 MPa, where the finer isobars and the
@@ -233,27 +237,13 @@ TEST(PressureFlash, TheStartTablesPointIsCloseToTheState) {
 // 644.4 K; most within 1e-7, where two evaluations end the Newton steps), and there is one but
 // within a kelvin of the saturation temperature.
 TEST(PressureFlash, TheStartTablesPointIsCloseToTheStateAboutTheCriticalPoint) {
-  const PressureTarget targets[] = {PressureTarget::enthalpy, PressureTarget::entropy,
-                                    PressureTarget::internal_energy};
   for (const double p : {5000.0, 9000.0, 15000.0, 18000.0, 20000.0, 21000.0, 21500.0, 22000.0,
                          23000.0, 25000.0, 30000.0, 34000.0, 50000.0, 100000.0, 3e5, 1e6}) {
     const bool saturation = p <= saturation_pressure_at_t(max_saturation_temperature);
     const double T_sat = saturation ? saturation_temperature_at_p(p) : 0.0;
     for (double T = 560.3; T <= max_temperature; T += 2.9) {
       if (!fluid_accepts(p, T) || (saturation && std::abs(T - T_sat) < 1.0)) continue;
-      const StableState s = stable_state_pt(p, T);
-      const bool liquid = s.phase != Phase::vapour;
-      int index = 0;
-      for (const PressureTarget target : targets) {
-        const double value = (s.state.*pressure_pairs[index++].member);
-        const std::optional<StartPoint> start =
-            pressure_start(liquid, target, p, binary64::log(p), value);
-        const std::string what = "p = " + std::to_string(p) + " kPa, T = " + std::to_string(T) +
-                                 " K, target " + std::to_string(index);
-        ASSERT_TRUE(start) << what;
-        EXPECT_NEAR(start->T, T, 3e-6 * T) << what;
-        EXPECT_NEAR(start->delta * critical_density, s.state.rho, 3e-6 * s.state.rho) << what;
-      }
+      expect_start_near(p, T, 3e-6, 3e-6);
     }
   }
 }
