@@ -45,8 +45,7 @@ double temperature_tolerance(double T) {
 bool inside_saturation(double T, double delta) {
   if (!(T >= min_temperature && T <= max_saturation_temperature)) return false;
   // The vapour's density lies below 1 and the liquid's above: only the one on delta's side.
-  return delta >= 1.0 ? delta < saturation_curve_density(T, true)
-                      : delta > saturation_curve_density(T, false);
+  return inside_saturation_curve(T, delta);
 }
 
 // The temperature, K, at which the isochore of reduced density delta meets the saturation curve

@@ -245,6 +245,56 @@ double saturation_curve_density(double T, bool liquid) {
                    reduced_argument(interval, T));
 }
 
+namespace {
+
+// The saturated densities at nodes 0.36 K apart over the expansions' range, for bounds on them
+// between two nodes: the vapour's rises with T everywhere, the liquid's falls from 300 K up
+// (above its density maximum, near 284 K). Made on first use (2 x 1025 evaluations).
+constexpr int curve_nodes = 1025;
+constexpr double liquid_falling_from = 300.0;  // K
+
+struct CurveNodes {
+  double low, inverse_step;
+  std::array<double, curve_nodes> liquid, vapour;
+};
+
+const CurveNodes& curve_nodes_table() {
+  static const CurveNodes table = [] {
+    CurveNodes t{};
+    const double low = superancillary_min_temperature(), high = superancillary_max_temperature();
+    t.low = low;
+    t.inverse_step = (curve_nodes - 1) / (high - low);
+    for (int k = 0; k < curve_nodes; ++k) {
+      const double T = k == curve_nodes - 1 ? high : low + (high - low) * k / (curve_nodes - 1);
+      t.liquid[k] = saturation_curve_density(T, true);
+      t.vapour[k] = saturation_curve_density(T, false);
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+bool inside_saturation_curve(double T, double delta) {
+  const CurveNodes& t = curve_nodes_table();
+  const int k = std::clamp(static_cast<int>((T - t.low) * t.inverse_step), 0, curve_nodes - 2);
+  // Between nodes k and k + 1 the density on delta's side lies between its values there; a
+  // delta clear of both by 1e-12 (far beyond the expansions' rounding, which is all that could
+  // make them not monotonic) is decided by them, any other by the expansion itself.
+  constexpr double clear = 1e-12;
+  if (delta >= 1.0) {
+    if (T >= liquid_falling_from) {
+      if (delta < t.liquid[k + 1] * (1.0 - clear)) return true;
+      if (delta > t.liquid[k] * (1.0 + clear)) return false;
+    }
+    return delta < saturation_curve_density(T, true);
+  }
+  if (delta > t.vapour[k + 1] * (1.0 + clear)) return true;
+  if (delta < t.vapour[k] * (1.0 - clear)) return false;
+  return delta > saturation_curve_density(T, false);
+}
+
 SaturatedValues saturated_enthalpy(double T) {
   const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
   const double x = reduced_argument(interval, T);

@@ -28,6 +28,12 @@ double saturation_curve_pressure(double T);
 // and the liquid's above it (tested).
 double saturation_curve_density(double T, bool liquid);
 
+// Whether reduced density delta lies strictly between the saturated densities at T (K) within
+// the expansions' range (the caller checks): delta < saturation_curve_density(T, true) for delta
+// at or above 1, delta > saturation_curve_density(T, false) below it, mostly decided from a table
+// of the curve's densities at nodes made on first use, without the expansion.
+bool inside_saturation_curve(double T, double delta);
+
 // The specific enthalpy and internal energy, kJ/kg, or the specific entropy, kJ/(kg K), of the
 // saturated liquid and vapour at T (K) within the expansions' range (the caller checks), from
 // expansions of their own (saturated_caloric_table.h), fitted to the phase equilibrium to about

@@ -69,6 +69,33 @@ TEST(Superancillary, EachDensityAloneIsTheCurvesOnItsSideOfOne) {
   }
 }
 
+// Whether a density lies inside the curve is the expansion's own answer, for densities at the
+// saturated ones, a rounding either side and clear of them, at temperatures over the range (the
+// table's nodes among them, and the liquid below its density maximum); and the saturated vapour's
+// density rises with T, the liquid's falls from 300 K up, on a grid finer than the table's.
+TEST(Superancillary, InsideTheCurveIsTheExpansionsAnswer) {
+  const double low = superancillary_min_temperature(), high = superancillary_max_temperature();
+  double last_liquid = 0.0, last_vapour = 0.0;
+  for (int k = 0; k <= 40000; ++k) {
+    const double T = k == 40000 ? high : low + (high - low) * k / 40000.0;
+    const double liquid = saturation_curve_density(T, true);
+    const double vapour = saturation_curve_density(T, false);
+    if (k > 0) {
+      EXPECT_GT(vapour, last_vapour) << T;
+      if (T > 300.0 + (high - low) / 40000.0) EXPECT_LT(liquid, last_liquid) << T;
+    }
+    last_liquid = liquid, last_vapour = vapour;
+    for (const double at : {liquid, vapour}) {
+      for (const double delta : {at, std::nextafter(at, 0.0), std::nextafter(at, 4.0),
+                                 at * (1.0 - 1e-12), at * (1.0 + 1e-12), at * (1.0 - 1e-9),
+                                 at * (1.0 + 1e-9), at * 0.999, at * 1.001, at * 0.5, at * 2.0}) {
+        const bool expected = delta >= 1.0 ? delta < liquid : delta > vapour;
+        EXPECT_EQ(inside_saturation_curve(T, delta), expected) << T << " K, delta " << delta;
+      }
+    }
+  }
+}
+
 // The densities and energies with their slopes are the expansions' values to a few roundings,
 // and the slopes their central differences (over 1e-4 K, whose error here is below 1e-6 of the
 // slope) up to 643 K, short of the critical point's steep stretch.
