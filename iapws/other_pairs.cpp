@@ -268,6 +268,7 @@ std::optional<TabulatedStart> tabulated_mixture_temperature(double v, double u) 
   constexpr int coarse = 8, n = 16 * coarse + 1;
   struct Table {
     std::array<double, n> T, a, b, da, db, v_liquid, v_vapour;
+    double u_above;  // above every saturated phase's energy, so above every mixture's
   };
   static const Table table = [] {
     Table t{};
@@ -290,9 +291,15 @@ std::optional<TabulatedStart> tabulated_mixture_temperature(double v, double u) 
       t.db[k] = db;
       t.v_liquid[k] = v_liquid;
       t.v_vapour[k] = v_vapour;
+      t.u_above = std::max({t.u_above, curve.u_liquid.value, curve.u_vapour.value});
     }
+    // Between nodes 2.9 K apart the saturated energies rise above their largest node value by
+    // less than 0.01 kJ/kg (where their slope in T vanishes, about u''_TT (1.45 K)^2 / 2).
+    t.u_above += 1.0;
     return t;
   }();
+  // A mixture's energy lies between its phases': above them all there is none.
+  if (!(u < table.u_above)) return std::nullopt;
   const auto energy = [&](int k) { return table.a[k] + v * table.b[k]; };
   // The first node whose energy is not below u (the energies rise with T inside the curve; the
   // nodes found are checked): the coarse nodes below u counted, each independent of the others,
