@@ -59,8 +59,12 @@ SaturatedValues chebyshev_pair_first(const Coefficients& a, const Coefficients& 
   return {x * a1 - a2 + a[0], x * b1 - b2 + b[0]};
 }
 
-SaturatedValues chebyshev_pair(const Coefficients& a, const Coefficients& b, double x) {
-  return chebyshev_pair_first(a, b, superancillary_degree + 1, x);
+// The values at T of the interval's whole expansions `liquid` and `vapour`.
+SaturatedValues saturated_pair(double T, Coefficients SaturatedCaloricInterval::*liquid,
+                               Coefficients SaturatedCaloricInterval::*vapour) {
+  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
+  return chebyshev_pair_first(interval.*liquid, interval.*vapour, superancillary_degree + 1,
+                              reduced_argument(interval, T));
 }
 
 // The terms of the saturated values' estimates, and on each interval bounds on the difference
@@ -296,21 +300,18 @@ bool inside_saturation_curve(double T, double delta) {
 }
 
 SaturatedValues saturated_enthalpy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const double x = reduced_argument(interval, T);
-  return chebyshev_pair(interval.h_liquid, interval.h_vapour, x);
+  return saturated_pair(T, &SaturatedCaloricInterval::h_liquid,
+                        &SaturatedCaloricInterval::h_vapour);
 }
 
 SaturatedValues saturated_entropy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const double x = reduced_argument(interval, T);
-  return chebyshev_pair(interval.s_liquid, interval.s_vapour, x);
+  return saturated_pair(T, &SaturatedCaloricInterval::s_liquid,
+                        &SaturatedCaloricInterval::s_vapour);
 }
 
 SaturatedValues saturated_internal_energy(double T) {
-  const SaturatedCaloricInterval& interval = interval_of(saturated_caloric_intervals, T);
-  const double x = reduced_argument(interval, T);
-  return chebyshev_pair(interval.u_liquid, interval.u_vapour, x);
+  return saturated_pair(T, &SaturatedCaloricInterval::u_liquid,
+                        &SaturatedCaloricInterval::u_vapour);
 }
 
 SaturatedDensitiesAndEnergies saturated_densities_and_energies(double T) {
